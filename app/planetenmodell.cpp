@@ -1,0 +1,140 @@
+#include "app/planetenmodell.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "import/leser.h"
+#include "sky/eigenes_objekt.h"
+
+namespace velmora {
+
+const char* ZeitModusText(ZeitModus modus) {
+  switch (modus) {
+    case ZeitModus::Mez: return "MEZ";
+    case ZeitModus::Ut: return "UT";
+    case ZeitModus::MezMesz: break;
+  }
+  return "MEZ/MESZ";
+}
+
+Planetenmodell::Planetenmodell(Oberflaeche& ui, std::filesystem::path verzeichnis)
+    : ui_(ui), verzeichnis_(std::move(verzeichnis)) {
+  ZeitraumSetzen();
+}
+
+std::filesystem::path Planetenmodell::Datei() const { return verzeichnis_ / DateiName(jahr_); }
+
+void Planetenmodell::ObjektVorwaehlen(int objekt, std::string eigenerName) {
+  if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName);
+  objekt_ = std::clamp(objekt, 0, kEigenesObjekt);
+}
+
+void Planetenmodell::MonatVorwaehlen(int monat) { monat_ = std::clamp(monat, 0, 12); }
+
+void Planetenmodell::ZeitModusVorwaehlen(ZeitModus modus) { modus_ = modus; }
+
+void Planetenmodell::Starten(int jahr) {
+  ui_.Status("Programm wird initialisiert.");
+  jahr_ = std::clamp(jahr, kErstesJahr, kLetztesJahr);
+  Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  Einlesen(true);
+  ui_.WartenAusblenden();
+  Bereit();
+}
+
+void Planetenmodell::JahrChange(int jahr) {
+  if (jahr == jahr_ || jahr < kErstesJahr || jahr > kLetztesJahr) return;
+  ui_.Status("Anderes Jahr wurde ausgewählt.");
+  jahr_ = jahr;
+  Neuberechnung(true);
+}
+
+void Planetenmodell::ListePlanetenChange(int objekt) {
+  if (objekt < 0 || objekt > kEigenesObjekt) return;
+  if (objekt == kEigenesObjekt && eigenerName_.empty()) return;
+  objekt_ = objekt;
+  ui_.Status("Neues Objekt wurde ausgewählt.");
+  Neuberechnung(false);
+}
+
+void Planetenmodell::EigenesObjektUebernehmen(const std::string& name) {
+  if (name.empty()) return;
+  eigenerName_ = name;
+  ListePlanetenChange(kEigenesObjekt);
+}
+
+void Planetenmodell::MonatBoxChange(int monat) {
+  if (monat < 0 || monat > 12) return;
+  monat_ = monat;
+  ui_.Status("Anderer Monatsbereich wurde ausgewählt.");
+  Neuzeichnung();
+}
+
+void Planetenmodell::ButtonMESZClick() {
+  modus_ = static_cast<ZeitModus>((static_cast<int>(modus_) + 1) % 3);
+  ui_.Status("Andere Zeitskala wurde ausgewählt.");
+  Neuzeichnung();
+}
+
+void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
+  Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  ui_.JetztNeuzeichnen();
+  Einlesen(mitSonneUndMond);
+  Bereit();
+}
+
+void Planetenmodell::Neuzeichnung() {
+  Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  ui_.JetztNeuzeichnen();
+  Bereit();
+}
+
+void Planetenmodell::Einlesen(bool mitSonneUndMond) {
+  const auto datei = Datei();
+  if (mitSonneUndMond) {
+    Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
+      Meldungen m;
+      LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
+      Melden(m);
+    });
+    Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
+      Meldungen m;
+      LiesMond(datei, tabellen_.Mond, m);
+      Melden(m);
+    });
+  }
+  if (objekt_ == kEigenesObjekt) {
+    Schritt("Objektparameter werden berechnet.", [&] {
+      tabellen_.Planet.Leeren();
+      if (DatenDateiGueltig(datei)) BerechneObjekt(bereich_.JahrAnfang, tabellen_.Planet);
+    });
+  } else {
+    Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
+      Meldungen m;
+      LiesPlanet(datei, objekt_, tabellen_, m);
+      Melden(m);
+    });
+  }
+}
+
+void Planetenmodell::ZeitraumSetzen() { bereich_ = velmora::ZeitraumSetzen(monat_, jahr_); }
+
+void Planetenmodell::Bereit() { ui_.Status("Bereit."); }
+
+template <class F>
+void Planetenmodell::Schritt(const char* status, F schritt) {
+  if (status) ui_.Status(status);
+  try {
+    schritt();
+  } catch (const std::exception& e) {
+    ui_.Meldung(std::string("Interner Fehler") + (status ? " bei „" + std::string(status) + "“" : "") +
+                    ": " + e.what(),
+                false);
+  }
+}
+
+void Planetenmodell::Melden(const std::vector<std::string>& meldungen) {
+  for (const auto& m : meldungen) ui_.Meldung(m, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+// Canvas: the drawing operations of the charts on a Bitmap, with the semantics of the Windows
+// canvas that the charts were designed on: a pen (colour, width 1 or 2, solid/dash/dot, copy or
+// mask mode), a brush (colour, solid or clear), a font colour and a pen position. Everything is
+// clipped to the bitmap.
+#pragma once
+
+#include <string_view>
+
+#include "charts/bitmap.h"
+
+namespace velmora {
+
+class Schrift;
+
+enum class StiftStil { Solid, Dash, Dot };
+enum class StiftModus { Copy, Mask };  // Mask: new pixel = old pixel AND pen colour
+enum class PinselStil { Solid, Clear };
+
+struct Stift {
+  Farbe Color = kSchwarz;
+  int Width = 1;  // 1 or 2; styles apply to width 1 only
+  StiftStil Style = StiftStil::Solid;
+  StiftModus Mode = StiftModus::Copy;
+};
+
+struct Pinsel {
+  Farbe Color = kWeiss;
+  PinselStil Style = PinselStil::Solid;
+};
+
+class Canvas {
+ public:
+  Canvas(Bitmap& bitmap, const Schrift& schrift) : bitmap_(bitmap), schrift_(schrift) {}
+
+  Stift Pen;
+  Pinsel Brush;
+  Farbe FontColor = kSchwarz;
+
+  void MoveTo(int x, int y);
+  // Paints from the pen position up to but not including (x, y) (Bresenham); the pen then stands
+  // at (x, y). Width 2 stamps a 2 × 2 square (x..x+1, y..y+1) at every point of the path.
+  // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
+  // gaps take the brush colour when the brush is solid and stay untouched when it is clear.
+  void LineTo(int x, int y);
+  // Brush colour over [l, r) × [t, b).
+  void FillRect(int l, int t, int r, int b);
+  // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
+  void Ellipse(int l, int t, int r, int b);
+  // UTF-8 text with its top-left corner at (x, y); with a solid brush the text's cell (advance
+  // width × line height) is filled with the brush colour first.
+  void TextOut(int x, int y, std::string_view text);
+  int TextWidth(std::string_view text) const;
+
+  Bitmap& Ziel() { return bitmap_; }
+
+ private:
+  Bitmap& bitmap_;
+  const Schrift& schrift_;
+  int penX_ = 0;
+  int penY_ = 0;
+  int musterPos_ = 0;  // position along a dashed or dotted path since MoveTo
+};
+
+}  // namespace velmora

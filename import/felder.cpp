@@ -1,0 +1,115 @@
+#include "import/felder.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "sky/tagesnummer.h"
+
+namespace velmora {
+
+namespace {
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstSteuerzeichen(char c) { return static_cast<unsigned char>(c) < 33; }
+
+// Characters `von` (1-based) to `von + laenge − 1`, cut short at the end of the text.
+std::string_view Teil(std::string_view text, std::size_t von, std::size_t laenge) {
+  if (von - 1 >= text.size()) return {};
+  return text.substr(von - 1, laenge);
+}
+}  // namespace
+
+std::string_view ErstesFeld(std::string_view zeile) {
+  return zeile.substr(0, zeile.find('\t'));
+}
+
+void FelderEntfernen(std::string_view& zeile, int n) {
+  for (int i = 0; i < n; ++i) {
+    const auto tab = zeile.find('\t');
+    zeile = tab == std::string_view::npos ? std::string_view{} : zeile.substr(tab + 1);
+  }
+}
+
+std::string PunktZuKomma(std::string_view text) {
+  std::string s(text);
+  if (auto p = s.find('.'); p != std::string::npos) s[p] = ',';
+  return s;
+}
+
+std::optional<long long> GanzeZahl(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+  if (i == text.size() || text.size() - i > 18) return std::nullopt;
+  long long wert = 0;
+  for (; i < text.size(); ++i) {
+    if (!IstZiffer(text[i])) return std::nullopt;
+    wert = wert * 10 + (text[i] - '0');
+  }
+  return negativ ? -wert : wert;
+}
+
+std::optional<double> KommaZahl(std::string_view text) {
+  std::size_t a = 0, e = text.size();
+  while (a < e && text[a] == ' ') ++a;
+  while (e > a && text[e - 1] == ' ') --e;
+  std::string s;
+  s.reserve(e - a);
+  std::size_t i = a;
+  if (i < e && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') s += '-';
+    ++i;
+  }
+  int ziffern = 0;
+  for (; i < e && IstZiffer(text[i]); ++i, ++ziffern) s += text[i];
+  if (i < e && text[i] == ',') {
+    s += '.';
+    for (++i; i < e && IstZiffer(text[i]); ++i, ++ziffern) s += text[i];
+  }
+  if (ziffern == 0) return std::nullopt;
+  if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+    s += 'e';
+    ++i;
+    if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
+    int exponent = 0;
+    for (; i < e && IstZiffer(text[i]); ++i, ++exponent) s += text[i];
+    if (exponent == 0) return std::nullopt;
+  }
+  if (i != e) return std::nullopt;
+  double wert = 0;
+  const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
+  if (fehler != std::errc{} || ende != s.data() + s.size() || !std::isfinite(wert))
+    return std::nullopt;
+  return wert;
+}
+
+std::optional<double> ZeitFeld(std::string_view text, double standard) {
+  if (!text.empty() && text[0] == '-') return standard;
+  if (text.substr(0, 4) == "None") return standard;
+  const auto stunden = GanzeZahl(Teil(text, 1, 2));
+  const auto minuten = GanzeZahl(Teil(text, 4, 2));
+  if (!stunden || !minuten) return std::nullopt;
+  return static_cast<double>(*stunden) + static_cast<double>(*minuten) * (1.0 / 60.0);
+}
+
+std::optional<double> DatumFeld(std::string_view text) {
+  const auto tag = GanzeZahl(Teil(text, 1, 2));
+  const auto monat = GanzeZahl(Teil(text, 4, 2));
+  const auto jahr = GanzeZahl(Teil(text, 7, 4));
+  if (!tag || !monat || !jahr) return std::nullopt;
+  if (*tag < 1 || *tag > 31 || *monat < 1 || *monat > 12 || *jahr < 1) return std::nullopt;
+  return TagesNummerVon(static_cast<int>(*tag), static_cast<int>(*monat), static_cast<int>(*jahr));
+}
+
+std::string_view OhneSteuerzeichenRechts(std::string_view text) {
+  while (!text.empty() && IstSteuerzeichen(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view OhneSteuerzeichen(std::string_view text) {
+  text = OhneSteuerzeichenRechts(text);
+  while (!text.empty() && IstSteuerzeichen(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace velmora

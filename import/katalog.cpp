@@ -1,0 +1,22 @@
+#include "import/katalog.h"
+
+#include "import/text.h"
+#include "import/zeilen_leser.h"
+
+namespace velmora {
+
+std::optional<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei) {
+  ZeilenLeser leser(datei);
+  if (!leser.Offen()) return std::nullopt;
+  std::vector<KatalogEintrag> eintraege;
+  while (!leser.Eof()) {
+    KatalogEintrag e;
+    e.Name = Windows1252ZuUtf8(leser.Lies());
+    e.Rektaszension = Windows1252ZuUtf8(leser.Lies());
+    e.Deklination = Windows1252ZuUtf8(leser.Lies());
+    eintraege.push_back(std::move(e));
+  }
+  return eintraege;
+}
+
+}  // namespace velmora

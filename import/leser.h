@@ -1,0 +1,38 @@
+// The section readers of the year file. Each opens the file anew, reads from the top down and
+// closes it before returning; messages for the user are appended to `meldungen`.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "import/jahresdatei.h"
+#include "sky/tabellen.h"
+
+namespace velmora {
+
+inline constexpr const char* kDateiFehlt =
+    "Ephemeris-Tool-Datei (_JJJJ.TXT) für dieses Jahr nicht gefunden oder in falschem Format";
+inline constexpr const char* kFalschesFormat = "Ephemeris-Tool-Datei mit falschem Format!";
+
+// "-SONNE-" into the sun table, with a copy of the last row after it. `ort` receives line 3 of
+// the file (as UTF-8) once the file is valid and keeps its text otherwise. The one reader that
+// reports a missing or invalid file.
+void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, std::string& ort,
+                    Meldungen& meldungen);
+
+// "-MOND-" into the Moon table, arranged by night: a morning time moves to the row before, whose
+// evening begins that night; trailing rows without a complete night are dropped.
+void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen);
+
+// Object index 0 "Erdmond" … 8 "Pluto"; the Moon (0) has no section.
+inline constexpr const char* kObjektNamen[] = {"Erdmond", "Merkur",  "Venus",  "Mars",  "Jupiter",
+                                               "Saturn",  "Uranus", "Neptun", "Pluto"};
+inline constexpr int kJupiter = 4;
+
+// The section of object 1..8 into the planet table; for Jupiter also "-GRF-" and "-JMONDE-",
+// which must follow "-JUPITER-" in this order. Empties all three tables first; a missing file or
+// section is not reported.
+void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
+                Meldungen& meldungen);
+
+}  // namespace velmora

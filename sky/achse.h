@@ -1,0 +1,37 @@
+// Chart geometry shared by all six charts, and the time axis of the visibility chart: clock time
+// to height (pixels above the plot's bottom line) in the chosen time scale, height to pixel row.
+#pragma once
+
+#include <cmath>
+
+namespace velmora {
+
+struct Zeitraum;
+
+inline constexpr int PlotBreite = 732;
+inline constexpr int PlotHoehe = 432;
+inline constexpr int RandLinks = 50;
+inline constexpr int RandRechts = 50;
+inline constexpr int RandUnten = 38;
+inline constexpr int RandOben = 37;
+inline constexpr int BildBreite = RandLinks + PlotBreite + RandRechts;  // 832
+inline constexpr int BildHoehe = RandUnten + PlotHoehe + RandOben;      // 507
+inline constexpr int PixelProTag = PlotBreite / 366;                    // 2, the year view
+inline constexpr double ZeitSkala = PlotHoehe / 18.0;                   // 24 pixels per hour
+
+// Time scale of the visibility chart.
+enum class ZeitModus : int { MezMesz = 0, Mez = 1, Ut = 2 };
+
+// Round to nearest, halves to the even neighbour: every pixel position is rounded this way.
+inline int Runde(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Height of clock time `zeit` (hours MEZ) on date `datum`: 15:00 is 0, midnight 216, 09:00 432;
+// times after noon count as the evening before. With ohneKorrektur the time scale is ignored
+// (the hour grid stays at clock positions); otherwise MEZ/MESZ adds an hour strictly after the
+// last Sunday in March up to and including the last Sunday in October, and UT subtracts one.
+int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z);
+
+// Bitmap row of a height above the bitmap's bottom edge: 507 − v.
+inline constexpr int YVonUnten(int v) { return BildHoehe - v; }
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+// The five year tables of the selected year and their row types. Clock times are decimal hours
+// of MEZ (21:30 is 21.5); dates are day numbers (sky/tagesnummer.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "sky/tabelle.h"
+
+namespace velmora {
+
+// Sun and twilight of one day. Zeit(i) addresses the eight times 1..8; odd i are morning events,
+// even i evening events. A missing time is 0.0 (midnight).
+struct SonnenTag {
+  enum : int {
+    Aufgang = 1, Untergang, BuergerlichBeginn, BuergerlichEnde,
+    NautischBeginn, NautischEnde, AstronomischBeginn, AstronomischEnde
+  };
+  double Datum = 0;
+  std::array<double, 8> Zeiten{};
+  double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+};
+
+// The selected object on one day. Zeit(1..3): rise, transit, set; a missing time is 12.0.
+struct PlanetTag {
+  enum : int { Aufgang = 1, Meridian, Untergang };
+  double Datum = 0;
+  std::array<double, 3> Zeiten{};
+  double Helligkeit = 0;  // magnitude
+  double Groesse = 0;     // apparent diameter, arcseconds
+  double ElongGrad = 0;   // elongation from the Sun, degrees, + east, −180..180
+  double Beleuchtet = 0;  // illuminated fraction 0..1
+  double Abstand = 0;     // distance, astronomical units
+  double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+};
+
+// The Moon in the night that begins on the evening of Datum. Zeit(1..2): rise, set; 12.0 = none.
+struct MondTag {
+  enum : int { Aufgang = 1, Untergang };
+  double Datum = 0;
+  std::array<double, 2> Zeiten{};
+  double Beleuchtet = 0;  // illuminated fraction 0..1
+  double Wert5 = 0;       // kept from the file, drawn by no chart
+  double Helligkeit = 0;  // magnitude
+  double Wert7 = 0;
+  double Wert8 = 0;
+  double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+};
+
+// Central transits of Jupiter's Great Red Spot on one date; Durchgang2 counts only when Anzahl = 2.
+struct GrfEintrag {
+  double Datum = 0;
+  std::uint8_t Anzahl = 0;
+  double Durchgang1 = 0;
+  double Durchgang2 = 0;
+};
+
+// One event of a Galilean moon: Art is "D", "S", "B", "V", "BV" or "VB" (at most two characters).
+struct JMondEreignis {
+  double Datum = 0;  // date on which the event begins
+  double Beginn = 0;
+  std::uint8_t Mond = 0;
+  std::string Art;
+  double Ende = 0;
+};
+
+using SonnenTabelle = Tabelle<SonnenTag, 368>;
+using PlanetTabelle = Tabelle<PlanetTag, 368>;
+using MondTabelle = Tabelle<MondTag, 368>;
+using GrfTabelle = Tabelle<GrfEintrag, 368>;
+using JMondTabelle = Tabelle<JMondEreignis, 400>;
+
+// All tables of the selected year together.
+struct Jahrestabellen {
+  SonnenTabelle Sonne;
+  PlanetTabelle Planet;
+  MondTabelle Mond;
+  GrfTabelle Grf;
+  JMondTabelle JMonde;
+};
+
+}  // namespace velmora

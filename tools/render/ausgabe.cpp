@@ -1,0 +1,61 @@
+#include "tools/render/ausgabe.h"
+
+#include <charconv>
+#include <initializer_list>
+#include <string>
+
+namespace velmora {
+
+namespace {
+std::string Real(double v) {
+  char puffer[400];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed, 6);
+  return std::string(puffer, r.ptr);
+}
+
+std::string Ganz(double v) { return std::to_string(static_cast<long long>(v)); }
+
+// One line: row number, day number, then the columns as given.
+void Zeile(std::ostream& aus, int k, double datum, std::initializer_list<std::string> spalten) {
+  aus << k << '\t' << Ganz(datum);
+  for (const auto& s : spalten) aus << '\t' << s;
+  aus << '\n';
+}
+
+template <class Tab, class Spalten>
+void Alle(const Tab& tab, Spalten spalten) {
+  for (int k = 1; k <= tab.Anzahl(); ++k) spalten(k, tab[k]);
+}
+}  // namespace
+
+void TabelleAusgeben(std::ostream& aus, const Jahrestabellen& t, std::string_view name) {
+  if (name == "sonne") {
+    Alle(t.Sonne, [&](int k, const SonnenTag& s) {
+      const auto& z = s.Zeiten;
+      Zeile(aus, k, s.Datum, {Real(z[0]), Real(z[1]), Real(z[2]), Real(z[3]), Real(z[4]),
+                              Real(z[5]), Real(z[6]), Real(z[7])});
+    });
+  } else if (name == "mond") {
+    Alle(t.Mond, [&](int k, const MondTag& m) {
+      Zeile(aus, k, m.Datum, {Real(m.Zeiten[0]), Real(m.Zeiten[1]), Real(m.Beleuchtet),
+                              Real(m.Wert5), Real(m.Helligkeit), Real(m.Wert7), Real(m.Wert8)});
+    });
+  } else if (name == "planet") {
+    Alle(t.Planet, [&](int k, const PlanetTag& p) {
+      Zeile(aus, k, p.Datum, {Real(p.Zeiten[0]), Real(p.Zeiten[1]), Real(p.Zeiten[2]),
+                              Real(p.Helligkeit), Real(p.Groesse), Real(p.ElongGrad),
+                              Real(p.Beleuchtet), Real(p.Abstand)});
+    });
+  } else if (name == "grf") {
+    Alle(t.Grf, [&](int k, const GrfEintrag& g) {
+      Zeile(aus, k, g.Datum, {std::to_string(g.Anzahl), Real(g.Durchgang1),
+                              g.Anzahl == 2 ? Real(g.Durchgang2) : std::string("-")});
+    });
+  } else if (name == "jmonde") {
+    Alle(t.JMonde, [&](int k, const JMondEreignis& e) {
+      Zeile(aus, k, e.Datum, {Real(e.Beginn), std::to_string(e.Mond), e.Art, Real(e.Ende)});
+    });
+  }
+}
+
+}  // namespace velmora

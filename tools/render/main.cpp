@@ -1,0 +1,55 @@
+// velmora-render: runs the program's start-up sequence without a window and prints what it
+// shows: status texts (--trace), messages on standard error, a table (--dump).
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/planetenmodell.h"
+#include "tools/render/ausgabe.h"
+#include "tools/render/optionen.h"
+
+namespace {
+
+class Konsole : public velmora::Oberflaeche {
+ public:
+  explicit Konsole(bool trace) : trace_(trace) {}
+  void Status(std::string_view text) override {
+    if (trace_) std::cout << text << '\n';
+  }
+  void Meldung(std::string_view text, bool) override {
+    std::cerr << "Fehler: " << text << '\n';
+    ++meldungen_;
+  }
+  void JetztNeuzeichnen() override {}
+  void WartenAusblenden() override {}
+  int Meldungen() const { return meldungen_; }
+
+ private:
+  bool trace_;
+  int meldungen_ = 0;
+};
+
+int HeutigesJahr() {
+  const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  return static_cast<int>(std::chrono::year_month_day(heute).year());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string fehler;
+  const auto o = velmora::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc), fehler);
+  if (!o) {
+    std::cerr << "velmora-render: " << fehler << '\n' << velmora::kRenderAufruf;
+    return 2;
+  }
+  Konsole konsole(o->Trace);
+  velmora::Planetenmodell modell(konsole, o->Verzeichnis);
+  modell.ObjektVorwaehlen(o->Objekt, o->EigenerName);
+  modell.MonatVorwaehlen(o->Monat);
+  modell.ZeitModusVorwaehlen(o->Modus);
+  modell.Starten(o->Jahr.value_or(HeutigesJahr()));
+  if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  return konsole.Meldungen() > 0 ? 1 : 0;
+}

@@ -1,0 +1,32 @@
+// Command line of velmora-render.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sky/achse.h"
+
+namespace velmora {
+
+struct RenderOptionen {
+  std::string Verzeichnis = ".";
+  std::optional<int> Jahr;  // default: the current year
+  int Objekt = 0;
+  std::string EigenerName;
+  int Monat = 0;
+  ZeitModus Modus = ZeitModus::MezMesz;
+  bool Trace = false;
+  std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
+};
+
+inline constexpr const char* kRenderAufruf =
+    "Aufruf: velmora-render [--dir DIR] [--year JJJJ] [--object NAME|0-8] [--own NAME]\n"
+    "                       [--month 0-12] [--time mesz|mez|ut] [--trace]\n"
+    "                       [--dump sonne|mond|planet|grf|jmonde]\n";
+
+// The options, or nullopt with a German reason in `fehler` for bad arguments.
+std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente,
+                                            std::string& fehler);
+
+}  // namespace velmora
