@@ -1,0 +1,12 @@
+#include "charts/geometrie.h"
+
+namespace velmora {
+
+Ansicht SichtbarAnsicht(const Zeitraum& z) {
+  if (z.Monat == 0) return JahresAnsicht(z);
+  return {true, z.ZeitraumAnfang, z.ZeitraumEnde, z.TagBreite};
+}
+
+Ansicht JahresAnsicht(const Zeitraum& z) { return {false, z.JahrAnfang, z.JahrEnde, PixelProTag}; }
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+// Chart geometry beyond the shared margins (sky/achse.h): the vertical scales of the value
+// charts, the date axis of a chart (year view or month view), and the column walk that every
+// curve and area uses.
+#pragma once
+
+#include <optional>
+
+#include "sky/achse.h"
+#include "sky/interpolation.h"
+#include "sky/suche.h"
+#include "sky/tabellen.h"
+#include "sky/zeitraum.h"
+
+namespace velmora {
+
+inline constexpr double HelligkeitSkala = PlotHoehe * 0.05;          // 21.6 px per magnitude
+inline constexpr double DurchmesserSkala = PlotHoehe * (1.0 / 70);   // px per arcsecond
+inline constexpr double ElongationSkala = PlotHoehe * (1.0 / 360);   // 1.2 px per degree
+inline constexpr double TeilSkala = PlotHoehe * 0.01;                // 4.32 px per percent
+inline constexpr double EntfernungSkala = PlotHoehe * 0.03125;       // 13.5 px per AU
+
+inline constexpr const char* MonatsNamen[13] = {"",    "Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                                "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+inline constexpr const char* WochentagNamen[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+
+// The date axis of one chart: the whole year at PixelProTag pixels per day, or one month at
+// TagBreite pixels per day (the visibility chart's month view).
+struct Ansicht {
+  bool Monatsansicht = false;
+  double Anfang = 0;  // day number at column RandLinks
+  double Ende = 0;    // last day shown; later columns stay empty
+  double ProTag = PixelProTag;
+
+  // Date of plot column j (0..PlotBreite), between days where the scale allows.
+  double SpaltenDatum(int j) const { return Anfang + j / ProTag; }
+  // Pixel column of a date for grid lines and labels.
+  int X(double datum) const {
+    return Monatsansicht ? RandLinks + Runde((datum - Anfang) * ProTag)
+                         : RandLinks + Runde(datum - Anfang) * PixelProTag;
+  }
+};
+
+// The visibility chart's axis: year or month by z.Monat.
+Ansicht SichtbarAnsicht(const Zeitraum& z);
+// The value charts' axis: always the whole year.
+Ansicht JahresAnsicht(const Zeitraum& z);
+
+// Calls f(x, datum) for every plot column whose date does not lie after the view's end.
+template <class F>
+void JedeSpalte(const Ansicht& a, F f) {
+  for (int j = 0; j <= PlotBreite; ++j) {
+    const double datum = a.SpaltenDatum(j);
+    if (datum > a.Ende) continue;
+    f(RandLinks + j, datum);
+  }
+}
+
+// A column of a table at a date, interpolated between the bracketing rows; nullopt for an empty
+// table. `zeit` selects the clock-time interpolation (the short way through midnight).
+template <class Tab, class Spalte>
+std::optional<double> WertAm(const Tab& tab, double datum, Spalte spalte, bool zeit) {
+  const auto [k1, k2] = Klammer(tab, datum);
+  if (k1 == 0) return std::nullopt;
+  const auto& a = tab[k1];
+  const auto& b = tab[k2];
+  return zeit ? InterpoliereZeit(datum, a.Datum, b.Datum, spalte(a), spalte(b))
+              : Interpoliere(datum, a.Datum, b.Datum, spalte(a), spalte(b));
+}
+
+// Pixel row of a height above the plot's bottom line.
+inline constexpr int ZeileVonHoehe(int h) { return YVonUnten(RandUnten + h); }
+
+}  // namespace velmora
