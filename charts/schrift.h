@@ -3,16 +3,30 @@
 // only blends cached coverage masks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
 class Schrift {
  public:
+  // Coverage of one glyph: `breite` × `hoehe` bytes 0..255 row by row, placed at (links, oben)
+  // relative to the pen position at the top of the text cell; `vorschub` the advance width.
+  struct Glyphe {
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+    int vorschub = 0;
+    std::vector<std::uint8_t> deckung;
+  };
+
   // Loads the font; nullopt with a German message in `fehler` when it cannot be found or read.
+  // Another family standing in for DejaVu Sans counts as not found.
   static std::optional<Schrift> Laden(std::string& fehler);
 
   Schrift(Schrift&&) noexcept;
@@ -22,9 +36,7 @@ class Schrift {
   int Zeilenhoehe() const;                       // height of a text cell in pixels
   int TextBreite(std::string_view utf8) const;   // advance width in pixels
 
-  // Coverage of one glyph: `breite` × `hoehe` bytes 0..255, placed at (links, oben) relative to
-  // the pen position (top of the cell); `vorschub` the advance width.
-  struct Glyphe;
+  // The glyph of a character; a character the font or the cache lacks is drawn as "?".
   const Glyphe& GlypheVon(char32_t zeichen) const;
 
  private:

@@ -1,0 +1,173 @@
+#include "charts/canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "charts/schrift.h"
+#include "charts/utf8.h"
+
+namespace velmora {
+
+namespace {
+
+using Pos = std::int64_t;  // wide enough that a stamp or box edge next to INT_MAX cannot overflow
+
+// Every pixel the canvas writes goes through here: f(pixel, x, y) for each pixel of
+// [l, r) × [t, b) inside the bitmap. Clipping happens once per rectangle, never per pixel.
+template <class F>
+void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
+  const int x0 = static_cast<int>(std::max<Pos>(l, 0));
+  const int y0 = static_cast<int>(std::max<Pos>(t, 0));
+  const int x1 = static_cast<int>(std::min<Pos>(r, bild.Breite()));
+  const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+  for (int y = y0; y < y1; ++y) {
+    Farbe* zeile = &bild.Pixel(0, y);
+    for (int x = x0; x < x1; ++x) f(zeile[x], x, y);
+  }
+}
+
+// Paints [l, r) × [t, b): copy replaces the pixels, mask keeps only the bits set in `farbe`.
+void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
+  if (modus == StiftModus::Mask)
+    JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p &= farbe; });
+  else
+    JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p = farbe; });
+}
+
+// `farbe` laid over `alt` with coverage `deckung` (0..255), component by component.
+Farbe Ueberblendet(Farbe alt, Farbe farbe, unsigned deckung) {
+  Farbe neu = 0xFF000000u;
+  for (int s : {16, 8, 0}) {
+    const unsigned a = (alt >> s) & 0xFFu;
+    const unsigned f = (farbe >> s) & 0xFFu;
+    neu |= ((f * deckung + a * (255 - deckung) + 127) / 255) << s;
+  }
+  return neu;
+}
+
+// Line styles: the first `an` of every `periode` path pixels are drawn with the pen.
+struct Muster {
+  int an;
+  int periode;
+};
+constexpr Muster kStrich{18, 24};
+constexpr Muster kPunkt{3, 6};
+constexpr int kMusterZyklus = 24;  // a multiple of both periods, so the position can wrap
+
+// Walks the 8-connected outline of the ellipse filling the box [x0, x1] × [y0, y1] (inclusive,
+// x0 ≤ x1, y0 ≤ y1): f(xl, xr, y) for each mirrored pair of outline pixels on row y. The outline
+// touches all four sides of the box for even and odd sizes alike; the integer error walk
+// follows A. Zingl, "A Rasterizing Algorithm for Drawing Curves" (2012).
+template <class F>
+void EllipsenUmriss(Pos x0, Pos y0, Pos x1, Pos y1, F&& f) {
+  Pos a = x1 - x0;
+  const Pos b = y1 - y0;
+  Pos b1 = b & 1;
+  Pos dx = 4 * (1 - a) * b * b;
+  Pos dy = 4 * (b1 + 1) * a * a;
+  Pos err = dx + dy + b1 * a * a;
+  y0 += (b + 1) / 2;
+  y1 = y0 - b1;
+  a = 8 * a * a;
+  b1 = 8 * b * b;
+  do {
+    f(x0, x1, y0);
+    f(x0, x1, y1);
+    const Pos e2 = 2 * err;
+    if (e2 <= dy) {
+      ++y0, --y1;
+      err += dy += a;
+    }
+    if (e2 >= dx || 2 * err > dy) {
+      ++x0, --x1;
+      err += dx += b1;
+    }
+  } while (x0 <= x1);
+  // Narrow ellipses leave the walk before reaching the top and bottom rows: finish the tips.
+  while (y0 - y1 <= b) {
+    f(x0 - 1, x1 + 1, y0++);
+    f(x0 - 1, x1 + 1, y1--);
+  }
+}
+
+}  // namespace
+
+void Canvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+  musterPos_ = 0;
+}
+
+void Canvas::LineTo(int x, int y) {
+  const Pos x0 = penX_, y0 = penY_;
+  penX_ = x;
+  penY_ = y;
+  const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
+  const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
+  const int w = std::max(Pen.Width, 1);
+  const Muster* muster = nullptr;
+  if (w == 1 && Pen.Style == StiftStil::Dash) muster = &kStrich;
+  if (w == 1 && Pen.Style == StiftStil::Dot) muster = &kPunkt;
+
+  // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
+  if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
+      std::max<Pos>(y0, y) + w <= 0 || std::min<Pos>(y0, y) >= bitmap_.Hoehe()) {
+    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    return;
+  }
+  const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+  const bool lueckenMalen = Brush.Style == PinselStil::Solid;
+  Pos px = x0, py = y0, err = dx + dy;
+  for (Pos k = 0; k < schritte; ++k) {
+    const bool an = muster == nullptr || musterPos_ % muster->periode < muster->an;
+    musterPos_ = (musterPos_ + 1) % kMusterZyklus;
+    if (an)
+      Malen(bitmap_, px, py, px + w, py + w, Pen.Color, Pen.Mode);
+    else if (lueckenMalen)
+      Malen(bitmap_, px, py, px + 1, py + 1, Brush.Color, Pen.Mode);
+    const Pos e2 = 2 * err;
+    if (e2 >= dy) err += dy, px += sx;
+    if (e2 <= dx) err += dx, py += sy;
+  }
+}
+
+void Canvas::FillRect(int l, int t, int r, int b) {
+  if (Brush.Style == PinselStil::Solid) Malen(bitmap_, l, t, r, b, Brush.Color, StiftModus::Copy);
+}
+
+void Canvas::Ellipse(int l, int t, int r, int b) {
+  if (r <= l || b <= t) return;
+  if (Brush.Style == PinselStil::Solid)
+    EllipsenUmriss(l, t, r - 1, b - 1, [&](Pos xl, Pos xr, Pos y) {
+      Malen(bitmap_, xl, y, xr + 1, y + 1, Brush.Color, StiftModus::Copy);
+    });
+  // The stamps of a wide pen hang right and down from the path, so the path keeps w − 1 pixels
+  // clear of the right and bottom edges and the outline stays inside the box.
+  const int w = std::max(Pen.Width, 1);
+  EllipsenUmriss(l, t, std::max<Pos>(l, Pos{r} - w), std::max<Pos>(t, Pos{b} - w),
+                 [&](Pos xl, Pos xr, Pos y) {
+                   Malen(bitmap_, xl, y, xl + w, y + w, Pen.Color, Pen.Mode);
+                   Malen(bitmap_, xr, y, xr + w, y + w, Pen.Color, Pen.Mode);
+                 });
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+  if (Brush.Style == PinselStil::Solid)
+    Malen(bitmap_, x, y, Pos{x} + TextWidth(text), Pos{y} + schrift_.Zeilenhoehe(), Brush.Color,
+          StiftModus::Copy);
+  Pos stift = x;
+  while (!text.empty()) {
+    const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(text));
+    const Pos l = stift + g.links, t = Pos{y} + g.oben;
+    JedesPixel(bitmap_, l, t, l + g.breite, t + g.hoehe, [&](Farbe& p, int px, int py) {
+      const unsigned deckung = g.deckung[static_cast<std::size_t>((py - t) * g.breite + (px - l))];
+      if (deckung != 0) p = Ueberblendet(p, FontColor, deckung);
+    });
+    stift += g.vorschub;
+  }
+}
+
+int Canvas::TextWidth(std::string_view text) const { return schrift_.TextBreite(text); }
+
+}  // namespace velmora

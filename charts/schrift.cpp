@@ -1,0 +1,178 @@
+#include "charts/schrift.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "charts/utf8.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kFamilie = "DejaVu Sans";
+constexpr int kPixelGroesse = 11;
+
+// Beyond Latin-1 the cache holds the characters that Windows-1252 places at 0x80–0x9F (year
+// files and the catalogue are written in it) and the minus sign, sorted for binary search.
+constexpr std::array<char32_t, 28> kWeitere = {
+    0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E, 0x0192, 0x02C6, 0x02DC,
+    0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2020, 0x2021,
+    0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2212};
+static_assert(std::is_sorted(kWeitere.begin(), kWeitere.end()));
+
+struct FcConfigFrei {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+struct FcPatternFrei {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FtLibraryFrei {
+  void operator()(FT_Library l) const { FT_Done_FreeType(l); }
+};
+struct FtFaceFrei {
+  void operator()(FT_Face f) const { FT_Done_Face(f); }
+};
+using FcConfigPtr = std::unique_ptr<FcConfig, FcConfigFrei>;
+using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternFrei>;
+using FtLibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, FtLibraryFrei>;
+using FtFacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FtFaceFrei>;
+
+struct Fundort {
+  std::string Datei;
+  int Index = 0;
+};
+
+const std::string kNichtGefunden = std::string("Die Schrift „") + kFamilie +
+                                   "“ wurde nicht gefunden. Bitte das Debian-Paket "
+                                   "fonts-dejavu-core installieren.";
+
+// Asks fontconfig for the file of the family. fontconfig always offers its best match, so the
+// match counts only when it carries the family's own name.
+std::optional<Fundort> FindeSchriftdatei(std::string& fehler) {
+  const FcConfigPtr config(FcInitLoadConfigAndFonts());
+  if (!config) {
+    fehler = "Fontconfig konnte nicht gestartet werden; die Schrift der Diagramme fehlt.";
+    return std::nullopt;
+  }
+  const FcPatternPtr muster(FcNameParse(reinterpret_cast<const FcChar8*>(kFamilie)));
+  if (!muster || !FcConfigSubstitute(config.get(), muster.get(), FcMatchPattern)) {
+    fehler = kNichtGefunden;
+    return std::nullopt;
+  }
+  FcDefaultSubstitute(muster.get());
+  FcResult ergebnis = FcResultNoMatch;
+  const FcPatternPtr treffer(FcFontMatch(config.get(), muster.get(), &ergebnis));
+  FcChar8* familie = nullptr;
+  FcChar8* datei = nullptr;
+  int index = 0;
+  if (!treffer || FcPatternGetString(treffer.get(), FC_FAMILY, 0, &familie) != FcResultMatch ||
+      std::strcmp(reinterpret_cast<const char*>(familie), kFamilie) != 0 ||
+      FcPatternGetString(treffer.get(), FC_FILE, 0, &datei) != FcResultMatch) {
+    fehler = kNichtGefunden;
+    return std::nullopt;
+  }
+  FcPatternGetInteger(treffer.get(), FC_INDEX, 0, &index);
+  return Fundort{reinterpret_cast<const char*>(datei), index};
+}
+
+// FreeType gives 26.6 fixed-point values.
+int Pixel(FT_Pos wert) { return static_cast<int>((wert + 32) >> 6); }
+
+}  // namespace
+
+struct Schrift::Daten {
+  int zeilenhoehe = 0;
+  Glyphe fragezeichen;
+  std::array<Glyphe, 256> latin1;               // by code; control codes and gaps hold "?"
+  std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
+};
+
+std::optional<Schrift> Schrift::Laden(std::string& fehler) {
+  const auto fundort = FindeSchriftdatei(fehler);
+  if (!fundort) return std::nullopt;
+
+  FT_Library roh = nullptr;
+  if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
+    fehler = "FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ").";
+    return std::nullopt;
+  }
+  const FtLibraryPtr bibliothek(roh);
+  FT_Face gesicht = nullptr;
+  const FT_Error e = FT_New_Face(bibliothek.get(), fundort->Datei.c_str(), fundort->Index, &gesicht);
+  const FtFacePtr face(gesicht);
+  const auto lesefehler = [&](FT_Error code) {
+    fehler = "Die Schriftdatei „" + fundort->Datei + "“ kann nicht gelesen werden (FreeType-Fehler " +
+             std::to_string(code) + ").";
+    return std::nullopt;
+  };
+  if (e != 0) return lesefehler(e);
+  if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, kPixelGroesse); g != 0) return lesefehler(g);
+
+  // The cell spans the hinted ascender and descender, so no glyph reaches outside the cell
+  // that a solid brush clears beneath a label.
+  const FT_Size_Metrics& m = face->size->metrics;
+  const int grundlinie = Pixel(m.ascender);
+  auto d = std::make_unique<Daten>();
+  d->zeilenhoehe = grundlinie - Pixel(m.descender);
+
+  // Renders one character; false when the font has no glyph for it.
+  const auto rastere = [&](char32_t zeichen, Glyphe& g) {
+    const FT_UInt nummer = FT_Get_Char_Index(face.get(), zeichen);
+    if (nummer == 0 || FT_Load_Glyph(face.get(), nummer, FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0)
+      return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bild = slot->bitmap;
+    if (bild.pixel_mode != FT_PIXEL_MODE_GRAY && bild.rows > 0) return false;
+    g.links = slot->bitmap_left;
+    g.oben = grundlinie - slot->bitmap_top;
+    g.breite = static_cast<int>(bild.width);
+    g.hoehe = static_cast<int>(bild.rows);
+    g.vorschub = Pixel(slot->advance.x);
+    g.deckung.resize(static_cast<std::size_t>(g.breite) * static_cast<std::size_t>(g.hoehe));
+    for (int y = 0; y < g.hoehe; ++y)
+      std::memcpy(g.deckung.data() + static_cast<std::size_t>(y) * bild.width,
+                  bild.buffer + static_cast<std::ptrdiff_t>(y) * bild.pitch, bild.width);
+    return true;
+  };
+
+  if (!rastere(U'?', d->fragezeichen)) {
+    fehler = "Die Schriftdatei „" + fundort->Datei + "“ enthält kein Fragezeichen.";
+    return std::nullopt;
+  }
+  const auto cache = [&](char32_t c, Glyphe& g) {
+    const bool druckbar = c >= 0x20 && (c < 0x7F || c >= 0xA0);
+    if (!druckbar || !rastere(c, g)) g = d->fragezeichen;
+  };
+  for (char32_t c = 0; c < 0x100; ++c) cache(c, d->latin1[c]);
+  for (std::size_t i = 0; i < kWeitere.size(); ++i) cache(kWeitere[i], d->weitere[i]);
+  return Schrift(std::move(d));
+}
+
+Schrift::Schrift(std::unique_ptr<Daten> daten) : d_(std::move(daten)) {}
+Schrift::Schrift(Schrift&&) noexcept = default;
+Schrift& Schrift::operator=(Schrift&&) noexcept = default;
+Schrift::~Schrift() = default;
+
+int Schrift::Zeilenhoehe() const { return d_->zeilenhoehe; }
+
+const Schrift::Glyphe& Schrift::GlypheVon(char32_t zeichen) const {
+  if (zeichen < 0x100) return d_->latin1[zeichen];
+  const auto* stelle = std::lower_bound(kWeitere.begin(), kWeitere.end(), zeichen);
+  if (stelle == kWeitere.end() || *stelle != zeichen) return d_->fragezeichen;
+  return d_->weitere[static_cast<std::size_t>(stelle - kWeitere.begin())];
+}
+
+int Schrift::TextBreite(std::string_view utf8) const {
+  int breite = 0;
+  while (!utf8.empty()) breite += GlypheVon(NaechstesZeichen(utf8)).vorschub;
+  return breite;
+}
+
+}  // namespace velmora
