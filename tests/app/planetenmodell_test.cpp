@@ -1,0 +1,133 @@
+#include "app/planetenmodell.h"
+
+#include <gtest/gtest.h>
+
+#include "import/leser.h"
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+using test::TempVerzeichnis;
+
+// Records what the model shows, in order.
+struct Protokoll : Oberflaeche {
+  std::vector<std::string> ereignisse;
+  void Status(std::string_view t) override { ereignisse.emplace_back(t); }
+  void Meldung(std::string_view t, bool symbol) override {
+    ereignisse.push_back(std::string(symbol ? "Fehler!: " : "Fehler: ") + std::string(t));
+  }
+  void JetztNeuzeichnen() override { ereignisse.emplace_back("<neu zeichnen>"); }
+  void WartenAusblenden() override { ereignisse.emplace_back("<warten aus>"); }
+  std::vector<std::string> Abholen() { return std::exchange(ereignisse, {}); }
+};
+
+const std::string kFixtures = VELMORA_FIXTURES;
+
+struct ModellTest : ::testing::Test {
+  Protokoll ui;
+  std::unique_ptr<Planetenmodell> modell = std::make_unique<Planetenmodell>(ui, kFixtures);
+};
+
+TEST_F(ModellTest, StartLiestSonneMondUndObjekt) {
+  modell->ObjektVorwaehlen(kJupiter);
+  modell->Starten(2001);
+  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{
+                              "Programm wird initialisiert.",
+                              "Dämmerung wird aus Datenfile gelesen.",
+                              "Mondparameter werden aus Datenfile gelesen.",
+                              "Planetenparameter werden aus Datenfile gelesen.",
+                              "<warten aus>",
+                              "Bereit.",
+                          }));
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
+  EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 2);
+  EXPECT_EQ(modell->Tabellen().JMonde.Anzahl(), 2);
+  EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");
+}
+
+TEST_F(ModellTest, StartjahrBleibtImBereich) {
+  modell->Starten(2150);
+  EXPECT_EQ(modell->Jahr(), 2100);
+  modell->Starten(1900);
+  EXPECT_EQ(modell->Jahr(), 1997);
+}
+
+TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
+  modell->Starten(2001);
+  ui.Abholen();
+  modell->JahrChange(2002);
+  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{
+                              "Anderes Jahr wurde ausgewählt.",
+                              "<neu zeichnen>",
+                              "Dämmerung wird aus Datenfile gelesen.",
+                              std::string("Fehler: ") + kDateiFehlt,
+                              "Mondparameter werden aus Datenfile gelesen.",
+                              "Planetenparameter werden aus Datenfile gelesen.",
+                              "Bereit.",
+                          }));
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 0);
+  EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");  // keeps the last location
+}
+
+TEST_F(ModellTest, JahrAnDenGrenzenOderUnveraendertTutNichts) {
+  modell->Starten(2100);
+  ui.Abholen();
+  modell->JahrChange(2101);
+  modell->JahrChange(2100);
+  modell->JahrChange(1996);
+  EXPECT_TRUE(ui.Abholen().empty());
+}
+
+TEST(Modell, ObjektwechselLiestNurDasObjekt) {
+  TempVerzeichnis dir;
+  const auto fixture = std::filesystem::path(kFixtures) / "_2001.txt";
+  std::filesystem::copy_file(fixture, dir.Pfad() / "_2001.txt");
+  Protokoll ui;
+  auto modell = std::make_unique<Planetenmodell>(ui, dir.Pfad());
+  modell->Starten(2001);
+  // Sun and Moon come from the year change only: an object change keeps them even when the
+  // file has meanwhile lost its sun section.
+  dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
+  ui.Abholen();
+  modell->ListePlanetenChange(kJupiter);
+  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Neues Objekt wurde ausgewählt.",
+                                                    "<neu zeichnen>",
+                                                    "Planetenparameter werden aus Datenfile gelesen.",
+                                                    "Bereit."}));
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
+  EXPECT_EQ(modell->Tabellen().Mond.Anzahl(), 3);
+}
+
+TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
+  modell->Starten(2001);
+  ui.Abholen();
+  modell->EigenesObjektUebernehmen("");
+  EXPECT_TRUE(ui.Abholen().empty());
+  modell->EigenesObjektUebernehmen("M 31");
+  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Neues Objekt wurde ausgewählt.",
+                                                    "<neu zeichnen>",
+                                                    "Objektparameter werden berechnet.",
+                                                    "Bereit."}));
+  EXPECT_EQ(modell->Objekt(), kEigenesObjekt);
+  EXPECT_EQ(modell->EigenerName(), "M 31");
+  EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
+}
+
+TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
+  modell->Starten(2001);
+  ui.Abholen();
+  modell->MonatBoxChange(2);
+  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Anderer Monatsbereich wurde ausgewählt.",
+                                                    "<neu zeichnen>", "Bereit."}));
+  EXPECT_EQ(modell->Bereich().TageImZeitraum, 28);
+  for (const char* erwartet : {"MEZ", "UT", "MEZ/MESZ"}) {
+    modell->ButtonMESZClick();
+    EXPECT_STREQ(ZeitModusText(modell->Modus()), erwartet);
+  }
+  EXPECT_EQ(modell->Modus(), ZeitModus::MezMesz);
+  EXPECT_EQ(ui.Abholen().front(), "Andere Zeitskala wurde ausgewählt.");
+}
+
+}  // namespace
+}  // namespace velmora

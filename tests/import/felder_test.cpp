@@ -1,0 +1,62 @@
+#include "import/felder.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(Felder, ErstesFeldUndFelderEntfernen) {
+  EXPECT_EQ(ErstesFeld("a\tb"), "a");
+  EXPECT_EQ(ErstesFeld("ohne Tab"), "ohne Tab");
+  struct Fall { std::string_view zeile; int n; std::string_view rest; };
+  const Fall faelle[] = {{"a\tb", 1, "b"}, {"a\tb", 2, ""}, {"a", 1, ""}, {"a\t\tc", 2, "c"},
+                         {"a\tb", 0, "a\tb"}};
+  for (const auto& f : faelle) {
+    std::string_view z = f.zeile;
+    FelderEntfernen(z, f.n);
+    EXPECT_EQ(z, f.rest) << f.zeile << " / " << f.n;
+  }
+}
+
+TEST(Felder, ZeitFeld) {
+  EXPECT_EQ(ZeitFeld("None", 12.0), 12.0);
+  EXPECT_EQ(ZeitFeld("-", 0.0), 0.0);
+  EXPECT_EQ(ZeitFeld("--:--", 12.0), 12.0);
+  EXPECT_DOUBLE_EQ(*ZeitFeld("05:30", 0.0), 5.5);
+  EXPECT_DOUBLE_EQ(*ZeitFeld("23:59", 0.0), 23 + 59.0 / 60);
+  EXPECT_DOUBLE_EQ(*ZeitFeld("24:00", 0.0), 24.0);  // not reduced to a range
+  EXPECT_DOUBLE_EQ(*ZeitFeld("07h15", 0.0), 7.25);  // the separator is not looked at
+  EXPECT_DOUBLE_EQ(*ZeitFeld("07:15:59", 0.0), 7.25);  // nor are seconds
+  for (std::string_view schlecht : {"", "7:30", "ab:cd", "12", "12:3x"})
+    EXPECT_FALSE(ZeitFeld(schlecht, 0.0).has_value()) << schlecht;
+}
+
+TEST(Felder, ZahlenMitPunkt) {
+  EXPECT_EQ(PunktZuKomma("-1.25"), "-1,25");
+  EXPECT_EQ(PunktZuKomma("3"), "3");
+  EXPECT_EQ(PunktZuKomma("1.2.3"), "1,2.3");
+  struct Fall { std::string_view text; double wert; };
+  const Fall gut[] = {{"-1.25", -1.25}, {"3", 3}, {"+0.5", 0.5}, {"1.5e3", 1500},
+                      {"2.5E-2", 0.025}, {" 4.75 ", 4.75}, {".5", 0.5}};
+  for (const auto& f : gut) EXPECT_DOUBLE_EQ(*KommaZahl(PunktZuKomma(f.text)), f.wert) << f.text;
+  for (std::string_view schlecht : {"", "-", "abc", "1.2.3", "1e", "nan", "inf", "1e999", "1,5x"})
+    EXPECT_FALSE(KommaZahl(PunktZuKomma(schlecht)).has_value()) << schlecht;
+}
+
+TEST(Felder, Datum) {
+  EXPECT_EQ(*DatumFeld("01.01.2000"), 109514);
+  EXPECT_EQ(*DatumFeld("29/02/2000"), 109573);  // characters 3 and 6 are not looked at
+  for (std::string_view schlecht : {"", "1.1.2000", "32.01.2000", "01.13.2000", "00.01.2000",
+                                    "xx.01.2000", "01.01."})
+    EXPECT_FALSE(DatumFeld(schlecht).has_value()) << schlecht;
+}
+
+TEST(Felder, GanzeZahl) {
+  EXPECT_EQ(*GanzeZahl("255"), 255);
+  EXPECT_EQ(*GanzeZahl(" -7"), -7);
+  for (std::string_view schlecht : {"", "+", "1 ", "0x1", "99999999999999999999"})
+    EXPECT_FALSE(GanzeZahl(schlecht).has_value()) << schlecht;
+}
+
+}  // namespace
+}  // namespace velmora

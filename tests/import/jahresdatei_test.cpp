@@ -1,0 +1,45 @@
+#include "import/jahresdatei.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+using test::TempVerzeichnis;
+
+TEST(Jahresdatei, Name) {
+  EXPECT_EQ(DateiName(2000), "_2000.txt");
+  EXPECT_EQ(DateiName(2026), "_2026.txt");
+}
+
+TEST(Jahresdatei, KopfzeileEntscheidetUeberGueltigkeit) {
+  TempVerzeichnis dir;
+  struct Fall { std::string_view inhalt; bool gueltig; };
+  const Fall faelle[] = {
+      {"V2\r\n", true},  {"V10\r\nx\r\n", true}, {"V4", true},        {"V4\n", true},
+      {"V1\r\n", false}, {"v4\r\n", false},     {"X4\r\n", false},   {"V\r\n", false},
+      {"V4.0\r\n", false}, {"", false},         {"\x01\xff\xfe\x00V4", false},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(DatenDateiGueltig(dir.Schreiben("_2001.txt", f.inhalt)), f.gueltig) << f.inhalt;
+  EXPECT_FALSE(DatenDateiGueltig(dir.Pfad() / "_1999.txt"));
+  std::filesystem::create_directory(dir.Pfad() / "_2002.txt");
+  EXPECT_FALSE(DatenDateiGueltig(dir.Pfad() / "_2002.txt"));
+}
+
+TEST(Jahresdatei, AbschnittSuchenVergleichtGanzeZeileUndNichtDieLetzte) {
+  TempVerzeichnis dir;
+  const auto datei = dir.Schreiben("a.txt", "V4\n-SONNE- \n-sonne-\n-SONNE-\r\nTitel\nDaten\n-MOND-");
+  ZeilenLeser leser(datei);
+  EXPECT_TRUE(AbschnittSuchen(leser, "-SONNE-"));
+  EXPECT_EQ(leser.Zeilennummer(), 4);
+  EXPECT_EQ(leser.Lies(), "Titel");
+  EXPECT_FALSE(AbschnittSuchen(leser, "-MOND-"));  // the marker is the file's last line
+  EXPECT_TRUE(leser.Eof());
+  EXPECT_EQ(leser.Lies(), "");
+}
+
+}  // namespace
+}  // namespace velmora

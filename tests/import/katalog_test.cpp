@@ -1,0 +1,36 @@
+#include "import/katalog.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+using test::TempVerzeichnis;
+
+TEST(Katalog, GruppenVonDreiZeilen) {
+  TempVerzeichnis dir;
+  const auto k = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", "M 31\r\n00 42 44\r\n+41 16\r\n"
+                                                          "M\xfc" "ckennebel\n05 35\n-05 27\nVega\r\n"));
+  ASSERT_TRUE(k.has_value());
+  ASSERT_EQ(k->size(), 3u);
+  EXPECT_EQ((*k)[0].Name, "M 31");
+  EXPECT_EQ((*k)[0].Rektaszension, "00 42 44");
+  EXPECT_EQ((*k)[0].Deklination, "+41 16");
+  EXPECT_EQ((*k)[1].Name, "Mückennebel");
+  EXPECT_EQ((*k)[2].Name, "Vega");  // an incomplete last group: empty coordinates
+  EXPECT_EQ((*k)[2].Rektaszension, "");
+  EXPECT_EQ((*k)[2].Deklination, "");
+}
+
+TEST(Katalog, FehlendeOderLeereDatei) {
+  TempVerzeichnis dir;
+  EXPECT_FALSE(LiesKatalog(dir.Pfad() / "OBJEKTE.TXT").has_value());
+  const auto leer = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", ""));
+  ASSERT_TRUE(leer.has_value());
+  EXPECT_TRUE(leer->empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "import/leser.h"
+#include "sky/tagesnummer.h"
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+using test::TempVerzeichnis;
+using test::Zeilen;
+
+struct SonneGelesen {
+  SonnenTabelle sonne;
+  std::string ort = "vorher";
+  Meldungen meldungen;
+};
+
+SonneGelesen Lies(const std::string& inhalt) {
+  TempVerzeichnis dir;
+  SonneGelesen g;
+  LiesDaemmerung(dir.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.meldungen);
+  return g;
+}
+
+TEST(LiesDaemmerung, LiestZeilenUndKopiertDieLetzte) {
+  TempVerzeichnis dir;
+  SonneGelesen g;
+  LiesDaemmerung(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", g.sonne, g.ort, g.meldungen);
+  EXPECT_TRUE(g.meldungen.empty());
+  EXPECT_EQ(g.ort, "Berlin (52°31' N, 13°24' O)");  // Windows-1252 degree sign as UTF-8
+  ASSERT_EQ(g.sonne.Anzahl(), 3);
+  EXPECT_EQ(g.sonne[1].Datum, 109880);
+  EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::Aufgang), 8 + 17.0 / 60);
+  EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::AstronomischEnde), 18 + 6.0 / 60);
+  EXPECT_EQ(g.sonne[4].Datum, g.sonne[3].Datum);
+  EXPECT_EQ(g.sonne[4].Zeiten, g.sonne[3].Zeiten);
+}
+
+TEST(LiesDaemmerung, FehlendeZeitenSindMitternachtUndZusatzfelderStoerenNicht) {
+  const auto g = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel",
+                              "01.06.2001\t04:43\t21:33\t-\tNone\t-\t-\t-\t-\tmehr\t", ""}));
+  ASSERT_EQ(g.sonne.Anzahl(), 1);
+  EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::Untergang), 21.55);
+  for (int i = SonnenTag::BuergerlichBeginn; i <= SonnenTag::AstronomischEnde; ++i)
+    EXPECT_EQ(g.sonne[1].Zeit(i), 0.0);
+  EXPECT_EQ(g.sonne[2].Datum, g.sonne[1].Datum);
+}
+
+TEST(LiesDaemmerung, MeldungenBeiFehlenderDateiUndFalschemFormat) {
+  TempVerzeichnis dir;
+  SonneGelesen fehlt;
+  LiesDaemmerung(dir.Pfad() / "_2001.txt", fehlt.sonne, fehlt.ort, fehlt.meldungen);
+  EXPECT_EQ(fehlt.meldungen, Meldungen{kDateiFehlt});
+  EXPECT_EQ(fehlt.ort, "vorher");  // the location keeps its text
+
+  const auto ohneMarker = Lies(Zeilen({"V4", "", "Ort", "-MOND-", "Titel", "x", ""}));
+  EXPECT_EQ(ohneMarker.meldungen, Meldungen{kFalschesFormat});
+  EXPECT_EQ(ohneMarker.ort, "Ort");
+
+  // The first data line is the file's last line: reported, and not stored.
+  const auto eineZeile =
+      Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", "01.01.2001\t08:17\t16:02\t-\t-\t-\t-\t-\t-"}));
+  EXPECT_EQ(eineZeile.meldungen, Meldungen{kFalschesFormat});
+  EXPECT_EQ(eineZeile.sonne.Anzahl(), 0);
+
+  const auto ohneDaten = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", "  \t", "-MOND-"}));
+  EXPECT_TRUE(ohneDaten.meldungen.empty());
+  EXPECT_EQ(ohneDaten.sonne.Anzahl(), 0);
+}
+
+TEST(LiesDaemmerung, AbschnittEndetAnLeerzeileOderDateiende) {
+  const std::string zeile = "01.01.2001\t08:17\t16:02\t-\t-\t-\t-\t-\t-   ";  // trailing blanks
+  const auto mitLf = Lies("V4\n\nOrt\n-SONNE-\nTitel\n" + zeile + "\n" + zeile + "\n");
+  EXPECT_TRUE(mitLf.meldungen.empty());
+  EXPECT_EQ(mitLf.sonne.Anzahl(), 2);  // the end of the file ends the section, last row kept
+
+  const auto leerzeile = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", zeile, " \t ", zeile}));
+  EXPECT_EQ(leerzeile.sonne.Anzahl(), 1);
+}
+
+TEST(LiesDaemmerung, DreihundertsechsundsechzigZeilen) {
+  std::string inhalt = Zeilen({"V4", "", "Ort", "-SONNE-", "Titel"});
+  for (int d = 0; d < 366; ++d) {
+    const int tag = d % 28 + 1, monat = d / 28 % 12 + 1;
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, "%02d.%02d.2000\t08:00\t16:00\t-\t-\t-\t-\t-\t-\r\n", tag, monat);
+    inhalt += zeile;
+  }
+  inhalt += "\r\n";
+  const auto g = Lies(inhalt);
+  EXPECT_TRUE(g.meldungen.empty());
+  EXPECT_EQ(g.sonne.Anzahl(), 366);
+  EXPECT_EQ(g.sonne[367].Datum, g.sonne[366].Datum);
+}
+
+}  // namespace
+}  // namespace velmora

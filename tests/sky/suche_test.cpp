@@ -1,0 +1,69 @@
+#include "sky/suche.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+PlanetTabelle MitDaten(std::initializer_list<double> daten) {
+  PlanetTabelle t;
+  for (double d : daten) {
+    PlanetTag z;
+    z.Datum = d;
+    t.Anhaengen(z);
+  }
+  return t;
+}
+
+TEST(Suche, ZeileVorDemDatum) {
+  const PlanetTabelle t = MitDaten({10, 20, 30, 40});
+  struct Fall { double datum; int k; };
+  const Fall faelle[] = {{5, 1}, {10, 1}, {15, 1}, {20, 1}, {20.5, 2}, {30, 2},
+                         {39, 3}, {40, 3}, {50, 3}};
+  for (const auto& f : faelle) EXPECT_EQ(Suche(t, f.datum), f.k) << f.datum;
+}
+
+TEST(Suche, LeereUndEinzeiligeTabelle) {
+  EXPECT_EQ(Suche(PlanetTabelle{}, 5), 0);
+  const PlanetTabelle eine = MitDaten({10});
+  EXPECT_EQ(Suche(eine, 5), 1);
+  EXPECT_EQ(Suche(eine, 50), 1);
+  const Nachbarn n = Klammer(eine, 50);  // a single row serves as a constant
+  EXPECT_EQ(n.k1, 1);
+  EXPECT_EQ(n.k2, 1);
+}
+
+TEST(DunkelUndNachtZeiten, InterpolierenZwischenZeilen) {
+  SonnenTabelle s;
+  SonnenTag a, b;
+  a.Datum = 100;
+  b.Datum = 101;
+  a.Zeit(SonnenTag::NautischEnde) = 17.0;
+  b.Zeit(SonnenTag::NautischEnde) = 17.5;
+  a.Zeit(SonnenTag::NautischBeginn) = 6.0;
+  b.Zeit(SonnenTag::NautischBeginn) = 5.0;
+  a.Zeit(SonnenTag::Untergang) = 23.0;
+  b.Zeit(SonnenTag::Untergang) = 1.0;
+  a.Zeit(SonnenTag::Aufgang) = 8.0;
+  b.Zeit(SonnenTag::Aufgang) = 7.0;
+  s.Anhaengen(a);
+  s.Anhaengen(b);
+  const Fenster dunkel = DunkelZeiten(s, 100.5);
+  EXPECT_DOUBLE_EQ(dunkel.Abend, 17.25);
+  EXPECT_DOUBLE_EQ(dunkel.Morgen, 5.5);
+  const Fenster nacht = NachtZeiten(s, 100.5);
+  EXPECT_DOUBLE_EQ(nacht.Abend, 0.0);
+  EXPECT_DOUBLE_EQ(nacht.Morgen, 7.5);
+}
+
+TEST(Tabelle, IndexAusserhalbWirftStattZuSchreiben) {
+  JMondTabelle t;
+  EXPECT_THROW(t[0], std::out_of_range);
+  EXPECT_THROW(t[401], std::out_of_range);
+  for (int i = 0; i < 400; ++i) ASSERT_TRUE(t.Anhaengen({}));
+  EXPECT_FALSE(t.Anhaengen({}));
+  EXPECT_EQ(t.Anzahl(), 400);
+}
+
+}  // namespace
+}  // namespace velmora

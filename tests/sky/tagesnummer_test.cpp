@@ -1,0 +1,30 @@
+#include "sky/tagesnummer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(TagesNummer, BekannteTage) {
+  struct Fall { int tag, monat, jahr; double nummer; };
+  const Fall faelle[] = {
+      {1, 1, 2000, 109514},  {31, 12, 2000, 109879}, {29, 2, 2000, 109573},
+      {0, 3, 2000, 109573},  // day 0 is the last day of the month before
+      {1, 13, 2000, 109880}, {1, 1, 2001, 109880},   // month 13 is January of the next year
+      {1, 1, 1997, 108419},  {1, 1, 2100, 146039},
+      // 2100 is no leap year: the count runs on without a 29 February
+      {28, 2, 2100, 146097}, {1, 3, 2100, 146098},  {0, 3, 2100, 146097}, {31, 12, 2100, 146403},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(TagesNummerVon(f.tag, f.monat, f.jahr), f.nummer)
+        << f.tag << "." << f.monat << "." << f.jahr;
+}
+
+TEST(TagesNummer, Wochentag) {
+  EXPECT_EQ(Wochentag(109514), 6);                        // 1 January 2000, a Saturday
+  EXPECT_EQ(Wochentag(TagesNummerVon(1, 1, 2001)), 1);    // a Monday
+  EXPECT_EQ(Wochentag(TagesNummerVon(31, 12, 2100)), 5);  // a Friday
+}
+
+}  // namespace
+}  // namespace velmora
