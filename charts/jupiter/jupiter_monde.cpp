@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "charts/jupiter/jupiter_nacht.h"
+#include "charts/jupiter/zeichne_jupiter.h"
+
+namespace velmora {
+
+namespace {
+
+inline constexpr Farbe kGruen = Rgb(0, 128, 0);
+inline constexpr Farbe kBlau = Rgb(0, 0, 255);
+inline constexpr Farbe kRot = Rgb(255, 0, 0);
+
+// How an event is drawn, decided by the kind at its begin (the code's first letter).
+struct Darstellung {
+  Farbe farbe;
+  StiftStil stil;
+  int versatz;  // shadow events stand right of the moon's own events
+};
+
+Darstellung DarstellungVon(const std::string& art) {
+  switch (art.empty() ? '\0' : art[0]) {
+    case 'D': return {kGruen, StiftStil::Solid, 0};
+    case 'S': return {kGruen, StiftStil::Dot, 2};
+    case 'B': return {kBlau, StiftStil::Solid, 0};
+    case 'V': return {kBlau, StiftStil::Dot, 2};
+    default: return {kRot, StiftStil::Dash, 0};
+  }
+}
+
+// 15:00 and 09:00 are the bottom and top edges of the chart's time span: a begin or end there is
+// taken as cut off by the edge and gets no tick (one minute of tolerance, in file time).
+bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 60; }
+
+void Strich(Canvas& c, int x, int y) {
+  c.MoveTo(x - 2, y);
+  c.LineTo(x + 2, y);
+}
+
+}  // namespace
+
+void ZeichneJupiterMonde(Canvas& c, const Lage& lage) {
+  if (!ZeichneJupiterAktiv(lage)) return;
+  const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
+  const JMondTabelle& tab = lage.Tabellen.JMonde;
+  c.Pen.Width = 1;
+  c.Brush.Style = PinselStil::Clear;  // keeps the gaps of dotted and dashed lines transparent
+
+  double vorigeNacht = -1.0;
+  int vorigerMond = 0;
+  int seite = -4;
+  for (int i = 1; i <= tab.Anzahl(); ++i) {
+    const JMondEreignis& e = tab[i];
+    const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Bereich);
+    if (!nacht) continue;
+    const Darstellung d = DarstellungVon(e.Art);
+    c.Pen.Color = d.farbe;
+    // Another moon in the same night steps aside so that its line does not cover the previous
+    // one; the same moon keeps its place, so its disc and shadow events stand side by side.
+    if (std::fabs(*nacht - vorigeNacht) < 0.1) {
+      if (e.Mond != vorigerMond) seite = seite == -4 ? 2 : -4;
+    } else {
+      seite = -4;
+    }
+    vorigeNacht = *nacht;
+    vorigerMond = e.Mond;
+
+    const int x = ansicht.X(*nacht) + seite + d.versatz;
+    const int h1 = NachtHoehe(*nacht, e.Beginn, lage);
+    const int h2 = NachtHoehe(*nacht, e.Ende, lage);
+    const int y1 = ZeileVonHoehe(h1);
+    const int y2 = ZeileVonHoehe(h2);
+    if (!NahAn(e.Beginn, 15.0)) {
+      c.Pen.Style = StiftStil::Solid;
+      Strich(c, x, y1);
+    }
+    c.Pen.Style = d.stil;
+    c.MoveTo(x, y1);
+    // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
+    const int mitte = ZeileVonHoehe((h1 + h2) / 2);
+    if (e.Art == "BV") {
+      c.Pen.Style = StiftStil::Solid;
+      c.LineTo(x, mitte);
+      c.Pen.Style = StiftStil::Dot;
+    } else if (e.Art == "VB") {
+      c.Pen.Style = StiftStil::Dot;
+      c.LineTo(x, mitte);
+      c.Pen.Style = StiftStil::Solid;
+    }
+    c.LineTo(x, y2);
+    c.Pen.Style = StiftStil::Solid;
+    if (!NahAn(e.Ende, 9.0)) Strich(c, x, y2);
+  }
+  c.Brush.Style = PinselStil::Solid;
+  c.Pen.Style = StiftStil::Solid;
+}
+
+}  // namespace velmora

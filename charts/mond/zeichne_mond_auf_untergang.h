@@ -1,0 +1,19 @@
+// Moonrise and moonset on the visibility chart: two thin silver curves over the Moon shade.
+#pragma once
+
+#include "charts/canvas.h"
+#include "charts/lage.h"
+
+namespace velmora {
+
+inline constexpr const char* kStatusZeichneMondAufUntergang =
+    "Mond-Auf-/Untergänge werden gezeichnet.";
+
+inline constexpr Farbe kSilber = Rgb(192, 192, 192);
+
+// Sets pen width 1 and colour silver. A curve breaks after its first point outside the plot and
+// starts again, unjoined, at its first point back inside, so it never draws a line across the
+// chart where a time wraps past noon.
+void ZeichneMondAufUntergang(Canvas& c, const Lage& lage);
+
+}  // namespace velmora

@@ -1,0 +1,140 @@
+#include "charts/mond/zeichne_mond.h"
+
+#include <utility>
+#include <vector>
+
+#include "buehne.h"
+
+namespace velmora::test {
+namespace {
+
+// Sunset 16:00 (height 24) and sunrise 08:00 (height 408) all year, in MEZ.
+void SonneKonstant(Buehne& b) {
+  for (const double d : {Tag(1, 1), Tag(31, 12)}) {
+    SonnenTag t;
+    t.Datum = d;
+    t.Zeit(SonnenTag::Untergang) = 16.0;
+    t.Zeit(SonnenTag::Aufgang) = 8.0;
+    b.tabellen.Sonne.Anhaengen(t);
+  }
+}
+
+void MondZeile(Buehne& b, double datum, double aufgang, double untergang, double beleuchtet) {
+  MondTag t;
+  t.Datum = datum;
+  t.Zeit(MondTag::Aufgang) = aufgang;
+  t.Zeit(MondTag::Untergang) = untergang;
+  t.Beleuchtet = beleuchtet;
+  b.tabellen.Mond.Anhaengen(t);
+}
+
+void MondKonstant(Buehne& b, double aufgang, double untergang, double beleuchtet) {
+  MondZeile(b, Tag(1, 1), aufgang, untergang, beleuchtet);
+  MondZeile(b, Tag(31, 12), aufgang, untergang, beleuchtet);
+}
+
+const Farbe kVollmond = Rgb(248, 200, 24);
+
+TEST(ZeichneMond, FullMoonShadeIsAndedWithWhatLiesBelow) {
+  Buehne b(0);
+  SonneKonstant(b);
+  MondKonstant(b, 18.0, 6.0, 1.0);  // up from height 72 (row 397) to 360 (row 109)
+  b.c.Brush.Color = kHellgruen;
+  b.c.FillRect(RandLinks, 0, 300, BildHoehe);
+  b.c.Brush.Color = kWeiss;
+
+  ZeichneMond(b.c, b.lage());
+
+  EXPECT_EQ(RGB(b.Pixel(100, 397)), "192,200,0");  // over the light-green area
+  EXPECT_EQ(RGB(b.Pixel(100, 110)), "192,200,0");
+  EXPECT_EQ(RGB(b.Pixel(400, 250)), "248,200,24");  // over the white background
+  EXPECT_EQ(b.Pixel(400, 398), kWeiss);             // below moonrise
+  EXPECT_EQ(b.Pixel(400, 109), kWeiss);             // moonset itself is the line's end point
+  EXPECT_EQ(b.Pixel(100, 109), kHellgruen);
+  EXPECT_EQ(b.c.Pen.Mode, StiftModus::Copy);  // the following layers draw in copy mode again
+}
+
+// Which heights of a column are shaded, with sunset at 24 and sunrise at 408.
+struct Fall {
+  const char* name;
+  double aufgang;
+  double untergang;
+  std::vector<std::pair<int, int>> schatten;  // [von, bis) in heights
+};
+
+TEST(ZeichneMond, ShadesTheStretchOfTheNightWithTheMoonUp) {
+  const Fall faelle[] = {
+      {"rises and sets in the night", 18.0, 6.0, {{72, 360}}},
+      {"sets in the evening, rises before dawn", 4.0, 20.0, {{24, 120}, {312, 408}}},
+      {"no set: from rise to sunrise", 18.0, 12.0, {{72, 408}}},
+      {"no rise: from sunset to set", 12.0, 6.0, {{24, 360}}},
+      {"neither rise nor set", 12.0, 12.0, {}},
+      {"up all night", 14.0, 10.0, {{24, 408}}},
+      {"down all night", 10.0, 14.0, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Buehne b(0);
+    SonneKonstant(b);
+    MondKonstant(b, f.aufgang, f.untergang, 1.0);
+    ZeichneMond(b.c, b.lage());
+    for (int h = -10; h <= PlotHoehe + 10; ++h) {
+      bool erwartet = false;
+      for (const auto& [von, bis] : f.schatten) erwartet = erwartet || (von <= h && h < bis);
+      ASSERT_EQ(b.Pixel(200, ZeileVonHoehe(h)), erwartet ? kVollmond : kWeiss) << "height " << h;
+    }
+  }
+}
+
+TEST(ZeichneMond, ShadeDeepensWithTheIlluminatedFraction) {
+  EXPECT_EQ(RGB(MondSchatten(0.0)), "248,248,248");
+  EXPECT_EQ(RGB(MondSchatten(1.0)), "248,200,24");
+  EXPECT_EQ(RGB(MondSchatten(0.99)), "248,201,27");  // truncated, not rounded
+  EXPECT_EQ(RGB(MondSchatten(1.3)), "248,200,24");   // clamped
+  EXPECT_EQ(RGB(MondSchatten(-0.2)), "248,248,248");
+
+  Buehne b(0);
+  SonneKonstant(b);
+  MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.0);
+  MondZeile(b, Tag(11, 1), 18.0, 6.0, 1.0);
+  ZeichneMond(b.c, b.lage());
+  EXPECT_EQ(RGB(b.Pixel(60, 300)), "248,224,136");  // 6 January, halfway: 0.5
+  EXPECT_EQ(RGB(b.Pixel(61, 300)), "248,222,125");  // the half-day column after it: 0.55
+}
+
+TEST(ZeichneMond, ExtrapolatedFractionIsClampedToFullMoon) {
+  Buehne b(0);
+  SonneKonstant(b);
+  MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.5);
+  MondZeile(b, Tag(2, 1), 18.0, 6.0, 1.0);  // 3 January extrapolates to 1.5
+  ZeichneMond(b.c, b.lage());
+  EXPECT_EQ(RGB(b.Pixel(54, 300)), "248,200,24");
+}
+
+TEST(ZeichneMond, NothingWithoutMoonOrSunRows) {
+  Buehne ohneMond(0);
+  SonneKonstant(ohneMond);
+  ZeichneMond(ohneMond.c, ohneMond.lage());
+  EXPECT_TRUE(ohneMond.AllesWeiss());
+
+  Buehne ohneSonne(0);
+  MondKonstant(ohneSonne, 18.0, 6.0, 1.0);
+  ZeichneMond(ohneSonne.c, ohneSonne.lage());
+  EXPECT_TRUE(ohneSonne.AllesWeiss());
+  EXPECT_EQ(ohneSonne.c.Pen.Mode, StiftModus::Copy);
+}
+
+TEST(ZeichneMond, MonthViewInSummerTimeIsAnHourLater) {
+  Buehne b(7, ZeitModus::MezMesz);
+  SonneKonstant(b);
+  MondKonstant(b, 18.0, 6.0, 1.0);
+  ZeichneMond(b.c, b.lage());
+  // 16 July: column 50 + Round(15 · 732 / 31) = 404; rise 96, set 384 in MESZ.
+  EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(96)), kVollmond);
+  EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(95)), kWeiss);
+  EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(383)), kVollmond);
+  EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(384)), kWeiss);
+}
+
+}  // namespace
+}  // namespace velmora::test
