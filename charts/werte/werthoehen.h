@@ -1,0 +1,29 @@
+// Heights of the values on the value charts, in pixels above the plot's bottom line, shared by
+// each chart's curve and its grid so that a curve always sits on its own axis.
+#pragma once
+
+#include "charts/geometrie.h"
+
+namespace velmora::werte {
+
+// Object indexes with charts of their own: the Moon's magnitudes need a scale of their own, and
+// Saturn's diameter chart shows the rings.
+inline constexpr int kErdmond = 0;
+inline constexpr int kSaturn = 5;
+
+// Magnitudes of the Moon: 0 on the bottom line, −20 on the top line.
+inline int HoeheMondHelligkeit(double mag) { return Runde(-mag * HelligkeitSkala); }
+// Magnitudes of every other object: +14 on the bottom line, −6 on the top line; 0 at h = 302.
+inline int HoeheHelligkeit(double mag) {
+  return Runde(PlotHoehe * 0.05 * 14 - mag * HelligkeitSkala);
+}
+// Apparent diameter in arcseconds, 0 to 70.
+inline int HoeheDurchmesser(double bogensekunden) { return Runde(bogensekunden * DurchmesserSkala); }
+// Elongation in degrees, −180 on the bottom line, 0 in the middle, +180 on the top line.
+inline int HoeheElongation(double grad) { return Runde(grad * ElongationSkala + PlotHoehe * 0.5); }
+// Illuminated fraction 0 to 1 (the axis is labelled in percent).
+inline int HoeheLeuchtteil(double anteil) { return Runde(anteil * TeilSkala * 100); }
+// Distance in astronomical units, 0 to 32.
+inline int HoeheEntfernung(double ae) { return Runde(ae * EntfernungSkala); }
+
+}  // namespace velmora::werte

@@ -1,0 +1,56 @@
+#include <cmath>
+#include <optional>
+
+#include "charts/werte/kurven.h"
+#include "charts/werte/werthoehen.h"
+#include "charts/werte/wertkurve.h"
+
+namespace velmora {
+
+namespace {
+
+// Elongation in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (the
+// planet passing opposition) are interpolated the short way round, through 180° and not
+// through 0°.
+std::optional<double> ElongationAm(const PlanetTabelle& tab, double datum) {
+  const auto [k1, k2] = Klammer(tab, datum);
+  if (k1 == 0) return std::nullopt;
+  const double e1 = tab[k1].ElongGrad;
+  double e2 = tab[k2].ElongGrad;
+  if (e2 - e1 > 180)
+    e2 -= 360;
+  else if (e2 - e1 < -180)
+    e2 += 360;
+  double e = Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2);
+  if (e > 180)
+    e -= 360;
+  else if (e < -180)
+    e += 360;
+  return e;
+}
+
+}  // namespace
+
+// The chart is a cylinder cut at ±180°. Where the curve wraps between two columns it runs on past
+// the edge it leaves and comes back in from beyond the opposite edge, so both pieces reach their
+// edge and no line crosses the chart.
+void ZeichneElongation(Canvas& c, const Lage& lage) {
+  werte::KurvenStift(c);
+  werte::Strich strich(c);
+  std::optional<double> vorher;
+  int xVorher = 0;
+  JedeSpalte(JahresAnsicht(lage.Bereich), [&](int x, double datum) {
+    const auto e = ElongationAm(lage.Tabellen.Planet, datum);
+    if (!e) return;
+    if (vorher && std::fabs(*e - *vorher) > 180) {
+      const double umlauf = *vorher > 0 ? 360 : -360;
+      strich.Punkt(x, werte::HoeheElongation(*e + umlauf));
+      strich.Ansetzen(xVorher, werte::HoeheElongation(*vorher - umlauf));
+    }
+    strich.Punkt(x, werte::HoeheElongation(*e));
+    vorher = e;
+    xVorher = x;
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,160 @@
+#include "charts/werte/kurven.h"
+
+#include <gtest/gtest.h>
+
+#include "tafel.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr int kMars = 3;
+constexpr int kJupiter = 4;
+constexpr int kSaturn = 5;
+
+// Rows for every day of the year: a planet and the Moon with values that lie apart on every axis.
+void TaeglicheZeilen(Tafel& t) {
+  for (int tag = 0; t.bereich.JahrAnfang + tag <= t.bereich.JahrEnde; ++tag) {
+    PlanetTag p;
+    p.Helligkeit = 0;
+    p.Groesse = 20;
+    p.ElongGrad = -90;
+    p.Beleuchtet = 0.25;
+    p.Abstand = 3;
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    MondTag m;
+    m.Helligkeit = -12.7;
+    m.Beleuchtet = 0.5;
+    NeueZeile(t.tabellen.Mond, t.bereich, tag, m);
+  }
+}
+
+// Each curve is a 2-pixel line at the height of its value on its own scale, drawn from the
+// Moon table when the Moon is selected, and from 1 January (column 50) to 31 December (the last
+// point at column 778 in 2001, painted by the stamp of column 777).
+TEST(Wertkurven, LiegenAufIhrerSkala) {
+  struct Fall {
+    const char* name;
+    Schicht kurve;
+    int objekt;
+    int h;
+  };
+  const Fall faelle[] = {
+      {"magnitude 0 of a planet", ZeichneLeuchtkraft, kMars, 302},
+      {"Moon at magnitude -12.7", ZeichneLeuchtkraft, 0, 274},
+      {"20 arcseconds", ZeichneDurchmesser, kMars, 123},
+      {"elongation -90 degrees", ZeichneElongation, kMars, 108},
+      {"a quarter lit", ZeichneLeuchtteil, kMars, 108},
+      {"Moon half lit", ZeichneLeuchtteil, 0, 216},
+      {"3 AU = 40.5 px, half to even", ZeichneEntfernung, kMars, 40},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Tafel t(2001);
+    TaeglicheZeilen(t);
+    t.Zeichne(f.kurve, f.objekt);
+    const int y = 469 - f.h;
+    for (int x : {50, 400, 778}) {
+      EXPECT_EQ(t.At(x, y), kGruen) << "x " << x;
+      EXPECT_EQ(t.At(x, y + 1), kGruen) << "x " << x;
+    }
+    EXPECT_EQ(t.At(400, y - 1), kWeiss);
+    EXPECT_EQ(t.At(400, y + 2), kWeiss);
+    EXPECT_EQ(t.At(49, y), kWeiss);
+    EXPECT_EQ(t.At(779, y), kWeiss);
+  }
+}
+
+// A table of one row holds its value all year, leap years to the extra day.
+TEST(Wertkurven, EineZeileGiltDasGanzeJahr) {
+  for (auto [jahr, letzte] : {std::pair{2001, 778}, std::pair{2000, 780}}) {
+    SCOPED_TRACE(jahr);
+    Tafel t(jahr);
+    PlanetTag p;
+    p.Abstand = 1.5;  // 20.25 px
+    NeueZeile(t.tabellen.Planet, t.bereich, 100, p);
+    t.Zeichne(ZeichneEntfernung, kMars);
+    EXPECT_EQ(t.At(50, 449), kGruen);
+    EXPECT_EQ(t.At(letzte, 449), kGruen);
+    EXPECT_EQ(t.At(letzte + 1, 449), kWeiss);
+  }
+}
+
+TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
+  Tafel t(2001);
+  TaeglicheZeilen(t);
+  t.tabellen.Planet.Leeren();  // as for the Moon, which has no planet rows
+  for (Schicht kurve : {ZeichneDurchmesser, ZeichneElongation, ZeichneEntfernung,
+                        ZeichneLeuchtkraft, ZeichneLeuchtteil})
+    t.Zeichne(kurve, kMars);
+  EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, BildHoehe - 1));
+}
+
+// Magnitude 13 → 17 → 13 over days 0, 20, 40 (0.1 mag per column): the curve reaches +14, the
+// bottom line, at column 60 and again at column 120. The stroke runs on to the first point below
+// the plot, then nothing is drawn until the first point back inside starts a new stroke.
+TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
+  Tafel t(2001);
+  for (auto [tag, mag] : {std::pair{0, 13.0}, {20, 17.0}, {40, 13.0}, {364, 13.0}}) {
+    PlanetTag p;
+    p.Helligkeit = mag;
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+  }
+  t.Zeichne(ZeichneLeuchtkraft, kMars);
+  EXPECT_EQ(t.At(60, 469), kGruen);
+  EXPECT_EQ(t.At(61, 471), kGruen);  // on to column 61, h = -2, in the margin
+  EXPECT_TRUE(t.Weiss(63, 470, 118, BildHoehe - 1));
+  EXPECT_EQ(t.At(119, 471), kWeiss);  // no line in from the last point outside
+  EXPECT_EQ(t.At(120, 469), kGruen);
+}
+
+// Saturn's rings, 2.303 times the globe, as a silver line; both lines named at x = 785, 3 pixels
+// above where they end.
+TEST(Wertkurven, SaturnMitRingen) {
+  Tafel t(2001);
+  for (int tag = 0; tag <= 364; ++tag) {
+    PlanetTag p;
+    p.Groesse = 18;  // globe at h = 111, rings at 41.454" → h = 256
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+  }
+  t.Zeichne(ZeichneDurchmesser, kSaturn);
+  EXPECT_EQ(t.At(400, 358), kGruen);
+  EXPECT_EQ(t.At(400, 213), kSilber);
+  EXPECT_EQ(t.At(400, 214), kSilber);
+  EXPECT_TRUE(t.ZeigtText(785, 355, "Planet"));
+  EXPECT_TRUE(t.ZeigtText(785, 210, "Ringe"));
+  EXPECT_EQ(t.canvas.Pen.Color, kSilber);
+}
+
+TEST(Wertkurven, NurSaturnHatRinge) {
+  Tafel t(2001);
+  for (int tag = 0; tag <= 364; ++tag) {
+    PlanetTag p;
+    p.Groesse = 18;
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+  }
+  t.Zeichne(ZeichneDurchmesser, kJupiter);
+  EXPECT_EQ(t.At(400, 358), kGruen);
+  EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, 340));
+  EXPECT_TRUE(t.Weiss(780, 0, BildBreite - 1, BildHoehe - 1));
+}
+
+// Mars passing opposition between day 10 (+179°) and day 11 (−179°): the curve goes the short
+// way, through 180° at the half-day column 71, and wraps: one piece reaches the top line, the next
+// comes in at the bottom line, and nothing crosses the chart in between.
+TEST(Wertkurven, ElongationSpringtAn180Grad) {
+  Tafel t(2001);
+  for (auto [tag, grad] : {std::pair{0, 170.0}, {10, 179.0}, {11, -179.0}, {20, -170.0},
+                           {364, -170.0}}) {
+    PlanetTag p;
+    p.ElongGrad = grad;
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+  }
+  t.Zeichne(ZeichneElongation, kMars);
+  EXPECT_EQ(t.At(71, 37), kGruen);   // 180° on the top line
+  EXPECT_EQ(t.At(71, 469), kGruen);  // and in again from −180° on the bottom line
+  EXPECT_EQ(t.At(72, 468), kGruen);  // day 11: −179° at h = 1
+  EXPECT_TRUE(t.Weiss(60, 50, 90, 455));
+}
+
+}  // namespace
+}  // namespace velmora::test
