@@ -1,0 +1,114 @@
+#include "charts/sichtbar/achsraster_sichtbarkeit.h"
+
+#include <cstdio>
+#include <string>
+
+#include "charts/geometrie.h"
+#include "sky/tagesnummer.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Farbe kGrau = Rgb(128, 128, 128);
+
+// Rows of the date axis.
+constexpr int kPlotOben = ZeileVonHoehe(PlotHoehe);              // 37
+constexpr int kPlotUnten = ZeileVonHoehe(0);                     // 469
+constexpr int kLinieUnten = ZeileVonHoehe(-10);                  // 479: date lines end here
+constexpr int kLinieOben = ZeileVonHoehe(PlotHoehe + 5);         // 32: month view only
+constexpr int kTickUnten = ZeileVonHoehe(-3);                    // 472: week ticks
+constexpr int kTextUnten1 = ZeileVonHoehe(-5);                   // 474: month name, evening day
+constexpr int kTextUnten2 = ZeileVonHoehe(-18);                  // 487: evening weekday
+constexpr int kTextOben1 = ZeileVonHoehe(PlotHoehe + RandOben - 18);  // 18: morning day
+constexpr int kTextOben2 = ZeileVonHoehe(PlotHoehe + RandOben - 5);   // 5: morning weekday
+
+void Linie(Canvas& c, int x1, int y1, int x2, int y2) {
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+// Text centred on column x; half a pixel of an odd width is rounded to even.
+void Zentriert(Canvas& c, int x, int y, const std::string& text) {
+  c.TextOut(x - Runde(c.TextWidth(text) * 0.5), y, text);
+}
+
+// Width of the axis from RandLinks: through the last day's double column in the year view, to
+// the last day's line in the month view.
+int XEnde(const Ansicht& a) {
+  return a.Monatsansicht ? a.X(a.Ende) - RandLinks : a.X(a.Ende) - RandLinks + 1;
+}
+
+void Jahresachse(Canvas& c, const Ansicht& a, int jahr) {
+  for (int m = 1; m <= 12; ++m) {
+    const int x = a.X(TagesNummerVon(1, m, jahr));
+    Linie(c, x, kPlotOben, x, kLinieUnten);
+    // Centred on the 15th.
+    const char* name = MonatsNamen[m];
+    c.TextOut(a.X(TagesNummerVon(15, m, jahr)) - c.TextWidth(name) / 2, kTextUnten1, name);
+  }
+  const int xEnde = RandLinks + XEnde(a);
+  Linie(c, xEnde, kPlotOben, xEnde, kLinieUnten);
+  // A tick on every Monday, so that a week reads the same way in every year.
+  double montag = a.Anfang;
+  while (Wochentag(montag) != 1) montag += 1;
+  for (double d = montag; d <= a.Ende; d += 7) Linie(c, a.X(d), kPlotUnten, a.X(d), kTickUnten);
+}
+
+// One line per night: below it the evening's day and weekday, above it the morning's.
+void Monatsachse(Canvas& c, const Ansicht& a, const Zeitraum& z, int jahr) {
+  for (int d = 1; d <= z.TageImZeitraum; ++d) {
+    const double t = TagesNummerVon(d, z.Monat, jahr);
+    const int x = a.X(t);
+    Linie(c, x, kLinieOben, x, kLinieUnten);
+    Zentriert(c, x, kTextUnten1, std::to_string(d));
+    Zentriert(c, x, kTextUnten2, WochentagNamen[Wochentag(t)]);
+    Zentriert(c, x, kTextOben1, std::to_string(d < z.TageImZeitraum ? d + 1 : 1));
+    Zentriert(c, x, kTextOben2, WochentagNamen[Wochentag(t + 1)]);
+  }
+  c.TextOut(RandLinks + XEnde(a) + 12, kTextUnten2, std::to_string(jahr));
+  c.TextOut(RandLinks - 35, kTextUnten2, MonatsNamen[z.Monat]);
+}
+
+// Hour lines from 15:00 (h = −9) to 09:00 (h = 9), midnight in double width, labelled on both
+// sides; then quarter-hour ticks just outside the plot's left and right edges. Clock positions:
+// the time scale is not applied.
+void Stundenraster(Canvas& c, const Lage& lage, int xEnde) {
+  const auto zeile = [&](double stunde) {
+    return ZeileVonHoehe(ZeitZuY(true, lage.Bereich.JahrAnfang, stunde, lage.Modus, lage.Bereich));
+  };
+  const auto uhrzeit = [](int h) { return h < 0 ? h + 24 : h; };
+  for (int h = -9; h <= 9; ++h) {
+    const int r = zeile(uhrzeit(h));
+    c.Pen.Width = h == 0 ? 2 : 1;
+    Linie(c, RandLinks - 6, r, RandLinks + xEnde + 7, r);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:00", uhrzeit(h));
+    c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text);
+    c.TextOut(RandLinks + xEnde + 12, r - 6, text);
+  }
+  c.Pen.Width = 1;
+  for (int h = -9; h <= 8; ++h) {
+    for (int q = 1; q <= 3; ++q) {
+      const int r = zeile(uhrzeit(h) + q * 0.25);
+      Linie(c, RandLinks - 2, r, RandLinks, r);
+      Linie(c, RandLinks + xEnde + 1, r, RandLinks + xEnde + 3, r);
+    }
+  }
+}
+
+}  // namespace
+
+void AchsrasterSichtbarkeit(Canvas& c, const Lage& lage) {
+  c.Pen.Width = 1;
+  c.Pen.Color = kGrau;
+  c.FontColor = kSchwarz;
+  const Ansicht a = SichtbarAnsicht(lage.Bereich);
+  if (a.Monatsansicht)
+    Monatsachse(c, a, lage.Bereich, lage.Jahr);
+  else
+    Jahresachse(c, a, lage.Jahr);
+  Stundenraster(c, lage, XEnde(a));
+}
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+// The eight blue curves of the visibility chart: sunrise and sunset and the begin and end of
+// civil, nautical and astronomical twilight, each one unbroken line across the shown range.
+#pragma once
+
+#include "charts/canvas.h"
+#include "charts/lage.h"
+
+namespace velmora {
+
+inline constexpr const char* kStatusZeichneDaemmerung = "Dämmerungskurven werden gezeichnet.";
+
+// Leaves the pen 2 pixels wide in the colour of the last curve.
+void ZeichneDaemmerung(Canvas& c, const Lage& lage);
+
+}  // namespace velmora

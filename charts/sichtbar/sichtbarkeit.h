@@ -1,0 +1,18 @@
+// The light-green areas of the visibility chart: for every plot column, the part of the night in
+// which the object is above the horizon while the sky is dark enough (between the end of
+// nautical twilight in the evening and its begin in the morning).
+#pragma once
+
+#include "charts/canvas.h"
+#include "charts/lage.h"
+
+namespace velmora {
+
+inline constexpr const char* kStatusZeichneSichtbarkeit =
+    "Planeten-Sichtbarkeitszeiten werden gezeichnet.";
+inline constexpr Farbe kHellgruen = Rgb(192, 255, 128);
+
+// Leaves the pen 1 pixel wide and light green. Draws nothing without object or sun rows.
+void ZeichneSichtbarkeit(Canvas& c, const Lage& lage);
+
+}  // namespace velmora

@@ -1,0 +1,185 @@
+#include "charts/sichtbar/achsraster_sichtbarkeit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "testbild.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr Farbe kGrau = Rgb(128, 128, 128);
+// Label cells take the brush colour; a colour other than white makes them visible.
+constexpr Farbe kZelle = Rgb(255, 220, 220);
+
+// The grid alone on a white chart.
+struct Raster : Testbild {
+  explicit Raster(int jahr, int monat = 0, ZeitModus modus = ZeitModus::Mez)
+      : Testbild(jahr, monat, modus) {
+    C.Brush.Color = kZelle;
+    AchsrasterSichtbarkeit(C, Sicht());
+  }
+};
+
+// Gray columns of row y between the first hour-line column and the right labels.
+std::set<int> GraueSpalten(const Testbild& t, int y) {
+  std::set<int> xs;
+  for (int x = 44; x <= 790; ++x)
+    if (t.P(x, y) == kGrau) xs.insert(x);
+  return xs;
+}
+
+int Breite(Testbild& t, const std::string& text) { return t.C.TextWidth(text); }
+
+TEST(AchsrasterSichtbarkeit, JahresansichtMonatslinienUndAbschluss) {
+  const Raster t(2001);
+  // Row 100 lies between hour lines: only the vertical lines cross it.
+  EXPECT_EQ(GraueSpalten(t, 100), (std::set<int>{50, 112, 168, 230, 290, 352, 412, 474, 536, 596,
+                                                 658, 718, 779}));
+  // From the plot's top line to ten pixels below its bottom line, the end row excluded.
+  for (int x : {112, 779}) {
+    EXPECT_EQ(t.P(x, 36), kWeiss) << x;
+    EXPECT_EQ(t.P(x, 37), kGrau) << x;
+    EXPECT_EQ(t.P(x, 478), kGrau) << x;
+    EXPECT_EQ(t.P(x, 479), kWeiss) << x;
+  }
+  // In a leap year the closing line lies two columns further right.
+  const Raster schaltjahr(2000);
+  EXPECT_EQ(schaltjahr.P(781, 100), kGrau);
+  EXPECT_EQ(schaltjahr.P(779, 100), kWeiss);
+}
+
+TEST(AchsrasterSichtbarkeit, JahresansichtMonatsnamenMittigAmFuenfzehnten) {
+  Raster t(2001);
+  // 15 January is column 78, 15 February 78 + 62, 15 December 50 + 348 · 2.
+  const std::pair<const char*, int> faelle[] = {{"Jan", 78}, {"Feb", 140}, {"Mär", 168 + 28},
+                                                {"Dez", 746}};
+  for (const auto& [name, mitte] : faelle)
+    EXPECT_TRUE(ZeigtText(t.Bild, mitte - Breite(t, name) / 2, 474, name, kZelle));
+  // No caption in the year view.
+  EXPECT_EQ(t.P(15, 490), kWeiss);
+}
+
+TEST(AchsrasterSichtbarkeit, WochenstricheAnJedemMontag) {
+  // 2001 begins on a Monday, 2002 on a Tuesday (first Monday 7 January, column 62).
+  const std::set<int> monatslinien = {50, 112, 168, 230, 290, 352, 412, 474, 536, 596, 658, 718,
+                                      779};
+  for (const auto& [jahr, ersterMontag] : {std::pair{2001, 50}, std::pair{2002, 62}}) {
+    const Raster t(jahr);
+    std::set<int> erwartet = monatslinien;
+    for (int x = ersterMontag; x <= 778; x += 14) erwartet.insert(x);
+    // The ticks run from the bottom line (row 469, also the 15:00 line) down to row 471.
+    EXPECT_EQ(GraueSpalten(t, 471), erwartet) << jahr;
+    EXPECT_EQ(GraueSpalten(t, 472), monatslinien) << jahr;
+  }
+}
+
+TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
+  Raster t(2001);
+  // 15:00 at row 469, midnight at 253 (two pixels wide), 09:00 at 37; every 24 rows between.
+  for (int h = -9; h <= 9; ++h) {
+    const int r = 253 - 24 * h;
+    EXPECT_EQ(t.P(43, r), kWeiss) << r;
+    EXPECT_EQ(t.P(44, r), kGrau) << r;
+    EXPECT_EQ(t.P(300, r), kGrau) << r;
+    const int ende = h == 0 ? 787 : 786;  // the 2 × 2 stamp reaches one column further
+    EXPECT_EQ(t.P(ende - 1, r), kGrau) << r;
+    EXPECT_EQ(t.P(ende, r), kWeiss) << r;
+  }
+  EXPECT_EQ(t.P(300, 254), kGrau);
+  EXPECT_EQ(t.P(300, 230), kWeiss);
+
+  // Label tops six rows above their lines, left of the plot ending at column 38 and right of it
+  // beginning at column 50 + 729 + 12.
+  const std::pair<const char*, int> faelle[] = {
+      {"15:00", 463}, {"23:00", 271}, {"00:00", 247}, {"01:00", 223}, {"09:00", 31}};
+  for (const auto& [text, oben] : faelle) {
+    EXPECT_TRUE(ZeigtText(t.Bild, 38 - Breite(t, text), oben, text, kZelle));
+    EXPECT_TRUE(ZeigtText(t.Bild, 791, oben, text, kZelle));
+  }
+
+  // Quarter-hour ticks: two pixels outside each edge, 6 rows apart.
+  for (int r : {247, 241, 235}) {
+    EXPECT_EQ(t.P(47, r), kWeiss) << r;
+    EXPECT_EQ(t.P(48, r), kGrau) << r;
+    EXPECT_EQ(t.P(49, r), kGrau) << r;
+    EXPECT_EQ(t.P(50, r), kGrau) << r;  // the January line
+    EXPECT_EQ(t.P(780, r), kGrau) << r;
+    EXPECT_EQ(t.P(781, r), kGrau) << r;
+    EXPECT_EQ(t.P(782, r), kWeiss) << r;
+  }
+  EXPECT_EQ(t.P(48, 244), kWeiss);
+}
+
+TEST(AchsrasterSichtbarkeit, ZeitskalaVerschiebtDasRasterNicht) {
+  const Raster mez(2001, 0, ZeitModus::Mez);
+  for (ZeitModus m : {ZeitModus::MezMesz, ZeitModus::Ut}) {
+    const Raster t(2001, 0, m);
+    EXPECT_TRUE(std::equal(t.Bild.Daten(), t.Bild.Daten() + BildBreite * BildHoehe,
+                           mez.Bild.Daten()));
+  }
+}
+
+TEST(AchsrasterSichtbarkeit, MonatsansichtEineLinieJeNacht) {
+  Raster t(2001, 1);
+  // 31 lines, from column 50 to 50 + Round(30 · 732 / 31) = 758, from row 32 down.
+  std::set<int> erwartet;
+  for (int d = 0; d < 31; ++d) erwartet.insert(50 + static_cast<int>(std::nearbyint(d * 732.0 / 31)));
+  EXPECT_EQ(erwartet.size(), 31u);
+  EXPECT_EQ(*erwartet.rbegin(), 758);
+  EXPECT_EQ(GraueSpalten(t, 100), erwartet);
+  EXPECT_NE(t.P(74, 31), kGrau);
+  EXPECT_EQ(t.P(74, 32), kGrau);
+  EXPECT_EQ(t.P(74, 473), kGrau);  // below, the day's label lies on the line
+  // Hour lines to 50 + 708 + 7, no week ticks.
+  EXPECT_EQ(t.P(764, 229), kGrau);
+  EXPECT_EQ(t.P(765, 229), kWeiss);
+  EXPECT_EQ(t.P(60, 471), kWeiss);
+}
+
+TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
+  Raster t(2001, 1);
+  const auto mittig = [&](int x, int y, const std::string& text) {
+    return ZeigtText(t.Bild, x - static_cast<int>(std::nearbyint(Breite(t, text) * 0.5)), y, text,
+                     kZelle);
+  };
+  // 1 January 2001 was a Monday: the evening of Mon 1, the morning of Tue 2.
+  EXPECT_TRUE(mittig(50, 474, "1"));
+  EXPECT_TRUE(mittig(50, 487, "Mo"));
+  EXPECT_TRUE(mittig(50, 18, "2"));
+  EXPECT_TRUE(mittig(50, 5, "Di"));
+  EXPECT_TRUE(mittig(74, 474, "2"));
+  // The last night runs into 1 February: Wed 31 and Thu 1.
+  EXPECT_TRUE(mittig(758, 474, "31"));
+  EXPECT_TRUE(mittig(758, 487, "Mi"));
+  EXPECT_TRUE(mittig(758, 18, "1"));
+  EXPECT_TRUE(mittig(758, 5, "Do"));
+  // Year right of the axis, month name left of it; hour labels after 50 + 708 + 12.
+  EXPECT_TRUE(ZeigtText(t.Bild, 770, 487, "2001", kZelle));
+  EXPECT_TRUE(ZeigtText(t.Bild, 15, 487, "Jan", kZelle));
+  EXPECT_TRUE(ZeigtText(t.Bild, 770, 247, "00:00", kZelle));
+
+  Raster feb(2001, 2);
+  // 28 nights, the last at 50 + Round(27 · 732 / 28) = 756; the month name is "Feb".
+  EXPECT_EQ(feb.P(756, 100), kGrau);
+  EXPECT_TRUE(ZeigtText(feb.Bild, 15, 487, "Feb", kZelle));
+  EXPECT_TRUE(ZeigtText(feb.Bild, 50 + 706 + 12, 487, "2001", kZelle));
+}
+
+TEST(AchsrasterSichtbarkeit, StiftUndSchriftDanach) {
+  Testbild t(2001);
+  t.C.Pen.Width = 2;
+  t.C.Pen.Color = kSchwarz;
+  t.C.FontColor = Rgb(255, 0, 0);
+  AchsrasterSichtbarkeit(t.C, t.Sicht());
+  EXPECT_EQ(t.C.Pen.Width, 1);
+  EXPECT_EQ(t.C.Pen.Color, kGrau);
+  EXPECT_EQ(t.C.FontColor, kSchwarz);
+}
+
+}  // namespace
+}  // namespace velmora::test

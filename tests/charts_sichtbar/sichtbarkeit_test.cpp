@@ -1,0 +1,93 @@
+#include "charts/sichtbar/sichtbarkeit.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "testbild.h"
+
+namespace velmora::test {
+namespace {
+
+using Laeufe = std::vector<std::pair<int, int>>;
+
+// Dark from the end of nautical twilight at 19:00 (height 96, row 373) to its begin at 05:00
+// (height 336, row 133). A stretch from height p up to height q paints rows 469 − q + 1 to
+// 469 − p: its upper end point is not painted.
+constexpr std::array<double, 8> kSonne = {6.0, 18.0, 5.5, 18.5, 5.0, 19.0, 4.5, 19.5};
+
+struct Fall {
+  const char* name;
+  double aufgang, untergang;
+  Laeufe gruen;  // in column 100 (26 January), from the top
+};
+
+TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
+  // Heights: 14:00 → −24, 16:00 → 24, 19:00 → 96 (dusk), 22:00 → 168, 23:00 → 192,
+  // 01:00 → 240, 02:00 → 264, 10:00 → 456, 12:00 (missing) → 504.
+  const Fall faelle[] = {
+      {"rise and set inside, rise first", 22.0, 2.0, {{206, 301}}},
+      {"sets and rises again the same night", 2.0, 22.0, {{134, 205}, {302, 373}}},
+      {"rise inside: from the rise up to dawn", 1.0, 10.0, {{134, 229}}},
+      {"set inside: from dusk up to the set", 14.0, 23.0, {{278, 373}}},
+      {"up all night", 14.0, 10.0, {{134, 373}}},
+      {"down all night", 10.0, 14.0, {}},
+      {"rise and set missing", 12.0, 12.0, {}},
+      {"rise and set at the same height count as a rise", 1.0, 1.0, {{134, 229}}},
+      {"a set on dusk counts as outside", 14.0, 19.0, {{134, 373}}},
+      {"outside the window only the order counts", 14.0, 16.0, {{134, 373}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Testbild t(2001);
+    t.SonneKonstant(kSonne);
+    t.PlanetKonstant(f.aufgang, 0.0, f.untergang);
+    ZeichneSichtbarkeit(t.C, t.Sicht());
+    EXPECT_EQ(t.Laeufe(100, kHellgruen), f.gruen);
+  }
+}
+
+TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
+  Testbild t(2001, 0, ZeitModus::MezMesz);
+  t.SonneKonstant(kSonne);
+  t.PlanetKonstant(1.0, 0.0, 10.0);
+  ZeichneSichtbarkeit(t.C, t.Sicht());
+  EXPECT_EQ(t.Laeufe(100, kHellgruen), (Laeufe{{134, 229}}));
+  EXPECT_EQ(t.Laeufe(412, kHellgruen), (Laeufe{{110, 205}}));  // 1 July, 24 pixels higher
+}
+
+TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
+  Testbild t(2001);
+  t.SonneKonstant(kSonne);
+  t.PlanetKonstant(14.0, 0.0, 10.0);
+  ZeichneSichtbarkeit(t.C, t.Sicht());
+  // Columns 50 (1 January) to 778 (31 December), two per day.
+  EXPECT_EQ(t.Anzahl(kHellgruen), (778 - 50 + 1) * (373 - 134 + 1));
+  EXPECT_EQ(t.Laeufe(49, kHellgruen), Laeufe{});
+  EXPECT_EQ(t.Laeufe(779, kHellgruen), Laeufe{});
+
+  Testbild januar(2001, 1);
+  januar.SonneKonstant(kSonne);
+  januar.PlanetKonstant(14.0, 0.0, 10.0);
+  ZeichneSichtbarkeit(januar.C, januar.Sicht());
+  EXPECT_EQ(januar.Laeufe(758, kHellgruen), (Laeufe{{134, 373}}));
+  EXPECT_EQ(januar.Laeufe(759, kHellgruen), Laeufe{});
+}
+
+TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
+  Testbild mond(2001);  // the Moon has no object rows
+  mond.SonneKonstant(kSonne);
+  ZeichneSichtbarkeit(mond.C, mond.Sicht());
+  EXPECT_TRUE(mond.AllesWeiss());
+
+  Testbild ohneSonne(2001);
+  ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
+  ZeichneSichtbarkeit(ohneSonne.C, ohneSonne.Sicht());
+  EXPECT_TRUE(ohneSonne.AllesWeiss());
+  EXPECT_EQ(ohneSonne.C.Pen.Color, kHellgruen);
+  EXPECT_EQ(ohneSonne.C.Pen.Width, 1);
+}
+
+}  // namespace
+}  // namespace velmora::test
