@@ -138,18 +138,19 @@ void Canvas::FillRect(int l, int t, int r, int b) {
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
-  if (Brush.Style == PinselStil::Solid)
-    EllipsenUmriss(l, t, r - 1, b - 1, [&](Pos xl, Pos xr, Pos y) {
-      Malen(bitmap_, xl, y, xr + 1, y + 1, Brush.Color, StiftModus::Copy);
-    });
   // The stamps of a wide pen hang right and down from the path, so the path keeps w − 1 pixels
-  // clear of the right and bottom edges and the outline stays inside the box.
+  // clear of the right and bottom edges and the outline stays inside the box. The fill spans
+  // the same path, so it never shows outside the outline.
   const int w = std::max(Pen.Width, 1);
-  EllipsenUmriss(l, t, std::max<Pos>(l, Pos{r} - w), std::max<Pos>(t, Pos{b} - w),
-                 [&](Pos xl, Pos xr, Pos y) {
-                   Malen(bitmap_, xl, y, xl + w, y + w, Pen.Color, Pen.Mode);
-                   Malen(bitmap_, xr, y, xr + w, y + w, Pen.Color, Pen.Mode);
-                 });
+  const Pos r1 = std::max<Pos>(l, Pos{r} - w), b1 = std::max<Pos>(t, Pos{b} - w);
+  if (Brush.Style == PinselStil::Solid)
+    EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
+      Malen(bitmap_, xl, y, xr + w, y + w, Brush.Color, StiftModus::Copy);
+    });
+  EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
+    Malen(bitmap_, xl, y, xl + w, y + w, Pen.Color, Pen.Mode);
+    Malen(bitmap_, xr, y, xr + w, y + w, Pen.Color, Pen.Mode);
+  });
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {

@@ -1,0 +1,298 @@
+#include "charts/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "tests/charts/test_schrift.h"
+
+namespace velmora {
+namespace {
+
+using test::TestSchrift;
+
+constexpr Farbe kRot = Rgb(255, 0, 0);
+constexpr Farbe kBlau = Rgb(0, 0, 255);
+constexpr Farbe kGruen = Rgb(0, 160, 0);
+
+using Punkte = std::set<std::pair<int, int>>;
+
+// The pixels that differ from white.
+Punkte Gemalt(const Bitmap& b) {
+  Punkte p;
+  for (int y = 0; y < b.Hoehe(); ++y)
+    for (int x = 0; x < b.Breite(); ++x)
+      if (b.Pixel(x, y) != kWeiss) p.insert({x, y});
+  return p;
+}
+
+Punkte Rechteck(int l, int t, int r, int b) {
+  Punkte p;
+  for (int y = t; y < b; ++y)
+    for (int x = l; x < r; ++x) p.insert({x, y});
+  return p;
+}
+
+TEST(CanvasLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
+  struct Fall { int x0, y0, x1, y1; };
+  const Fall faelle[] = {
+      {5, 5, 15, 5}, {15, 5, 5, 5},  {5, 5, 5, 15},  {5, 15, 5, 5},    // axis-parallel
+      {2, 3, 17, 9}, {17, 9, 2, 3},  {3, 2, 9, 17},  {9, 17, 3, 2},    // shallow and steep
+      {4, 4, 14, 14}, {14, 4, 4, 14}, {1, 18, 18, 12}, {6, 6, 6, 6},   // diagonals, no length
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.x0 << "," << f.y0 << " -> " << f.x1 << "," << f.y1);
+    Bitmap b(20, 20);
+    Canvas c(b, TestSchrift());
+    c.MoveTo(f.x0, f.y0);
+    c.LineTo(f.x1, f.y1);
+    const Punkte p = Gemalt(b);
+    const int dx = f.x1 - f.x0, dy = f.y1 - f.y0;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    EXPECT_EQ(p.size(), static_cast<std::size_t>(n));  // one pixel per step of the major axis
+    EXPECT_EQ(p.count({f.x1, f.y1}), 0u);
+    EXPECT_EQ(p.count({f.x0, f.y0}), n > 0 ? 1u : 0u);
+    for (const auto& [x, y] : p) {
+      if (std::abs(dx) >= std::abs(dy))
+        EXPECT_LE(std::abs(y - (f.y0 + double(x - f.x0) * dy / dx)), 0.5) << x << "," << y;
+      else
+        EXPECT_LE(std::abs(x - (f.x0 + double(y - f.y0) * dx / dy)), 0.5) << x << "," << y;
+    }
+  }
+}
+
+TEST(CanvasLinie, PenStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
+  Bitmap b(12, 12);
+  Canvas c(b, TestSchrift());
+  c.MoveTo(2, 2);
+  c.LineTo(8, 2);
+  c.LineTo(8, 8);
+  const Punkte p = Gemalt(b);
+  EXPECT_EQ(p.size(), 12u);
+  EXPECT_EQ(p.count({8, 2}), 1u);
+  EXPECT_EQ(p.count({8, 8}), 0u);
+}
+
+TEST(CanvasLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
+  struct Fall { int x0, y0, x1, y1; StiftStil stil; Punkte erwartet; };
+  const Fall faelle[] = {
+      {5, 5, 10, 5, StiftStil::Solid, Rechteck(5, 5, 11, 7)},   // stamp of (9,5) reaches x = 10
+      {3, 9, 3, 3, StiftStil::Solid, Rechteck(3, 4, 5, 11)},    // upwards: (3,4)..(3,9) stamped
+      {1, 2, 2, 2, StiftStil::Solid, Rechteck(1, 2, 3, 4)},     // a single point
+      {0, 12, 40, 12, StiftStil::Dash, Rechteck(0, 12, 41, 14)},
+      {0, 12, 40, 12, StiftStil::Dot, Rechteck(0, 12, 41, 14)},
+  };
+  for (const auto& f : faelle) {
+    Bitmap b(45, 16);
+    Canvas c(b, TestSchrift());
+    c.Brush.Color = kBlau;
+    c.Pen.Width = 2;
+    c.Pen.Style = f.stil;
+    c.MoveTo(f.x0, f.y0);
+    c.LineTo(f.x1, f.y1);
+    EXPECT_EQ(Gemalt(b), f.erwartet) << f.x0 << "," << f.y0 << " -> " << f.x1 << "," << f.y1;
+    EXPECT_EQ(b.Pixel(f.x0, f.y0), kSchwarz);
+  }
+}
+
+TEST(CanvasLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
+  struct Fall { StiftStil stil; int an, periode; PinselStil pinsel; Farbe luecke; };
+  const Fall faelle[] = {
+      {StiftStil::Dash, 18, 24, PinselStil::Solid, kBlau},
+      {StiftStil::Dash, 18, 24, PinselStil::Clear, kWeiss},
+      {StiftStil::Dot, 3, 6, PinselStil::Solid, kBlau},
+      {StiftStil::Dot, 3, 6, PinselStil::Clear, kWeiss},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "an " << f.an << ", Pinsel " << static_cast<int>(f.pinsel));
+    Bitmap b(70, 30);
+    Canvas c(b, TestSchrift());
+    c.Pen.Color = kRot;
+    c.Pen.Style = f.stil;
+    c.Brush.Color = kBlau;
+    c.Brush.Style = f.pinsel;
+    c.MoveTo(0, 1);
+    c.LineTo(60, 1);
+    for (int x = 0; x < 60; ++x) EXPECT_EQ(b.Pixel(x, 1), x % f.periode < f.an ? kRot : f.luecke) << x;
+    EXPECT_EQ(b.Pixel(60, 1), kWeiss);
+    // Along a diagonal the pattern counts path pixels, not length.
+    c.MoveTo(0, 3);
+    c.LineTo(26, 29);
+    for (int k = 0; k < 26; ++k) EXPECT_EQ(b.Pixel(k, 3 + k), k % f.periode < f.an ? kRot : f.luecke) << k;
+  }
+}
+
+TEST(CanvasLinie, MusterLaeuftUeberLineToWeiterUndMoveToStartetNeu) {
+  Bitmap b(40, 4);
+  Canvas c(b, TestSchrift());
+  c.Pen.Color = kRot;
+  c.Pen.Style = StiftStil::Dash;
+  c.Brush.Color = kBlau;
+  c.MoveTo(0, 0);
+  c.LineTo(10, 0);
+  c.LineTo(30, 0);
+  EXPECT_EQ(b.Pixel(17, 0), kRot);
+  EXPECT_EQ(b.Pixel(18, 0), kBlau);
+  EXPECT_EQ(b.Pixel(23, 0), kBlau);
+  EXPECT_EQ(b.Pixel(24, 0), kRot);
+  c.MoveTo(0, 2);
+  c.LineTo(5, 2);
+  c.MoveTo(5, 2);
+  c.LineTo(30, 2);
+  EXPECT_EQ(b.Pixel(22, 2), kRot);  // 18 pixels on from x = 5
+  EXPECT_EQ(b.Pixel(23, 2), kBlau);
+  EXPECT_EQ(b.Pixel(28, 2), kBlau);
+  EXPECT_EQ(b.Pixel(29, 2), kRot);
+}
+
+TEST(CanvasLinie, MaskeVerUndetMitDerStiftfarbe) {
+  constexpr Farbe kHellgruen = Rgb(192, 255, 128);
+  constexpr Farbe kMond = Rgb(248, 200, 24);
+  Bitmap b(20, 6);
+  Canvas c(b, TestSchrift());
+  c.Brush.Color = kHellgruen;
+  c.FillRect(10, 0, 20, 6);
+  c.Brush.Color = kWeiss;
+  c.Pen.Color = kMond;
+  c.Pen.Mode = StiftModus::Mask;
+  c.MoveTo(0, 1);
+  c.LineTo(20, 1);
+  EXPECT_EQ(b.Pixel(5, 1), Rgb(248, 200, 24));
+  EXPECT_EQ(b.Pixel(15, 1), Rgb(192, 200, 0));
+  c.LineTo(0, 1);  // masking twice with the same colour changes nothing more
+  EXPECT_EQ(b.Pixel(15, 1), Rgb(192, 200, 0));
+  // The gaps of a broken line take the white brush through the same mask: what lies below stays.
+  c.Pen.Style = StiftStil::Dot;
+  c.MoveTo(8, 3);
+  c.LineTo(20, 3);
+  EXPECT_EQ(b.Pixel(10, 3), Rgb(192, 200, 0));
+  EXPECT_EQ(b.Pixel(11, 3), kHellgruen);
+  EXPECT_EQ(b.Pixel(8, 3), kMond);
+  c.Pen.Mode = StiftModus::Copy;
+  c.Pen.Style = StiftStil::Solid;
+  c.MoveTo(0, 5);
+  c.LineTo(20, 5);
+  EXPECT_EQ(b.Pixel(15, 5), kMond);
+}
+
+TEST(CanvasFlaechen, FillRectOhneRechteUndUntereKante) {
+  Bitmap b(12, 12);
+  Canvas c(b, TestSchrift());
+  c.Brush.Color = kBlau;
+  c.FillRect(2, 3, 7, 9);
+  EXPECT_EQ(Gemalt(b), Rechteck(2, 3, 7, 9));
+  EXPECT_EQ(b.Pixel(6, 8), kBlau);
+  c.FillRect(9, 9, 9, 12);  // empty
+  c.FillRect(11, 2, 9, 5);  // inverted
+  c.Brush.Style = PinselStil::Clear;
+  c.FillRect(0, 0, 12, 12);
+  EXPECT_EQ(Gemalt(b), Rechteck(2, 3, 7, 9));
+}
+
+TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
+  struct Fall { int l, t, r, b, breite; };
+  const Fall faelle[] = {
+      {3, 2, 13, 8, 1},  {3, 2, 13, 8, 2},   {20, 10, 28, 14, 1},  // the ring of a GRS transit
+      {4, 9, 21, 18, 1}, {4, 9, 21, 18, 2},  {24, 1, 25, 8, 1},    // odd sizes, one column
+  };
+  for (const auto& f : faelle) {
+    for (PinselStil pinsel : {PinselStil::Solid, PinselStil::Clear}) {
+      SCOPED_TRACE(testing::Message() << f.l << "," << f.t << "," << f.r << "," << f.b << " Breite "
+                                      << f.breite << " Pinsel " << static_cast<int>(pinsel));
+      Bitmap b(30, 20);
+      Canvas c(b, TestSchrift());
+      c.Pen.Color = kRot;
+      c.Pen.Width = f.breite;
+      c.Brush.Color = kBlau;
+      c.Brush.Style = pinsel;
+      c.Ellipse(f.l, f.t, f.r, f.b);
+      const Punkte p = Gemalt(b);
+      int minX = 99, maxX = -1, minY = 99, maxY = -1;
+      for (const auto& [x, y] : p) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        // mirror-symmetric in the box
+        EXPECT_EQ(b.Pixel(f.l + f.r - 1 - x, y), b.Pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(b.Pixel(x, f.t + f.b - 1 - y), b.Pixel(x, y)) << x << "," << y;
+      }
+      EXPECT_EQ(minX, f.l);
+      EXPECT_EQ(maxX, f.r - 1);
+      EXPECT_EQ(minY, f.t);
+      EXPECT_EQ(maxY, f.b - 1);
+      const int mx = (f.l + f.r) / 2, my = (f.t + f.b) / 2;
+      EXPECT_EQ(b.Pixel(f.l, my), kRot);
+      for (int i = 1; i < f.breite; ++i) EXPECT_EQ(b.Pixel(f.l + i, my), kRot);  // wide pen inside
+      if (f.r - f.l > 2 * f.breite + 1) {
+        EXPECT_EQ(b.Pixel(mx, my), pinsel == PinselStil::Solid ? kBlau : kWeiss);
+      }
+      EXPECT_EQ(b.Pixel(f.l, f.t), f.r - f.l > 1 ? kWeiss : kRot);  // the corner lies outside
+    }
+  }
+}
+
+// The same drawing on a small bitmap and, shifted, inside a large one: the small bitmap must be
+// exactly the large one's window, whatever crosses its four borders.
+TEST(CanvasRand, BeschneidetAnAllenVierRaendern) {
+  constexpr int kDx = 30, kDy = 25;
+  const auto zeichne = [](Canvas& c, int ox, int oy) {
+    c.Brush.Color = kGruen;
+    c.TextOut(ox - 7, oy - 5, "Jupiter 12");
+    c.TextOut(ox + 12, oy + 8, "Saturn");
+    c.Brush.Color = kBlau;
+    c.FillRect(ox - 8, oy + 12, ox + 30, oy + 40);  // over left, right and bottom
+    c.Pen.Color = kRot;
+    c.MoveTo(ox - 10, oy - 7);
+    c.LineTo(ox + 27, oy + 20);  // in over the top, out over the right
+    c.Pen.Style = StiftStil::Dash;
+    c.Brush.Color = kGruen;
+    c.MoveTo(ox + 25, oy + 3);
+    c.LineTo(ox - 6, oy + 9);  // right to left, both ends outside
+    c.Pen.Style = StiftStil::Solid;
+    c.Pen.Width = 2;
+    c.MoveTo(ox + 19, oy - 5);
+    c.LineTo(ox + 19, oy + 20);  // stamps hang over the right border
+    c.MoveTo(ox - 3, oy + 15);
+    c.LineTo(ox + 22, oy + 15);  // and over the bottom
+    c.Pen.Width = 1;
+    c.Ellipse(ox - 6, oy - 4, ox + 8, oy + 6);
+    c.Ellipse(ox + 14, oy + 10, ox + 26, oy + 22);
+  };
+  Bitmap gross(80, 66), klein(20, 16);
+  Canvas cg(gross, TestSchrift()), ck(klein, TestSchrift());
+  zeichne(cg, kDx, kDy);
+  zeichne(ck, 0, 0);
+  for (int y = 0; y < klein.Hoehe(); ++y)
+    for (int x = 0; x < klein.Breite(); ++x)
+      ASSERT_EQ(klein.Pixel(x, y), gross.Pixel(x + kDx, y + kDy)) << x << "," << y;
+  EXPECT_EQ(klein.Pixel(19, 0), kRot);    // the wide vertical line in the last column
+  EXPECT_EQ(klein.Pixel(10, 15), kRot);   // the wide horizontal line in the last row
+  EXPECT_EQ(klein.Pixel(0, 13), kBlau);   // the fill from beyond the left border
+}
+
+TEST(CanvasRand, LinieWeitAusserhalbZaehltIhrMusterWeiter) {
+  Bitmap b(40, 3);
+  Canvas c(b, TestSchrift());
+  c.Pen.Style = StiftStil::Dash;
+  c.Brush.Color = kBlau;
+  c.MoveTo(-20, 1);
+  c.LineTo(-6, 1);  // 14 pixels, all outside
+  c.LineTo(40, 1);  // goes on at 14: on up to x = -3, off -2..3, on 4..21, off 22..27
+  EXPECT_EQ(b.Pixel(3, 1), kBlau);
+  EXPECT_EQ(b.Pixel(4, 1), kSchwarz);
+  EXPECT_EQ(b.Pixel(21, 1), kSchwarz);
+  EXPECT_EQ(b.Pixel(22, 1), kBlau);
+  EXPECT_EQ(b.Pixel(27, 1), kBlau);
+  EXPECT_EQ(b.Pixel(28, 1), kSchwarz);
+  c.Pen.Style = StiftStil::Solid;
+  c.MoveTo(-100000, 0);
+  c.LineTo(100000, 0);
+  EXPECT_EQ(b.Pixel(0, 0), kSchwarz);
+  EXPECT_EQ(b.Pixel(39, 0), kSchwarz);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,21 @@
+// The label font for canvas tests, loaded once per test program.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "charts/schrift.h"
+
+namespace velmora::test {
+
+inline const Schrift& TestSchrift() {
+  static const Schrift schrift = [] {
+    std::string fehler;
+    auto s = Schrift::Laden(fehler);
+    if (!s) throw std::runtime_error(fehler);
+    return std::move(*s);
+  }();
+  return schrift;
+}
+
+}  // namespace velmora::test

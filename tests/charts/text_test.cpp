@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "charts/canvas.h"
+#include "charts/schrift.h"
+#include "tests/charts/test_schrift.h"
+
+namespace velmora {
+namespace {
+
+using test::TestSchrift;
+
+TEST(Text, ZelleInPinselfarbeSoBreitWieDerText) {
+  const Schrift& s = TestSchrift();
+  ASSERT_EQ(s.Zeilenhoehe(), 14);  // DejaVu Sans at 11 px: hinted ascender 11 + descender 3
+  EXPECT_EQ(s.TextBreite("0"), 7);
+  EXPECT_EQ(s.TextBreite("18:00"), 4 * s.TextBreite("0") + s.TextBreite(":"));
+  EXPECT_EQ(s.TextBreite(""), 0);
+
+  constexpr Farbe kPinsel = Rgb(0, 0, 255);
+  Bitmap b(120, 30);
+  Canvas c(b, s);
+  c.Brush.Color = kPinsel;
+  c.TextOut(10, 8, "Mär 18:00 gÿ");
+  const int breite = c.TextWidth("Mär 18:00 gÿ");
+  EXPECT_GT(breite, 50);
+  for (int y = 0; y < b.Hoehe(); ++y)
+    for (int x = 0; x < b.Breite(); ++x) {
+      const bool innen = x >= 10 && x < 10 + breite && y >= 8 && y < 8 + 14;
+      ASSERT_EQ(b.Pixel(x, y) != kWeiss, innen) << x << "," << y;
+    }
+  EXPECT_EQ(b.Pixel(10, 8), kPinsel);                 // the cell's corners show the brush
+  EXPECT_EQ(b.Pixel(10 + breite - 1, 8 + 13), kPinsel);
+}
+
+TEST(Text, GlyphenInDerFarbeUeberblendetOhneZelleBeiKlaremPinsel) {
+  Bitmap b(60, 20);
+  Canvas c(b, TestSchrift());
+  c.Brush.Style = PinselStil::Clear;
+  c.FontColor = Rgb(255, 0, 0);
+  c.TextOut(3, 2, "Mond 5°");
+  int voll = 0, teils = 0;
+  for (int y = 0; y < b.Hoehe(); ++y)
+    for (int x = 0; x < b.Breite(); ++x) {
+      const Farbe p = b.Pixel(x, y);
+      if (p == kWeiss) continue;
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+      ASSERT_EQ(r, 255) << x << "," << y;  // red over white: only green and blue fade
+      ASSERT_EQ(g, bl) << x << "," << y;
+      (g == 0 ? voll : teils)++;
+    }
+  EXPECT_GT(voll, 10);
+  EXPECT_GT(teils, 10);  // grey-scale anti-aliasing
+}
+
+TEST(Text, UnbekannteUndKaputteZeichenAlsFragezeichen) {
+  const Schrift& s = TestSchrift();
+  const int frage = s.TextBreite("?");
+  EXPECT_EQ(s.TextBreite("\xE4"), frage);           // a Windows-1252 byte, not UTF-8
+  EXPECT_EQ(s.TextBreite("\xE2\x82"), 2 * frage);    // a truncated sequence, byte by byte
+  EXPECT_EQ(s.TextBreite("中"), frage);
+  EXPECT_EQ(s.TextBreite("\x01"), frage);
+  // Umlauts, quotes and dashes of German labels have glyphs of their own.
+  for (char32_t z : {U'ä', U'Ö', U'ß', U'°', U'„', U'“', U'–', U'…', U'€'})
+    EXPECT_NE(s.GlypheVon(z).deckung, s.GlypheVon(U'?').deckung) << static_cast<unsigned>(z);
+  EXPECT_EQ(s.TextBreite("Mär"), s.TextBreite("M") + s.TextBreite("ä") + s.TextBreite("r"));
+}
+
+TEST(Text, JedeGlypheLiegtInIhrerZelle) {
+  const Schrift& s = TestSchrift();
+  for (char32_t z = 0x20; z < 0x100; ++z) {
+    const auto& g = s.GlypheVon(z);
+    EXPECT_GE(g.oben, 0) << static_cast<unsigned>(z);
+    EXPECT_LE(g.oben + g.hoehe, s.Zeilenhoehe()) << static_cast<unsigned>(z);
+  }
+}
+
+// fontconfig offers its best match for any name; a stand-in must not pass for DejaVu Sans.
+TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
+  namespace fs = std::filesystem;
+  const fs::path serif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+  const fs::path ordner = fs::temp_directory_path() / ("velmora-schrift-" + std::to_string(::getpid()));
+  fs::create_directories(ordner / "fonts");
+  if (fs::exists(serif)) fs::copy_file(serif, ordner / "fonts" / "DejaVuSerif.ttf");
+  const fs::path konfig = ordner / "fonts.conf";
+  std::ofstream(konfig) << "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" << (ordner / "fonts").string()
+                        << "</dir>\n<cachedir>" << (ordner / "cache").string() << "</cachedir>\n</fontconfig>\n";
+  const char* vorher = std::getenv("FONTCONFIG_FILE");
+  const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
+  ::setenv("FONTCONFIG_FILE", konfig.c_str(), 1);
+  std::string fehler;
+  const auto schrift = Schrift::Laden(fehler);
+  alt ? ::setenv("FONTCONFIG_FILE", alt->c_str(), 1) : ::unsetenv("FONTCONFIG_FILE");
+  fs::remove_all(ordner);
+  EXPECT_FALSE(schrift.has_value());
+  EXPECT_EQ(fehler,
+            "Die Schrift „DejaVu Sans“ wurde nicht gefunden. Bitte das Debian-Paket "
+            "fonts-dejavu-core installieren.");
+}
+
+}  // namespace
+}  // namespace velmora
