@@ -1,0 +1,124 @@
+// The cost of the raster layer: clearing the six charts, a chart's worth of curves, grid lines
+// and labels, loading the font, and writing one PNG.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "charts/canvas.h"
+#include "charts/png.h"
+#include "charts/schrift.h"
+#include "sky/achse.h"
+
+namespace velmora {
+namespace {
+
+const Schrift& BenchSchrift() {
+  static const Schrift schrift = [] {
+    std::string fehler;
+    auto s = Schrift::Laden(fehler);
+    if (!s) throw std::runtime_error(fehler);
+    return std::move(*s);
+  }();
+  return schrift;
+}
+
+// What one chart asks of the canvas: four curves column by column, a dotted grid of 13 month
+// and 18 hour lines, 31 labels on white cells and a few rings.
+void ZeichneDiagramm(Canvas& c, int verschiebung) {
+  c.Brush.Color = kWeiss;
+  c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
+  c.Pen.Width = 2;
+  for (int kurve = 0; kurve < 4; ++kurve) {
+    c.Pen.Color = Rgb(60 * kurve, 0, 255 - 60 * kurve);
+    for (int j = 0; j <= PlotBreite; ++j) {
+      const int y = 253 + static_cast<int>(150 * std::sin((j + verschiebung) * 0.017 + kurve));
+      if (j == 0) c.MoveTo(RandLinks, y);
+      else c.LineTo(RandLinks + j, y);
+    }
+  }
+  c.Pen.Width = 1;
+  c.Pen.Style = StiftStil::Dot;
+  c.Pen.Color = Rgb(128, 128, 128);
+  for (int m = 0; m <= 12; ++m) {
+    c.MoveTo(RandLinks + 61 * m, YVonUnten(RandUnten));
+    c.LineTo(RandLinks + 61 * m, YVonUnten(RandUnten + PlotHoehe));
+  }
+  for (int h = 0; h <= 18; ++h) {
+    c.MoveTo(RandLinks, YVonUnten(RandUnten + 24 * h));
+    c.LineTo(RandLinks + PlotBreite, YVonUnten(RandUnten + 24 * h));
+  }
+  c.Pen.Style = StiftStil::Solid;
+  static constexpr std::array<const char*, 12> kMonate = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, kMonate[m]);
+  for (int h = 0; h <= 18; ++h)
+    c.TextOut(8, YVonUnten(RandUnten + 24 * h) - 7, std::to_string((15 + h) % 24) + ":00");
+  c.Brush.Style = PinselStil::Clear;
+  c.Pen.Color = Rgb(255, 0, 0);
+  for (int i = 0; i < 20; ++i) c.Ellipse(100 + 30 * i - 4, 200, 100 + 30 * i + 4, 204);
+  c.Brush.Style = PinselStil::Solid;
+}
+
+void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
+  std::array<Bitmap, 6> bilder{Bitmap(BildBreite, BildHoehe), Bitmap(BildBreite, BildHoehe),
+                               Bitmap(BildBreite, BildHoehe), Bitmap(BildBreite, BildHoehe),
+                               Bitmap(BildBreite, BildHoehe), Bitmap(BildBreite, BildHoehe)};
+  for (auto _ : state)
+    for (Bitmap& b : bilder) {
+      Canvas c(b, BenchSchrift());
+      c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
+      benchmark::DoNotOptimize(b.Daten());
+    }
+}
+BENCHMARK(BM_SechsDiagrammeLoeschen)->Unit(benchmark::kMicrosecond);
+
+void BM_SechsDiagrammeZeichnen(benchmark::State& state) {
+  Bitmap b(BildBreite, BildHoehe);
+  Canvas c(b, BenchSchrift());
+  for (auto _ : state)
+    for (int i = 0; i < 6; ++i) {
+      ZeichneDiagramm(c, 40 * i);
+      benchmark::DoNotOptimize(b.Daten());
+    }
+}
+BENCHMARK(BM_SechsDiagrammeZeichnen)->Unit(benchmark::kMicrosecond);
+
+void BM_TausendBeschriftungen(benchmark::State& state) {
+  Bitmap b(BildBreite, BildHoehe);
+  Canvas c(b, BenchSchrift());
+  for (auto _ : state)
+    for (int i = 0; i < 1000; ++i) c.TextOut((i * 37) % 780, (i * 13) % 490, "Großer Roter Fleck 12:34");
+  benchmark::DoNotOptimize(b.Daten());
+}
+BENCHMARK(BM_TausendBeschriftungen)->Unit(benchmark::kMicrosecond);
+
+void BM_SchriftLaden(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string fehler;
+    auto s = Schrift::Laden(fehler);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_SchriftLaden)->Unit(benchmark::kMillisecond);
+
+void BM_PngSchreiben(benchmark::State& state) {
+  Bitmap b(BildBreite, BildHoehe);
+  Canvas c(b, BenchSchrift());
+  ZeichneDiagramm(c, 0);
+  const auto pfad = std::filesystem::temp_directory_path() /
+                    ("velmora-bench-" + std::to_string(::getpid()) + ".png");
+  std::string fehler;
+  for (auto _ : state)
+    if (!SchreibePng(b, pfad, fehler)) state.SkipWithError(fehler.c_str());
+  state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
+  std::filesystem::remove(pfad);
+}
+BENCHMARK(BM_PngSchreiben)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
