@@ -1,10 +1,9 @@
 #include "tafel.h"
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "sky/achse.h"
 
