@@ -7,9 +7,9 @@ namespace velmora {
 
 namespace {
 
-inline constexpr Farbe kGruen = Rgb(0, 128, 0);
-inline constexpr Farbe kBlau = Rgb(0, 0, 255);
-inline constexpr Farbe kRot = Rgb(255, 0, 0);
+constexpr Farbe kGruen = Rgb(0, 128, 0);
+constexpr Farbe kBlau = Rgb(0, 0, 255);
+constexpr Farbe kRot = Rgb(255, 0, 0);
 
 // How an event is drawn, decided by the kind at its begin (the code's first letter).
 struct Darstellung {
