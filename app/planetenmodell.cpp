@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/zeichenschritte.h"
 #include "import/leser.h"
 #include "sky/eigenes_objekt.h"
 
@@ -17,8 +18,9 @@ const char* ZeitModusText(ZeitModus modus) {
   return "MEZ/MESZ";
 }
 
-Planetenmodell::Planetenmodell(Oberflaeche& ui, std::filesystem::path verzeichnis)
-    : ui_(ui), verzeichnis_(std::move(verzeichnis)) {
+Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
+                               std::filesystem::path verzeichnis)
+    : ui_(ui), verzeichnis_(std::move(verzeichnis)), diagramme_(std::make_unique<Diagramme>(schrift)) {
   ZeitraumSetzen();
 }
 
@@ -38,6 +40,8 @@ void Planetenmodell::Starten(int jahr) {
   jahr_ = std::clamp(jahr, kErstesJahr, kLetztesJahr);
   Schritt(nullptr, [&] { ZeitraumSetzen(); });
   Einlesen(true);
+  SichtbarZeichnen();
+  WerteZeichnen();
   ui_.WartenAusblenden();
   Bereit();
 }
@@ -78,15 +82,34 @@ void Planetenmodell::ButtonMESZClick() {
 
 void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
   Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  Schritt(kStatusLoeschen, [&] { diagramme_->DiagrammeLoeschen(); });
   ui_.JetztNeuzeichnen();
   Einlesen(mitSonneUndMond);
+  SichtbarZeichnen();
+  WerteZeichnen();
   Bereit();
 }
 
 void Planetenmodell::Neuzeichnung() {
   Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  Schritt(kStatusLoeschen, [&] { diagramme_->SichtbarChartLoeschen(); });
   ui_.JetztNeuzeichnen();
+  SichtbarZeichnen();
   Bereit();
+}
+
+void Planetenmodell::SichtbarZeichnen() {
+  const Lage lage = AktuelleLage();
+  for (const Zeichenschritt& s : SichtbarSchritte(lage))
+    Schritt(s.Status, [&] {
+      if (s.Zeichne) s.Zeichne(diagramme_->Leinwand(s.Ziel), lage);
+    });
+}
+
+void Planetenmodell::WerteZeichnen() {
+  const Lage lage = AktuelleLage();
+  for (const Zeichenschritt& s : WertSchritte())
+    Schritt(s.Status, [&] { s.Zeichne(diagramme_->Leinwand(s.Ziel), lage); });
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/oberflaeche.h"
+#include "charts/diagramme.h"
+#include "charts/lage.h"
 #include "sky/achse.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
@@ -23,8 +26,8 @@ const char* ZeitModusText(ZeitModus modus);
 
 class Planetenmodell {
  public:
-  // `verzeichnis` is where the year files are looked up.
-  Planetenmodell(Oberflaeche& ui, std::filesystem::path verzeichnis);
+  // `verzeichnis` is where the year files are looked up; the labels are drawn in `schrift`.
+  Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::filesystem::path verzeichnis);
 
   // Selections before the start-up sequence (the headless renderer starts with any of them).
   void ObjektVorwaehlen(int objekt, std::string eigenerName = {});
@@ -51,11 +54,15 @@ class Planetenmodell {
   const Zeitraum& Bereich() const { return bereich_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
   std::filesystem::path Datei() const;
+  const Bitmap& Bild(Chart c) const { return diagramme_->Bild(c); }
 
  private:
   void Neuberechnung(bool mitSonneUndMond);
   void Neuzeichnung();
   void Einlesen(bool mitSonneUndMond);
+  void SichtbarZeichnen();
+  void WerteZeichnen();
+  Lage AktuelleLage() const { return {tabellen_, bereich_, modus_, objekt_, jahr_}; }
   void ZeitraumSetzen();
   void Bereit();
   // Runs one step; an unexpected failure inside it becomes a message and the sequence goes on.
@@ -73,6 +80,7 @@ class Planetenmodell {
   Zeitraum bereich_;
   std::string ort_;
   Jahrestabellen tabellen_;
+  std::unique_ptr<Diagramme> diagramme_;
 };
 
 }  // namespace velmora

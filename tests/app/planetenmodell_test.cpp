@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/charts/test_schrift.h"
 #include "import/leser.h"
 #include "tests/support/testdateien.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 namespace {
 
 using test::TempVerzeichnis;
+using test::TestSchrift;
 
 // Records what the model shows, in order.
 struct Protokoll : Oberflaeche {
@@ -24,22 +26,40 @@ struct Protokoll : Oberflaeche {
 
 const std::string kFixtures = VELMORA_FIXTURES;
 
+
+using Texte = std::vector<std::string>;
+
+Texte Und(Texte a, const Texte& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The drawing steps of the visibility chart in the year view, and of the five value charts.
+const Texte kSichtbarJahr = {
+    "Planeten-Sichtbarkeitszeiten werden gezeichnet.", "Mond wird gezeichnet.",
+    "Mond-Auf-/Untergänge werden gezeichnet.",         "Dämmerungskurven werden gezeichnet.",
+    "Planeten-Auf-/Untergänge werden gezeichnet.",     "Achsraster \"Sichtbarkeit\" wird erstellt."};
+const Texte kWerte = {
+    "Planeten-Leuchtkraft wird gezeichnet.",  "Achsraster \"Helligkeit\" wird erstellt.",
+    "Planeten-Durchmesser wird gezeichnet.",  "Achsraster \"Durchmesser\" wird erstellt.",
+    "Planeten-Elongation wird gezeichnet.",   "Achsraster \"Elongation\" wird erstellt.",
+    "Planeten-Leuchtteil wird gezeichnet.",   "Achsraster \"Beleuchteter Teil\" wird erstellt.",
+    "Planeten-Entfernung wird gezeichnet.",   "Achsraster \"Entfernung\" wird erstellt."};
+
 struct ModellTest : ::testing::Test {
   Protokoll ui;
-  std::unique_ptr<Planetenmodell> modell = std::make_unique<Planetenmodell>(ui, kFixtures);
+  std::unique_ptr<Planetenmodell> modell = std::make_unique<Planetenmodell>(ui, TestSchrift(), kFixtures);
 };
 
 TEST_F(ModellTest, StartLiestSonneMondUndObjekt) {
   modell->ObjektVorwaehlen(kJupiter);
   modell->Starten(2001);
-  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{
-                              "Programm wird initialisiert.",
-                              "Dämmerung wird aus Datenfile gelesen.",
-                              "Mondparameter werden aus Datenfile gelesen.",
-                              "Planetenparameter werden aus Datenfile gelesen.",
-                              "<warten aus>",
-                              "Bereit.",
-                          }));
+  EXPECT_EQ(ui.Abholen(), Und(Und({"Programm wird initialisiert.",
+                                   "Dämmerung wird aus Datenfile gelesen.",
+                                   "Mondparameter werden aus Datenfile gelesen.",
+                                   "Planetenparameter werden aus Datenfile gelesen."},
+                                  Und(kSichtbarJahr, kWerte)),
+                              {"<warten aus>", "Bereit."}));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 2);
   EXPECT_EQ(modell->Tabellen().JMonde.Anzahl(), 2);
@@ -57,15 +77,14 @@ TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
   modell->Starten(2001);
   ui.Abholen();
   modell->JahrChange(2002);
-  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{
-                              "Anderes Jahr wurde ausgewählt.",
-                              "<neu zeichnen>",
-                              "Dämmerung wird aus Datenfile gelesen.",
-                              std::string("Fehler: ") + kDateiFehlt,
-                              "Mondparameter werden aus Datenfile gelesen.",
-                              "Planetenparameter werden aus Datenfile gelesen.",
-                              "Bereit.",
-                          }));
+  EXPECT_EQ(ui.Abholen(), Und(Und({"Anderes Jahr wurde ausgewählt.",
+                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
+                                   "Dämmerung wird aus Datenfile gelesen.",
+                                   std::string("Fehler: ") + kDateiFehlt,
+                                   "Mondparameter werden aus Datenfile gelesen.",
+                                   "Planetenparameter werden aus Datenfile gelesen."},
+                                  Und(kSichtbarJahr, kWerte)),
+                              {"Bereit."}));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 0);
   EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");  // keeps the last location
 }
@@ -84,17 +103,18 @@ TEST(Modell, ObjektwechselLiestNurDasObjekt) {
   const auto fixture = std::filesystem::path(kFixtures) / "_2001.txt";
   std::filesystem::copy_file(fixture, dir.Pfad() / "_2001.txt");
   Protokoll ui;
-  auto modell = std::make_unique<Planetenmodell>(ui, dir.Pfad());
+  auto modell = std::make_unique<Planetenmodell>(ui, TestSchrift(), dir.Pfad());
   modell->Starten(2001);
   // Sun and Moon come from the year change only: an object change keeps them even when the
   // file has meanwhile lost its sun section.
   dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
   ui.Abholen();
   modell->ListePlanetenChange(kJupiter);
-  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Neues Objekt wurde ausgewählt.",
-                                                    "<neu zeichnen>",
-                                                    "Planetenparameter werden aus Datenfile gelesen.",
-                                                    "Bereit."}));
+  EXPECT_EQ(ui.Abholen(), Und(Und({"Neues Objekt wurde ausgewählt.",
+                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
+                                   "Planetenparameter werden aus Datenfile gelesen."},
+                                  Und(kSichtbarJahr, kWerte)),
+                              {"Bereit."}));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
   EXPECT_EQ(modell->Tabellen().Mond.Anzahl(), 3);
 }
@@ -105,10 +125,11 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
   modell->EigenesObjektUebernehmen("");
   EXPECT_TRUE(ui.Abholen().empty());
   modell->EigenesObjektUebernehmen("M 31");
-  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Neues Objekt wurde ausgewählt.",
-                                                    "<neu zeichnen>",
-                                                    "Objektparameter werden berechnet.",
-                                                    "Bereit."}));
+  EXPECT_EQ(ui.Abholen(), Und(Und({"Neues Objekt wurde ausgewählt.",
+                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
+                                   "Objektparameter werden berechnet."},
+                                  Und(kSichtbarJahr, kWerte)),
+                              {"Bereit."}));
   EXPECT_EQ(modell->Objekt(), kEigenesObjekt);
   EXPECT_EQ(modell->EigenerName(), "M 31");
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
@@ -117,9 +138,15 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
 TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
   modell->Starten(2001);
   ui.Abholen();
+  modell->ObjektVorwaehlen(kJupiter);
   modell->MonatBoxChange(2);
-  EXPECT_EQ(ui.Abholen(), (std::vector<std::string>{"Anderer Monatsbereich wurde ausgewählt.",
-                                                    "<neu zeichnen>", "Bereit."}));
+  // The month view adds Jupiter's layer (Jupiter only) and the Moon-phase step; the value charts
+  // are not drawn again.
+  EXPECT_EQ(ui.Abholen(), Und(Und({"Anderer Monatsbereich wurde ausgewählt.",
+                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>"},
+                                  kSichtbarJahr),
+                              {"Jupiter-Monde werden gezeichnet.", "Jupiter-GRF wird gezeichnet.",
+                               "Mondphasen werden gezeichnet.", "Bereit."}));
   EXPECT_EQ(modell->Bereich().TageImZeitraum, 28);
   for (const char* erwartet : {"MEZ", "UT", "MEZ/MESZ"}) {
     modell->ButtonMESZClick();

@@ -60,10 +60,10 @@ TEST(Render, DumpJederTabelle) {
 TEST(Render, TraceUndMeldungen) {
   const Lauf gut = Starte("--year 2001 --own \"M 31\" --trace");
   EXPECT_EQ(gut.status, 0);
-  EXPECT_EQ(gut.aus,
+  EXPECT_EQ(gut.aus.substr(0, gut.aus.find("Planeten-Sichtbarkeitszeiten")),
             "Programm wird initialisiert.\nDämmerung wird aus Datenfile gelesen.\n"
-            "Mondparameter werden aus Datenfile gelesen.\nObjektparameter werden berechnet.\n"
-            "Bereit.\n");
+            "Mondparameter werden aus Datenfile gelesen.\nObjektparameter werden berechnet.\n");
+  EXPECT_EQ(gut.aus.substr(gut.aus.size() - 8), "Bereit.\n");
 
   const Lauf fehlt = Starte("--year 2002", true);
   EXPECT_EQ(fehlt.status, 1);

@@ -1,11 +1,15 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
-// shows: status texts (--trace), messages on standard error, a table (--dump).
+// shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
+// as PNG files (--out).
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/planetenmodell.h"
+#include "charts/png.h"
+#include "charts/schrift.h"
 #include "tools/render/ausgabe.h"
 #include "tools/render/optionen.h"
 
@@ -30,6 +34,11 @@ class Konsole : public velmora::Oberflaeche {
   int meldungen_ = 0;
 };
 
+// File names of the six charts, in the order of the tabs.
+constexpr const char* kBildNamen[velmora::kAnzahlCharts] = {
+    "sichtbarkeit.png", "leuchtkraft.png", "durchmesser.png",
+    "elongation.png",   "beleuchtet.png",  "entfernung.png"};
+
 int HeutigesJahr() {
   const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   return static_cast<int>(std::chrono::year_month_day(heute).year());
@@ -45,11 +54,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   Konsole konsole(o->Trace);
-  velmora::Planetenmodell modell(konsole, o->Verzeichnis);
+  const auto schrift = velmora::Schrift::Laden(fehler);
+  if (!schrift) {
+    konsole.Meldung(fehler, true);
+    return 1;
+  }
+  velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
   modell.ObjektVorwaehlen(o->Objekt, o->EigenerName);
   modell.MonatVorwaehlen(o->Monat);
   modell.ZeitModusVorwaehlen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  if (!o->Ausgabe.empty())
+    for (int c = 0; c < velmora::kAnzahlCharts; ++c)
+      if (!velmora::SchreibePng(modell.Bild(static_cast<velmora::Chart>(c)),
+                                std::filesystem::path(o->Ausgabe) / kBildNamen[c], fehler))
+        konsole.Meldung(fehler, false);
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

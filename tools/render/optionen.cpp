@@ -66,6 +66,9 @@ std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argu
       const std::string t = Klein(wert);
       gut = t == "mesz" || t == "mez" || t == "ut";
       o.Modus = t == "mez" ? ZeitModus::Mez : t == "ut" ? ZeitModus::Ut : ZeitModus::MezMesz;
+    } else if (name == "--out") {
+      gut = !wert.empty();
+      o.Ausgabe = wert;
     } else if (name == "--dump") {
       gut = wert == "sonne" || wert == "mond" || wert == "planet" || wert == "grf" ||
             wert == "jmonde";

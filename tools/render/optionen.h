@@ -18,12 +18,13 @@ struct RenderOptionen {
   ZeitModus Modus = ZeitModus::MezMesz;
   bool Trace = false;
   std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
+  std::string Ausgabe;  // folder for the six PNG files, "" for none
 };
 
 inline constexpr const char* kRenderAufruf =
     "Aufruf: velmora-render [--dir DIR] [--year JJJJ] [--object NAME|0-8] [--own NAME]\n"
     "                       [--month 0-12] [--time mesz|mez|ut] [--trace]\n"
-    "                       [--dump sonne|mond|planet|grf|jmonde]\n";
+    "                       [--dump sonne|mond|planet|grf|jmonde] [--out DIR]\n";
 
 // The options, or nullopt with a German reason in `fehler` for bad arguments.
 std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente,

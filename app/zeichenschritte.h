@@ -1,0 +1,26 @@
+// The drawing steps of the six charts in the order they are laid on top of each other, each
+// with the status text it shows while it runs.
+#pragma once
+
+#include <vector>
+
+#include "charts/canvas.h"
+#include "charts/diagramme.h"
+#include "charts/lage.h"
+
+namespace velmora {
+
+struct Zeichenschritt {
+  const char* Status;
+  void (*Zeichne)(Canvas&, const Lage&);  // nullptr: the step only names itself
+  Chart Ziel;
+};
+
+// The visibility chart: areas, Moon, twilight, the object's curves, grid, then (month view)
+// Jupiter's moon events and Great Red Spot transits and the Moon-phase step.
+std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
+
+// The five value charts, each curve first and its grid on top.
+const std::vector<Zeichenschritt>& WertSchritte();
+
+}  // namespace velmora
