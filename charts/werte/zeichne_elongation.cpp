@@ -16,17 +16,8 @@ std::optional<double> ElongationAm(const PlanetTabelle& tab, double datum) {
   const auto [k1, k2] = Klammer(tab, datum);
   if (k1 == 0) return std::nullopt;
   const double e1 = tab[k1].ElongGrad;
-  double e2 = tab[k2].ElongGrad;
-  if (e2 - e1 > 180)
-    e2 -= 360;
-  else if (e2 - e1 < -180)
-    e2 += 360;
-  double e = Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2);
-  if (e > 180)
-    e -= 360;
-  else if (e < -180)
-    e += 360;
-  return e;
+  const double e2 = e1 + std::remainder(tab[k2].ElongGrad - e1, 360.0);
+  return std::remainder(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2), 360.0);
 }
 
 }  // namespace

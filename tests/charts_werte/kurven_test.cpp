@@ -107,6 +107,21 @@ TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
   EXPECT_EQ(t.At(120, 469), kGruen);
 }
 
+// A value no scale can hold, as a bad year file may give, lifts the pen like any value off the
+// scale, before and after it.
+TEST(Wertkurven, UnsinnigeWerteBleibenAusserhalb) {
+  Tafel t(2001);
+  for (auto [tag, ae] : {std::pair{0, 1.0}, {10, 1.0}, {11, 1e250}, {12, 1.0}, {364, 1.0}}) {
+    PlanetTag p;
+    p.Abstand = ae;
+    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+  }
+  t.Zeichne(ZeichneEntfernung, kMars);
+  EXPECT_EQ(t.At(60, 455), kGruen);  // 1 AU: 13.5 px, half to even
+  EXPECT_EQ(t.At(400, 455), kGruen);
+  EXPECT_TRUE(t.Weiss(80, 0, 89, 440));  // days 15 to 19 untouched
+}
+
 // Saturn's rings, 2.303 times the globe, as a silver line; both lines named at x = 785, 3 pixels
 // above where they end.
 TEST(Wertkurven, SaturnMitRingen) {
