@@ -1,0 +1,81 @@
+#include "tools/ephem/bahnen.h"
+
+#include <libnova/earth.h>
+#include <libnova/jupiter.h>
+#include <libnova/lunar.h>
+#include <libnova/mars.h>
+#include <libnova/mercury.h>
+#include <libnova/neptune.h>
+#include <libnova/pluto.h>
+#include <libnova/saturn.h>
+#include <libnova/uranus.h>
+#include <libnova/venus.h>
+
+#include <stdexcept>
+
+namespace velmora::ephem {
+
+namespace {
+using Theorie = void (*)(double, ln_helio_posn*);
+
+// Node spacing in days: the interpolation error stays below 10 km (Mercury on two days; the
+// Earth, which wobbles around the Earth–Moon barycentre every 27 days, needs two as well).
+struct Planetentheorie {
+  Theorie Funktion;
+  double Schritt;
+};
+
+Planetentheorie TheorieVon(Koerper k) {
+  switch (k) {
+    case Koerper::Merkur:
+      return {ln_get_mercury_helio_coords, 2};
+    case Koerper::Venus:
+      return {ln_get_venus_helio_coords, 8};
+    case Koerper::Mars:
+      return {ln_get_mars_helio_coords, 8};
+    case Koerper::Jupiter:
+      return {ln_get_jupiter_helio_coords, 8};
+    case Koerper::Saturn:
+      return {ln_get_saturn_helio_coords, 8};
+    case Koerper::Uranus:
+      return {ln_get_uranus_helio_coords, 8};
+    case Koerper::Neptun:
+      return {ln_get_neptune_helio_coords, 8};
+    case Koerper::Pluto:
+      return {ln_get_pluto_helio_coords, 8};
+    default:
+      throw std::invalid_argument("kein Planet");
+  }
+}
+
+Stuetztabelle Tabelle(Planetentheorie theorie, double vonTt, double bisTt) {
+  return Stuetztabelle(vonTt, bisTt, theorie.Schritt, [f = theorie.Funktion](double t) {
+    ln_helio_posn p;
+    f(t, &p);
+    return Richtung(p.L * kGrad, p.B * kGrad) * p.R;
+  });
+}
+
+// ELP terms below this relative size are left out: the whole series takes 6 ms a call, this
+// part 0.25 ms and stays within 0.6 km of it. On daily nodes the Moon interpolates to 0.1 km.
+constexpr double kElpGenauigkeit = 1e-7;
+
+Vektor MondGeozentrisch(double jdTt) {
+  ln_rect_posn p;
+  ln_get_lunar_geo_posn(jdTt, &p, kElpGenauigkeit);
+  return Vektor{p.X, p.Y, p.Z} * (1 / kKmProAe);
+}
+}  // namespace
+
+Bahnen::Bahnen(double vonTt, double bisTt)
+    : erde_(Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt)),
+      mond_(vonTt, bisTt, 1, MondGeozentrisch) {
+  planeten_.reserve(kPlaneten.size());
+  for (Koerper k : kPlaneten) planeten_.push_back(Tabelle(TheorieVon(k), vonTt, bisTt));
+}
+
+Vektor Bahnen::Planet(Koerper k, double jdTt) const {
+  return planeten_.at(static_cast<std::size_t>(Index(k) - Index(Koerper::Merkur))).Wert(jdTt);
+}
+
+}  // namespace velmora::ephem

@@ -1,0 +1,34 @@
+// Where the bodies are, from libnova's theories: heliocentric positions of the Earth and the
+// planets (VSOP87; Pluto by Meeus ch. 37) and the geocentric Moon (ELP 2000-82B), all on the
+// ecliptic and equinox of J2000, in astronomical units, at TT. Each theory is asked once per
+// node of a table and interpolated in between (see stuetztabelle.h).
+#pragma once
+
+#include <vector>
+
+#include "tools/ephem/koerper.h"
+#include "tools/ephem/stuetztabelle.h"
+
+namespace velmora::ephem {
+
+inline constexpr double kKmProAe = 149597870.7;
+inline constexpr double kMondradiusAe = 1737.9 / kKmProAe;  // 0.272481 equatorial Earth radii
+
+class Bahnen {
+ public:
+  // Valid for TT moments in [vonTt, bisTt].
+  Bahnen(double vonTt, double bisTt);
+
+  Vektor Erde(double jdTt) const { return erde_.Wert(jdTt); }
+  // Heliocentric position of a planet (Merkur … Pluto).
+  Vektor Planet(Koerper k, double jdTt) const;
+  // The Moon seen from the Earth's centre.
+  Vektor Mond(double jdTt) const { return mond_.Wert(jdTt); }
+
+ private:
+  Stuetztabelle erde_;
+  Stuetztabelle mond_;
+  std::vector<Stuetztabelle> planeten_;  // in the order of kPlaneten
+};
+
+}  // namespace velmora::ephem

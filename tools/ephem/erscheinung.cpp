@@ -1,0 +1,97 @@
+#include "tools/ephem/erscheinung.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace velmora::ephem {
+
+namespace {
+
+// Semidiameters at 1 AU in arcseconds (equatorial for Jupiter and Saturn).
+double Halbmesser1Ae(Koerper k) {
+  switch (k) {
+    case Koerper::Merkur:
+      return 3.36;
+    case Koerper::Venus:
+      return 8.41;
+    case Koerper::Mars:
+      return 4.68;
+    case Koerper::Jupiter:
+      return 98.44;
+    case Koerper::Saturn:
+      return 82.73;
+    case Koerper::Uranus:
+      return 35.02;
+    case Koerper::Neptun:
+      return 33.50;
+    case Koerper::Pluto:
+      return 2.07;
+    default:
+      throw std::invalid_argument("kein Planet");
+  }
+}
+
+// Saturn's rings: −2.60 sin|B| + 1.25 sin²B + 0.044 |ΔU|, with B the Earth's latitude above the
+// ring plane and ΔU the difference of the Sun's and the Earth's longitudes in it (Meeus ch. 45;
+// the ring pole is fixed on the J2000 ecliptic at i = 28.0752°, Ω = 169.5085°).
+double Saturnringe(const Ansicht& a) {
+  constexpr double i = 28.075216 * kGrad, omega = 169.508470 * kGrad;
+  const Vektor pol{std::sin(i) * std::sin(omega), -std::sin(i) * std::cos(omega), std::cos(i)};
+  const Vektor zurErde = a.Geozentrisch * -1, zurSonne = a.Heliozentrisch * -1;
+  const double sinB = Skalar(pol, zurErde) / zurErde.Betrag();
+  const auto inRingebene = [&pol](const Vektor& v) { return v - pol * Skalar(pol, v); };
+  const double deltaU = Winkel(inRingebene(zurErde), inRingebene(zurSonne)) / kGrad;
+  return -2.60 * std::fabs(sinB) + 1.25 * sinB * sinB + 0.044 * deltaU;
+}
+
+// Visual magnitude from the distances to the Sun (r) and the Earth (d), in AU, and the phase
+// angle i in degrees.
+double Helligkeit(Koerper k, const Ansicht& a, double r, double d, double i) {
+  const double abstand = 5 * std::log10(r * d);
+  switch (k) {
+    case Koerper::Mond:
+      return 0.21 + abstand + 0.026 * i + 4e-9 * std::pow(i, 4);
+    case Koerper::Merkur:
+      return -0.42 + abstand + i * (0.0380 + i * (-0.000273 + i * 0.000002));
+    case Koerper::Venus:
+      return -4.40 + abstand + i * (0.0009 + i * (0.000239 - i * 0.00000065));
+    case Koerper::Mars:
+      return -1.52 + abstand + 0.016 * i;
+    case Koerper::Jupiter:
+      return -9.40 + abstand + 0.005 * i;
+    case Koerper::Saturn:
+      return -8.88 + abstand + Saturnringe(a);
+    case Koerper::Uranus:
+      return -7.19 + abstand;
+    case Koerper::Neptun:
+      return -6.87 + abstand;
+    case Koerper::Pluto:
+      return -1.00 + abstand;
+    default:
+      throw std::invalid_argument("keine Helligkeit für die Sonne");
+  }
+}
+}  // namespace
+
+Erscheinung ErscheinungVon(Koerper k, const Ansicht& koerper, const Ansicht& sonne,
+                           double schiefe) {
+  Erscheinung e;
+  const double d = koerper.Geozentrisch.Betrag();
+  const double r = koerper.Heliozentrisch.Betrag();
+  const double phasenwinkel =
+      Winkel(koerper.Heliozentrisch * -1, koerper.Geozentrisch * -1) / kGrad;
+  e.Abstand = d;
+  e.Beleuchtet = (1 + std::cos(phasenwinkel * kGrad)) / 2;
+  e.Helligkeit = Helligkeit(k, koerper, r, d, phasenwinkel);
+  e.Durchmesser = k == Koerper::Mond ? 2 * std::asin(kMondradiusAe / d) / kBogensekunde
+                                     : 2 * Halbmesser1Ae(k) / d;
+  // East of the Sun means a greater ecliptic longitude: the turn from the Sun to the body runs
+  // counter-clockwise about the ecliptic pole.
+  const Vektor ekliptikpol{0, -std::sin(schiefe), std::cos(schiefe)};
+  const double elongation = Winkel(sonne.Scheinbar, koerper.Scheinbar) / kGrad;
+  const bool oestlich = Skalar(Kreuz(sonne.Scheinbar, koerper.Scheinbar), ekliptikpol) > 0;
+  e.Elongation = oestlich ? elongation : -elongation;
+  return e;
+}
+
+}  // namespace velmora::ephem

@@ -1,0 +1,36 @@
+// Positions of Jupiter's four great satellites relative to the planet, by the higher-accuracy
+// method of Meeus, Astronomical Algorithms, ch. 44 (from Lieske's E5 theory).
+#pragma once
+
+#include <cstddef>
+
+#include "tools/ephem/vektor.h"
+
+namespace velmora::ephem {
+
+// One satellite on the sky of an observer, in Jupiter's equatorial radii: X along Jupiter's
+// equator (positive west), Y toward its north pole, Z negative when the satellite is nearer to
+// the observer than Jupiter.
+struct Satellitenort {
+  double X = 0, Y = 0, Z = 0;
+};
+
+// Satellite k (0 Io, 1 Europa, 2 Ganymede, 3 Callisto) seen from an observer at `jdTt` that
+// sees Jupiter in the direction and at the distance of `zuJupiter` (mean ecliptic and equinox of
+// date, AU; the planet where it was when the light left it). The satellite is taken at that
+// moment too. Seen from the Sun, a satellite "in front of" the disc casts its shadow on it and
+// one "behind" it is eclipsed.
+Satellitenort OrtDesSatelliten(std::size_t k, double jdTt, const Vektor& zuJupiter);
+
+// Whether the satellite stands within Jupiter's flattened disc.
+inline bool AufDerScheibe(const Satellitenort& s) {
+  const double y = 1.071374 * s.Y;  // the disc is 0.9335 times as high as wide
+  return s.X * s.X + y * y < 1;
+}
+// Squared distance from the disc's centre in units of the limb: below 1 inside the disc.
+inline double ScheibenAbstand(const Satellitenort& s) {
+  const double y = 1.071374 * s.Y;
+  return s.X * s.X + y * y;
+}
+
+}  // namespace velmora::ephem

@@ -1,0 +1,31 @@
+#include "tools/ephem/himmel.h"
+
+#include "tools/ephem/zeit.h"
+
+namespace velmora::ephem {
+
+namespace {
+// The daily node tables of the places reach four days beyond the span, and light-time (Pluto:
+// 5 h) and ΔT reach a little further into the orbits.
+constexpr double kRandTage = 6;
+}  // namespace
+
+Himmel::Himmel(double vonUt, double bisUt)
+    : bahnen_(TtVon(vonUt) - kRandTage, TtVon(bisUt) + kRandTage) {
+  for (int i = 0; i <= Index(Koerper::Pluto); ++i) {
+    const auto k = static_cast<Koerper>(i);
+    spuren_.emplace_back(vonUt, bisUt, 1.0,
+                         [this, k](double ut) { return Sehen(k, ut).Scheinbar; });
+  }
+}
+
+Vektor Himmel::Ort(Koerper k, double jdUt) const {
+  return spuren_.at(static_cast<std::size_t>(Index(k))).Wert(jdUt);
+}
+
+Ansicht Himmel::Sehen(Koerper k, double jdUt) const {
+  const double tt = TtVon(jdUt);
+  return ephem::Sehen(bahnen_, k, tt, RahmenZu(tt));
+}
+
+}  // namespace velmora::ephem

@@ -1,0 +1,29 @@
+// Himmel: the apparent places of the Sun, the Moon and the planets over a span of UT, sampled
+// once into daily node tables so that the event search can ask for them every few minutes of a
+// whole year.
+#pragma once
+
+#include <vector>
+
+#include "tools/ephem/ansicht.h"
+
+namespace velmora::ephem {
+
+class Himmel {
+ public:
+  // Valid for UT moments in [vonUt, bisUt].
+  Himmel(double vonUt, double bisUt);
+
+  // Apparent geocentric place (true equator and equinox of date, AU) from the node tables.
+  Vektor Ort(Koerper k, double jdUt) const;
+  // The full geometry at one moment, computed directly.
+  Ansicht Sehen(Koerper k, double jdUt) const;
+
+  const Bahnen& Bahn() const { return bahnen_; }
+
+ private:
+  Bahnen bahnen_;
+  std::vector<Stuetztabelle> spuren_;  // by Index(Koerper)
+};
+
+}  // namespace velmora::ephem

@@ -1,0 +1,73 @@
+#include "tools/ephem/horizont.h"
+
+#include <cmath>
+
+#include "tools/ephem/zeit.h"
+
+namespace velmora::ephem {
+
+namespace {
+constexpr double kErdradiusAe = 6378.14 / kKmProAe;
+constexpr double kAchsenverhaeltnis = 0.99664719;  // polar / equatorial radius
+
+double Wickeln(double winkel) { return std::remainder(winkel, 2 * kPi); }  // −π..π
+
+// Altitudes and hour angles change by at most the Earth's turn (6.30 rad a day) plus the
+// Moon's own motion (0.25 rad a day).
+constexpr double kHoechsteDrehung = 7.0;  // radians per day
+}  // namespace
+
+Beobachter::Beobachter(const Standort& ort)
+    : breite_(ort.Breite * kGrad), laenge_(ort.Laenge * kGrad) {
+  const double u = std::atan(kAchsenverhaeltnis * std::tan(breite_));
+  const double h = ort.Hoehe / 6378140.0;
+  rhoSin_ = kAchsenverhaeltnis * std::sin(u) + h * std::sin(breite_);
+  rhoCos_ = std::cos(u) + h * std::cos(breite_);
+}
+
+Vektor Beobachter::Ort(double sternzeit) const {
+  return Vektor{rhoCos_ * std::cos(sternzeit), rhoCos_ * std::sin(sternzeit), rhoSin_} *
+         kErdradiusAe;
+}
+
+double Beobachter::Hoehe(const Vektor& geozentrisch, double jdUt) const {
+  const double sternzeit = ScheinbareSternzeit(jdUt) + laenge_;
+  const Vektor zenit = Richtung(sternzeit, breite_);
+  const Vektor v = geozentrisch - Ort(sternzeit);
+  return std::asin(Skalar(v, zenit) / v.Betrag());
+}
+
+double Beobachter::HoeheOberrand(const Vektor& geozentrisch, double jdUt, double radiusAe) const {
+  const double sternzeit = ScheinbareSternzeit(jdUt) + laenge_;
+  const Vektor v = geozentrisch - Ort(sternzeit);
+  const double d = v.Betrag();
+  return std::asin(Skalar(v, Richtung(sternzeit, breite_)) / d) + std::asin(radiusAe / d);
+}
+
+double Beobachter::Stundenwinkel(const Vektor& geozentrisch, double jdUt) const {
+  return Wickeln(ScheinbareSternzeit(jdUt) + laenge_ - Laenge(geozentrisch));
+}
+
+std::vector<Nulldurchgang> Hoehendurchgaenge(const Himmel& himmel, const Beobachter& beobachter,
+                                             Koerper k, double h0, double vonUt, double bisUt) {
+  if (k == Koerper::Mond)
+    return Nulldurchgaenge(
+        [&](double t) { return beobachter.HoeheOberrand(himmel.Ort(k, t), t, kMondradiusAe) - h0; },
+        vonUt, bisUt, kHoechsteDrehung);
+  return Nulldurchgaenge([&](double t) { return beobachter.Hoehe(himmel.Ort(k, t), t) - h0; },
+                         vonUt, bisUt, kHoechsteDrehung);
+}
+
+std::vector<double> Meridiandurchgaenge(const Himmel& himmel, const Beobachter& beobachter,
+                                        Koerper k, double vonUt, double bisUt) {
+  // The hour angle rises through zero at the transit and jumps from +π to −π half a day later;
+  // the jump is a falling crossing and is left out.
+  std::vector<double> zeiten;
+  for (const auto& n :
+       Nulldurchgaenge([&](double t) { return beobachter.Stundenwinkel(himmel.Ort(k, t), t); },
+                       vonUt, bisUt, kHoechsteDrehung))
+    if (n.Steigend) zeiten.push_back(n.T);
+  return zeiten;
+}
+
+}  // namespace velmora::ephem

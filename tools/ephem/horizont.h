@@ -1,0 +1,52 @@
+// The observing site and what it sees: topocentric altitudes and hour angles of apparent places,
+// and the moments at which a body crosses an altitude or the meridian.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/ephem/himmel.h"
+#include "tools/ephem/nullstellen.h"
+
+namespace velmora::ephem {
+
+struct Standort {
+  double Breite = 0;  // geodetic latitude, degrees, north positive
+  double Laenge = 0;  // degrees, east positive
+  double Hoehe = 0;   // metres above sea level
+  std::string Name;   // free text, UTF-8
+};
+
+// Standard altitudes of the centre, radians: refraction at the horizon (34′) and the Sun's
+// rising and setting (upper limb with refraction, 50′ below the horizon for the centre).
+inline constexpr double kRefraktion = -34.0 / 60 * kGrad;
+inline constexpr double kSonnenaufgang = -50.0 / 60 * kGrad;
+
+class Beobachter {
+ public:
+  explicit Beobachter(const Standort& ort);
+
+  // Altitude of a body's centre above the true horizon, without refraction (radians).
+  double Hoehe(const Vektor& geozentrisch, double jdUt) const;
+  // The same for the Moon's upper limb: the centre's altitude plus the topocentric semidiameter.
+  double HoeheOberrand(const Vektor& geozentrisch, double jdUt, double radiusAe) const;
+  // Hour angle, −π..π: negative east of the meridian, zero at the upper transit.
+  double Stundenwinkel(const Vektor& geozentrisch, double jdUt) const;
+
+ private:
+  Vektor Ort(double sternzeit) const;  // the observer seen from the Earth's centre, AU
+
+  double breite_, laenge_;
+  double rhoSin_, rhoCos_;  // geocentric position, equatorial Earth radii (Meeus ch. 11)
+};
+
+// Moments in [vonUt, bisUt] at which the body's centre (the Moon: its upper limb) crosses the
+// altitude h0; Steigend marks a rising.
+std::vector<Nulldurchgang> Hoehendurchgaenge(const Himmel& himmel, const Beobachter& beobachter,
+                                             Koerper k, double h0, double vonUt, double bisUt);
+
+// Upper transits (hour angle zero) in [vonUt, bisUt].
+std::vector<double> Meridiandurchgaenge(const Himmel& himmel, const Beobachter& beobachter,
+                                        Koerper k, double vonUt, double bisUt);
+
+}  // namespace velmora::ephem

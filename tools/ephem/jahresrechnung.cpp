@@ -1,0 +1,171 @@
+#include "tools/ephem/jahresrechnung.h"
+
+#include <algorithm>
+
+#include "tools/ephem/jmonde.h"
+#include "tools/ephem/rahmen.h"
+#include "tools/ephem/zeit.h"
+
+namespace velmora::ephem {
+
+namespace {
+constexpr double kBuergerlich = -6 * kGrad, kNautisch = -12 * kGrad, kAstronomisch = -18 * kGrad;
+
+// Rising and setting moments of a body through one altitude, as two lists.
+struct AufUnter {
+  std::vector<double> Auf, Unter;
+};
+AufUnter Teilen(const std::vector<Nulldurchgang>& durchgaenge) {
+  AufUnter a;
+  for (const auto& d : durchgaenge) (d.Steigend ? a.Auf : a.Unter).push_back(d.T);
+  return a;
+}
+
+class Rechnung {
+ public:
+  Rechnung(int jahr, const Standort& ort)
+      : erster_(JdnVon({1, 1, jahr})),
+        tage_(static_cast<int>(JdnVon({1, 1, jahr + 1}) - erster_)),
+        // Rounding to the minute reaches half a minute across the year's ends.
+        von_(MezTagesbeginn(erster_) - kMinute),
+        bis_(MezTagesbeginn(erster_ + tage_) + kMinute),
+        himmel_(von_ - 1, bis_ + 1),
+        beobachter_(ort) {}
+
+  std::vector<Tageszeile> Sonne() const {
+    std::vector<std::vector<Uhrzeit>> spalten;
+    for (double hoehe : {kSonnenaufgang, kBuergerlich, kNautisch, kAstronomisch}) {
+      const AufUnter a =
+          Teilen(Hoehendurchgaenge(himmel_, beobachter_, Koerper::Sonne, hoehe, von_, bis_));
+      spalten.push_back(NachDatum(a.Auf, erster_, tage_));
+      spalten.push_back(NachDatum(a.Unter, erster_, tage_));
+    }
+    return Zeilen(spalten, std::nullopt);
+  }
+
+  std::vector<Tageszeile> MondOderPlanet(Koerper k) const {
+    const AufUnter a = Teilen(Hoehendurchgaenge(himmel_, beobachter_, k, kRefraktion, von_, bis_));
+    std::vector<std::vector<Uhrzeit>> spalten{NachDatum(a.Auf, erster_, tage_)};
+    if (k != Koerper::Mond)
+      spalten.push_back(
+          NachDatum(Meridiandurchgaenge(himmel_, beobachter_, k, von_, bis_), erster_, tage_));
+    spalten.push_back(NachDatum(a.Unter, erster_, tage_));
+    return Zeilen(spalten, k);
+  }
+
+  std::vector<GrfZeile> Grf(const GrsAngabe& grs) const {
+    std::vector<GrfZeile> zeilen;
+    for (double t : GrsDurchgaenge(himmel_.Bahn(), grs, von_, bis_)) {
+      if (!JupiterBeobachtbar(t)) continue;
+      const MezMinute m = MezMinuteVon(t);
+      if (!ImJahr(m.Jdn)) continue;
+      if (zeilen.empty() || zeilen.back().Jdn != m.Jdn) zeilen.push_back({m.Jdn, {}});
+      // The spot turns in 9 h 56 min: a polar night may see three transits on one date.
+      if (zeilen.back().Durchgaenge.size() < 2) zeilen.back().Durchgaenge.push_back(m.Minute);
+    }
+    return zeilen;
+  }
+
+  // The reader holds 400 events; in a good Jupiter year a site may see a few more. Then those
+  // whose observable contacts find Jupiter lowest in the sky give way.
+  std::vector<JMondZeile> JMonde() const {
+    struct Kandidat {
+      JMondZeile Zeile;
+      double Hoehe;  // Jupiter's best altitude at an observable contact
+    };
+    std::vector<Kandidat> kandidaten;
+    for (const Mondereignis& e : Mondereignisse(himmel_.Bahn(), von_, bis_)) {
+      const MezMinute beginn = MezMinuteVon(e.Beginn);
+      const double hoehe = std::max(BeobachtbareHoehe(e.Beginn), BeobachtbareHoehe(e.Ende));
+      if (!ImJahr(beginn.Jdn) || hoehe < kRefraktion) continue;
+      kandidaten.push_back(
+          {{beginn.Jdn, beginn.Minute, e.Mond, e.Art, MezMinuteVon(e.Ende).Minute}, hoehe});
+    }
+    if (kandidaten.size() > kHoechstensJMondZeilen) {
+      std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                       [](const Kandidat& a, const Kandidat& b) { return a.Hoehe > b.Hoehe; });
+      kandidaten.resize(kHoechstensJMondZeilen);
+      std::stable_sort(
+          kandidaten.begin(), kandidaten.end(), [](const Kandidat& a, const Kandidat& b) {
+            return std::pair(a.Zeile.Jdn, a.Zeile.Beginn) < std::pair(b.Zeile.Jdn, b.Zeile.Beginn);
+          });
+    }
+    std::vector<JMondZeile> zeilen;
+    for (const Kandidat& k : kandidaten) zeilen.push_back(k.Zeile);
+    return zeilen;
+  }
+
+ private:
+  bool ImJahr(long long jdn) const { return jdn >= erster_ && jdn < erster_ + tage_; }
+
+  // Jupiter above the horizon (its centre, with refraction) in a sky darker than civil twilight.
+  bool JupiterBeobachtbar(double t) const { return BeobachtbareHoehe(t) > kRefraktion; }
+
+  // Jupiter's altitude while the Sun is below −6°; −π/2 in a brighter sky.
+  double BeobachtbareHoehe(double t) const {
+    if (beobachter_.Hoehe(himmel_.Ort(Koerper::Sonne, t), t) >= kBuergerlich) return -kPi / 2;
+    return beobachter_.Hoehe(himmel_.Ort(Koerper::Jupiter, t), t);
+  }
+
+  std::vector<Tageszeile> Zeilen(const std::vector<std::vector<Uhrzeit>>& spalten,
+                                 std::optional<Koerper> mitWerten) const {
+    std::vector<Tageszeile> zeilen;
+    for (int i = 0; i < tage_; ++i) {
+      Tageszeile z;
+      z.Jdn = erster_ + i;
+      for (const auto& spalte : spalten) z.Zeiten.push_back(spalte[static_cast<std::size_t>(i)]);
+      if (mitWerten) z.Werte = Werte(*mitWerten, MezTagesbeginn(z.Jdn));
+      zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+  }
+
+  Erscheinung Werte(Koerper k, double t) const {
+    const double schiefe = RahmenZu(TtVon(t)).WahreSchiefe;
+    return ErscheinungVon(k, himmel_.Sehen(k, t), himmel_.Sehen(Koerper::Sonne, t), schiefe);
+  }
+
+  long long erster_;
+  int tage_;
+  double von_, bis_;
+  Himmel himmel_;
+  Beobachter beobachter_;
+};
+}  // namespace
+
+std::vector<Uhrzeit> NachDatum(const std::vector<double>& zeitenUt, long long ersterJdn, int tage) {
+  std::vector<Uhrzeit> spalte(static_cast<std::size_t>(tage));
+  for (double t : zeitenUt) {
+    const MezMinute m = MezMinuteVon(t);
+    const long long tag = m.Jdn - ersterJdn;
+    if (tag < 0 || tag >= tage) continue;
+    Uhrzeit& zelle = spalte[static_cast<std::size_t>(tag)];
+    if (!zelle) zelle = m.Minute;
+  }
+  return spalte;
+}
+
+Jahresdaten JahrBerechnen(int jahr, const Standort& ort, const GrsAngabe& grs,
+                          const Fortschritt& fortschritt) {
+  const auto melden = [&](std::string_view schritt, double anteil) {
+    if (fortschritt) fortschritt(schritt, anteil);
+  };
+  melden("Bahnen", 0);
+  const Rechnung rechnung(jahr, ort);
+  Jahresdaten d;
+  melden("Sonne", 0.25);
+  d.Tage[Index(Koerper::Sonne)] = rechnung.Sonne();
+  for (int i = Index(Koerper::Mond); i <= Index(Koerper::Pluto); ++i) {
+    const auto k = static_cast<Koerper>(i);
+    melden(Name(k), 0.25 + 0.05 * i);
+    d.Tage[static_cast<std::size_t>(i)] = rechnung.MondOderPlanet(k);
+  }
+  melden("Großer Roter Fleck", 0.8);
+  d.Grf = rechnung.Grf(grs);
+  melden("Jupitermonde", 0.85);
+  d.JMonde = rechnung.JMonde();
+  melden("fertig", 1);
+  return d;
+}
+
+}  // namespace velmora::ephem

@@ -1,0 +1,85 @@
+#include "tools/ephem/jmonde.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "tools/ephem/ansicht.h"
+#include "tools/ephem/galilei.h"
+#include "tools/ephem/nullstellen.h"
+#include "tools/ephem/zeit.h"
+
+namespace velmora::ephem {
+
+namespace {
+constexpr double kLichtzeitProAe = 0.0057755183;  // days
+
+// How fast a satellite's distance from the limb can change, in Jupiter radii per day: its
+// orbital speed, stretched by the flattening of the disc, with a margin for the slowly turning
+// line of sight.
+constexpr std::array<double, 4> kHoechsteAenderung = {26, 21, 17, 13};
+
+enum class Sicht { VonDerErde, VonDerSonne };
+
+// Satellite k as seen from the Earth, or from the Sun (for the shadows) at the moment at which
+// the light that reaches the Earth at jdUt left Jupiter.
+Satellitenort OrtVon(const Bahnen& bahnen, std::size_t k, double jdUt, Sicht sicht) {
+  const double tt = TtVon(jdUt);
+  const Ansicht a = Geometrie(bahnen, Koerper::Jupiter, tt);
+  const Matrix zurEkliptik = ZurEkliptikDesDatums(tt);
+  if (sicht == Sicht::VonDerErde) return OrtDesSatelliten(k, tt, zurEkliptik * a.Geozentrisch);
+  const double tauErde = kLichtzeitProAe * a.Geozentrisch.Betrag();
+  const double tauSonne = kLichtzeitProAe * a.Heliozentrisch.Betrag();
+  return OrtDesSatelliten(k, tt - tauErde + tauSonne, zurEkliptik * a.Heliozentrisch);
+}
+
+std::string ArtVon(Sicht sicht, bool davor) {
+  if (sicht == Sicht::VonDerErde) return davor ? "D" : "B";
+  return davor ? "S" : "V";
+}
+}  // namespace
+
+std::vector<Mondereignis> Mondereignisse(const Bahnen& bahnen, double vonUt, double bisUt) {
+  std::vector<Mondereignis> ereignisse;
+  for (Sicht sicht : {Sicht::VonDerErde, Sicht::VonDerSonne})
+    for (std::size_t k = 0; k < 4; ++k) {
+      // Below zero while the satellite (or its shadow) is on the disc.
+      const auto randabstand = [&](double t) {
+        return std::sqrt(ScheibenAbstand(OrtVon(bahnen, k, t, sicht))) - 1;
+      };
+      const auto kontakte =
+          Nulldurchgaenge(randabstand, vonUt - 0.5, bisUt + 0.5, kHoechsteAenderung[k]);
+      for (std::size_t i = 0; i + 1 < kontakte.size(); ++i) {
+        const Nulldurchgang& ein = kontakte[i];
+        const Nulldurchgang& aus = kontakte[i + 1];
+        if (ein.Steigend || !aus.Steigend || ein.T < vonUt || ein.T >= bisUt) continue;
+        const bool davor = OrtVon(bahnen, k, (ein.T + aus.T) / 2, sicht).Z < 0;
+        ereignisse.push_back({static_cast<int>(k) + 1, ArtVon(sicht, davor), ein.T, aus.T});
+      }
+    }
+  std::sort(ereignisse.begin(), ereignisse.end(),
+            [](const Mondereignis& a, const Mondereignis& b) { return a.Beginn < b.Beginn; });
+  return BedeckungUndVerfinsterungVerbinden(std::move(ereignisse));
+}
+
+std::vector<Mondereignis> BedeckungUndVerfinsterungVerbinden(std::vector<Mondereignis> ereignisse) {
+  const auto verborgen = [](const Mondereignis& e) { return e.Art == "B" || e.Art == "V"; };
+  std::vector<Mondereignis> ergebnis;
+  for (const Mondereignis& e : ereignisse) {
+    // The partner can only be the latest hidden event of the same satellite.
+    auto partner = std::find_if(ergebnis.rbegin(), ergebnis.rend(), [&](const Mondereignis& f) {
+      return f.Mond == e.Mond && verborgen(f);
+    });
+    if (verborgen(e) && partner != ergebnis.rend() && e.Beginn <= partner->Ende) {
+      const char erste = partner->Art.front();
+      const char letzte = e.Ende > partner->Ende ? e.Art.front() : partner->Art.back();
+      partner->Ende = std::max(partner->Ende, e.Ende);
+      partner->Art = erste == letzte ? std::string(1, erste) : std::string{erste, letzte};
+      continue;
+    }
+    ergebnis.push_back(e);
+  }
+  return ergebnis;
+}
+
+}  // namespace velmora::ephem

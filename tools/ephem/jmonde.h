@@ -1,0 +1,31 @@
+// The phenomena of Jupiter's four great satellites: transits (D) and shadow transits (S) across
+// the disc, occultations behind it (B) and eclipses in its shadow (V). An occultation and an
+// eclipse of the same satellite that overlap are one event, "BV" or "VB" by the kind of its
+// begin and of its end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/ephem/bahnen.h"
+
+namespace velmora::ephem {
+
+struct Mondereignis {
+  int Mond = 0;       // 1 Io, 2 Europa, 3 Ganymed, 4 Kallisto
+  std::string Art;    // "D", "S", "B", "V", "BV" or "VB"
+  double Beginn = 0;  // UT; contacts of the satellite's centre with the limb or the shadow
+  double Ende = 0;
+};
+
+// German names of the satellites, by Mond − 1.
+inline constexpr const char* kMondNamen[] = {"Io", "Europa", "Ganymed", "Kallisto"};
+
+// Every phenomenon that begins in [vonUt, bisUt], ordered by its begin, whether or not it can be
+// seen from anywhere. The Bahnen must cover one day more on either side.
+std::vector<Mondereignis> Mondereignisse(const Bahnen& bahnen, double vonUt, double bisUt);
+
+// Joins each overlapping occultation and eclipse of one satellite; keeps the order by begin.
+std::vector<Mondereignis> BedeckungUndVerfinsterungVerbinden(std::vector<Mondereignis> ereignisse);
+
+}  // namespace velmora::ephem

@@ -1,0 +1,11 @@
+// velmora-ephem: writes the year file of the charts for any observing site.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "tools/ephem/programm.h"
+
+int main(int argc, char** argv) {
+  return velmora::ephem::EphemAusfuehren(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
+                                         ::isatty(STDERR_FILENO) != 0);
+}

@@ -1,0 +1,37 @@
+// Stuetztabelle: a vector-valued function of time sampled once at evenly spaced nodes and then
+// read anywhere in between by 8-point Lagrange interpolation. The theories behind it (VSOP87,
+// ELP 2000-82B) are far too slow to be asked thousands of times a day; on a one-day grid the
+// interpolation error of a planet stays below 0.01", on a quarter-day grid that of the Moon too.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "tools/ephem/vektor.h"
+
+namespace velmora::ephem {
+
+class Stuetztabelle {
+ public:
+  // Samples f(t) so that Wert(t) is valid for every t in [von, bis].
+  template <class F>
+  Stuetztabelle(double von, double bis, double schritt, F f)
+      : anfang_(von - kRand * schritt), schritt_(schritt) {
+    const int n = static_cast<int>((bis - von) / schritt) + 2 * kRand + 2;
+    knoten_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) knoten_.push_back(f(anfang_ + i * schritt_));
+  }
+
+  // The interpolated value; std::out_of_range outside the span given to the constructor.
+  Vektor Wert(double t) const;
+
+ private:
+  static constexpr int kPunkte = 8;
+  static constexpr int kRand = kPunkte / 2;
+
+  double anfang_;
+  double schritt_;
+  std::vector<Vektor> knoten_;
+};
+
+}  // namespace velmora::ephem

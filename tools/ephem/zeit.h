@@ -1,0 +1,38 @@
+// Time scales of the ephemeris. Times are Julian Dates: "UT" ones are Universal Time (the clock
+// of the year file is MEZ = UT + 1 h, never summer time), "TT" ones Terrestrial Time, the
+// argument of the planetary theories.
+#pragma once
+
+namespace velmora::ephem {
+
+inline constexpr double kMezMinusUt = 1.0 / 24;  // days
+inline constexpr double kMinute = 1.0 / 1440;    // days
+
+struct Datum {
+  int Tag = 1, Monat = 1, Jahr = 2000;
+};
+
+// Julian Day Number of a Gregorian date and back.
+long long JdnVon(const Datum& d);
+Datum DatumVonJdn(long long jdn);
+
+// JD (UT) at which the MEZ date with this day number begins (0:00 MEZ = 23:00 UT the day before).
+double MezTagesbeginn(long long jdn);
+
+// A moment rounded to the whole MEZ minute: the date it then falls on and the minute of that day
+// (0..1439). Rounding comes first, so 23:59:40 belongs to the next date as 00:00.
+struct MezMinute {
+  long long Jdn = 0;
+  int Minute = 0;
+};
+MezMinute MezMinuteVon(double jdUt);
+
+// ΔT = TT − UT in seconds: the polynomials of Espenak & Meeus (NASA, 2006), 1986–2150.
+double DeltaT(double jdUt);
+inline double TtVon(double jdUt) { return jdUt + DeltaT(jdUt) / 86400.0; }
+
+// Greenwich apparent sidereal time in radians, 0..2π: mean sidereal time (IAU 1982) plus the
+// equation of the equinoxes from the four main nutation terms (good to 0.03 s of time).
+double ScheinbareSternzeit(double jdUt);
+
+}  // namespace velmora::ephem
