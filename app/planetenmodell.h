@@ -12,6 +12,7 @@
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 #include "sky/achse.h"
+#include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
 
@@ -19,7 +20,6 @@ namespace velmora {
 
 inline constexpr int kErstesJahr = 1997;
 inline constexpr int kLetztesJahr = 2100;
-inline constexpr int kEigenesObjekt = 9;
 
 // Caption of the time-scale button for a time scale: "MEZ/MESZ", "MEZ", "UT".
 const char* ZeitModusText(ZeitModus modus);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/jahresdatei.h"
+#include "sky/objekte.h"
 #include "sky/tabellen.h"
 
 namespace velmora {
@@ -24,12 +25,7 @@ void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, st
 // evening begins that night; trailing rows without a complete night are dropped.
 void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen);
 
-// Object index 0 "Erdmond" … 8 "Pluto"; the Moon (0) has no section.
-inline constexpr const char* kObjektNamen[] = {"Erdmond", "Merkur",  "Venus",  "Mars",  "Jupiter",
-                                               "Saturn",  "Uranus", "Neptun", "Pluto"};
-inline constexpr int kJupiter = 4;
-
-// The section of object 1..8 into the planet table; for Jupiter also "-GRF-" and "-JMONDE-",
+// The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for Jupiter also "-GRF-" and "-JMONDE-",
 // which must follow "-JUPITER-" in this order. Empties all three tables first; a missing file or
 // section is not reported.
 void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,

@@ -6,14 +6,13 @@
 
 #include "charts/canvas.h"
 #include "charts/lage.h"
+#include "sky/objekte.h"
 
 namespace velmora {
 
-inline constexpr int kObjektJupiter = 4;  // Lage::Objekt
-
 // Whether the step runs at all; otherwise it draws nothing and shows no status text.
 inline bool ZeichneJupiterAktiv(const Lage& lage) {
-  return lage.Bereich.Monat != 0 && lage.Objekt == kObjektJupiter;
+  return lage.Bereich.Monat != 0 && lage.Objekt == kJupiter;
 }
 
 inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden gezeichnet.";

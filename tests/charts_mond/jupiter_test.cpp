@@ -39,8 +39,8 @@ TEST(ZeichneJupiter, OnlyInTheMonthViewWithJupiterSelected) {
     int objekt;
     bool aktiv;
   };
-  for (const Fall f : {Fall{0, kObjektJupiter, false}, Fall{1, 5, false}, Fall{1, 0, false},
-                       Fall{1, kObjektJupiter, true}}) {
+  for (const Fall f : {Fall{0, kJupiter, false}, Fall{1, 5, false}, Fall{1, 0, false},
+                       Fall{1, kJupiter, true}}) {
     SCOPED_TRACE(testing::Message() << "Monat " << f.monat << ", Objekt " << f.objekt);
     Buehne b(f.monat, ZeitModus::Mez, f.objekt);
     Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");
