@@ -116,16 +116,35 @@ void Canvas::LineTo(int x, int y) {
     musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
     return;
   }
+  // A solid horizontal or vertical line is one rectangle: the union of its stamps. The charts
+  // are mostly made of such lines (areas and shades are drawn column by column).
+  if (muster == nullptr && (dx == 0 || dy == 0)) {
+    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    if (schritte == 0) return;
+    const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
+    const Pos yo = y0 <= y ? y0 : Pos{y} + 1, yu = y0 <= y ? Pos{y} - 1 : y0;
+    Malen(bitmap_, dx == 0 ? x0 : xl, dy == 0 ? y0 : yo, (dx == 0 ? x0 : xr) + w,
+          (dy == 0 ? y0 : yu) + w, Pen.Color, Pen.Mode);
+    return;
+  }
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
   const bool lueckenMalen = Brush.Style == PinselStil::Solid;
+  const bool maske = Pen.Mode == StiftModus::Mask;
+  // One path point: a single pixel for the common width 1, else the stamp.
+  const auto punkt = [&](Pos px, Pos py, Farbe farbe, int breite) {
+    if (breite != 1) return Malen(bitmap_, px, py, px + breite, py + breite, farbe, Pen.Mode);
+    if (px < 0 || py < 0 || px >= bitmap_.Breite() || py >= bitmap_.Hoehe()) return;
+    Farbe& p = bitmap_.Pixel(static_cast<int>(px), static_cast<int>(py));
+    p = maske ? (p & farbe) : farbe;
+  };
   Pos px = x0, py = y0, err = dx + dy;
   for (Pos k = 0; k < schritte; ++k) {
     const bool an = muster == nullptr || musterPos_ % muster->periode < muster->an;
     musterPos_ = (musterPos_ + 1) % kMusterZyklus;
     if (an)
-      Malen(bitmap_, px, py, px + w, py + w, Pen.Color, Pen.Mode);
+      punkt(px, py, Pen.Color, w);
     else if (lueckenMalen)
-      Malen(bitmap_, px, py, px + 1, py + 1, Brush.Color, Pen.Mode);
+      punkt(px, py, Brush.Color, 1);
     const Pos e2 = 2 * err;
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
