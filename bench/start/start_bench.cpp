@@ -1,0 +1,98 @@
+// What a user waits for: the start-up sequence, a year change and a month change on a full
+// year file of the shipped examples, against the floor of reading the file's bytes and filling
+// six chart bitmaps white.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/planetenmodell.h"
+#include "charts/schrift.h"
+
+namespace velmora {
+namespace {
+
+struct Still : Oberflaeche {
+  void Status(std::string_view) override {}
+  void Meldung(std::string_view, bool) override {}
+  void JetztNeuzeichnen() override {}
+  void WartenAusblenden() override {}
+};
+
+constexpr int kJahr = 2026;
+
+const Schrift& BenchSchrift() {
+  static const Schrift schrift = [] {
+    std::string fehler;
+    return std::move(*Schrift::Laden(fehler));
+  }();
+  return schrift;
+}
+
+bool BeispielDa(benchmark::State& state) {
+  if (std::filesystem::exists(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt")) return true;
+  state.SkipWithError("examples/_2026.txt fehlt");
+  return false;
+}
+
+// A model started on the example year with Jupiter selected (the object with the most data).
+std::unique_ptr<Planetenmodell> Gestartet(Still& ui) {
+  auto m = std::make_unique<Planetenmodell>(ui, BenchSchrift(), VELMORA_EXAMPLES);
+  m->ObjektVorwaehlen(kJupiter);
+  m->Starten(kJahr);
+  return m;
+}
+
+void BM_Start(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  for (auto _ : state) benchmark::DoNotOptimize(Gestartet(ui));
+}
+BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
+
+// A year change, back and forth between the two shipped example years.
+void BM_Neuberechnung(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  int jahr = kJahr;
+  for (auto _ : state) {
+    jahr = jahr == kJahr ? kJahr + 1 : kJahr;
+    m->JahrChange(jahr);
+  }
+}
+BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
+
+void BM_Neuzeichnung(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  int monat = 0;
+  for (auto _ : state) {
+    monat = monat == 0 ? 3 : 0;
+    m->MonatBoxChange(monat);
+  }
+}
+BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
+
+// The floor: the bytes of the year file read once and six bitmaps filled white.
+void BM_Boden(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  for (auto _ : state) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(bytes.data());
+    for (int i = 0; i < kAnzahlCharts; ++i) {
+      Bitmap b(BildBreite, BildHoehe);
+      benchmark::DoNotOptimize(b.Daten());
+    }
+  }
+}
+BENCHMARK(BM_Boden)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
