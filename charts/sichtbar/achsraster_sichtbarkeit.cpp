@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charts/geometrie.h"
+#include "charts/jahresachse.h"
 #include "sky/tagesnummer.h"
 
 namespace velmora {
@@ -14,19 +15,12 @@ constexpr Farbe kGrau = Rgb(128, 128, 128);
 
 // Rows of the date axis.
 constexpr int kPlotOben = ZeileVonHoehe(PlotHoehe);              // 37
-constexpr int kPlotUnten = ZeileVonHoehe(0);                     // 469
 constexpr int kLinieUnten = ZeileVonHoehe(-10);                  // 479: date lines end here
 constexpr int kLinieOben = ZeileVonHoehe(PlotHoehe + 5);         // 32: month view only
-constexpr int kTickUnten = ZeileVonHoehe(-3);                    // 472: week ticks
 constexpr int kTextUnten1 = ZeileVonHoehe(-5);                   // 474: month name, evening day
 constexpr int kTextUnten2 = ZeileVonHoehe(-18);                  // 487: evening weekday
 constexpr int kTextOben1 = ZeileVonHoehe(PlotHoehe + RandOben - 18);  // 18: morning day
 constexpr int kTextOben2 = ZeileVonHoehe(PlotHoehe + RandOben - 5);   // 5: morning weekday
-
-void Linie(Canvas& c, int x1, int y1, int x2, int y2) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-}
 
 // Text centred on column x; half a pixel of an odd width is rounded to even.
 void Zentriert(Canvas& c, int x, int y, const std::string& text) {
@@ -36,23 +30,7 @@ void Zentriert(Canvas& c, int x, int y, const std::string& text) {
 // Width of the axis from RandLinks: through the last day's double column in the year view, to
 // the last day's line in the month view.
 int XEnde(const Ansicht& a) {
-  return a.Monatsansicht ? a.X(a.Ende) - RandLinks : a.X(a.Ende) - RandLinks + 1;
-}
-
-void Jahresachse(Canvas& c, const Ansicht& a, int jahr) {
-  for (int m = 1; m <= 12; ++m) {
-    const int x = a.X(TagesNummerVon(1, m, jahr));
-    Linie(c, x, kPlotOben, x, kLinieUnten);
-    // Centred on the 15th.
-    const char* name = MonatsNamen[m];
-    c.TextOut(a.X(TagesNummerVon(15, m, jahr)) - c.TextWidth(name) / 2, kTextUnten1, name);
-  }
-  const int xEnde = RandLinks + XEnde(a);
-  Linie(c, xEnde, kPlotOben, xEnde, kLinieUnten);
-  // A tick on every Monday, so that a week reads the same way in every year.
-  double montag = a.Anfang;
-  while (Wochentag(montag) != 1) montag += 1;
-  for (double d = montag; d <= a.Ende; d += 7) Linie(c, a.X(d), kPlotUnten, a.X(d), kTickUnten);
+  return a.Monatsansicht ? a.X(a.Ende) - RandLinks : JahresEndeX(a) - RandLinks;
 }
 
 // One line per night: below it the evening's day and weekday, above it the morning's.

@@ -1,6 +1,6 @@
 #include "charts/sichtbar/daemmerung.h"
 
-#include "charts/sichtbar/zeitkurve.h"
+#include "charts/zeitkurve.h"
 
 namespace velmora {
 

@@ -6,11 +6,6 @@
 
 namespace velmora::werte {
 
-// Object indexes with charts of their own: the Moon's magnitudes need a scale of their own, and
-// Saturn's diameter chart shows the rings.
-inline constexpr int kErdmond = 0;
-inline constexpr int kSaturn = 5;
-
 // Rounds a height in pixels. An absurd value from a bad year file (huge, infinite, not a number)
 // is held 10000 pixels below or above the plot: it lifts the pen like any point off the scale, a
 // line to it leaves the bitmap as a line to the true point would, and the conversion to int

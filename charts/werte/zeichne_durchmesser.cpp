@@ -1,6 +1,7 @@
 #include "charts/werte/kurven.h"
 #include "charts/werte/werthoehen.h"
 #include "charts/werte/wertkurve.h"
+#include "sky/objekte.h"
 
 namespace velmora {
 
@@ -14,7 +15,7 @@ void ZeichneDurchmesser(Canvas& c, const Lage& lage) {
   const auto globus = [](const PlanetTag& t) { return t.Groesse; };
   werte::KurvenStift(c);
   werte::Wertkurve(c, lage.Bereich, tab, globus, werte::HoeheDurchmesser);
-  if (lage.Objekt != werte::kSaturn) return;
+  if (lage.Objekt != kSaturn) return;
 
   const auto ringe = [](const PlanetTag& t) { return RingFaktor * t.Groesse; };
   c.Pen.Color = werte::kRingSilber;

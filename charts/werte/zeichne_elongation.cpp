@@ -27,7 +27,7 @@ std::optional<double> ElongationAm(const PlanetTabelle& tab, double datum) {
 // edge and no line crosses the chart.
 void ZeichneElongation(Canvas& c, const Lage& lage) {
   werte::KurvenStift(c);
-  werte::Strich strich(c);
+  Strich strich(c);
   std::optional<double> vorher;
   int xVorher = 0;
   JedeSpalte(JahresAnsicht(lage.Bereich), [&](int x, double datum) {

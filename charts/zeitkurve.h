@@ -6,6 +6,7 @@
 #include "charts/canvas.h"
 #include "charts/geometrie.h"
 #include "charts/lage.h"
+#include "charts/strich.h"
 
 namespace velmora {
 
@@ -22,16 +23,11 @@ template <class Tab>
 void ZeichneZeitkurve(Canvas& c, const Lage& lage, const Tab& tabelle, int spalte,
                       Ausserhalb regel) {
   if (tabelle.Leer()) return;
-  bool neuesStueck = true;
+  Strich strich(c, regel == Ausserhalb::Unterbrechen);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
     const double zeit =
         *WertAm(tabelle, datum, [spalte](const auto& zeile) { return zeile.Zeit(spalte); }, true);
-    const int h = ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich);
-    if (neuesStueck)
-      c.MoveTo(x, ZeileVonHoehe(h));
-    else
-      c.LineTo(x, ZeileVonHoehe(h));
-    neuesStueck = regel == Ausserhalb::Unterbrechen && (h < 0 || h > PlotHoehe);
+    strich.Punkt(x, ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich));
   });
 }
 
