@@ -1,0 +1,38 @@
+// AufAbPfeile: two arrow buttons, one above the other, that step a whole number by one within a
+// range and stop at its ends (no wrap-around). The text field beside them shows the number; the
+// window binds the two through the signal.
+#pragma once
+
+#include <QToolButton>
+#include <QWidget>
+
+namespace velmora {
+
+class AufAbPfeile : public QWidget {
+  Q_OBJECT
+
+ public:
+  AufAbPfeile(int minimum, int maximum, int position, QWidget* parent = nullptr);
+
+  int Position() const { return position_; }
+  // Sets the number, kept within the range; emits nothing.
+  void PositionSetzen(int position);
+
+ signals:
+  // The user moved the number with an arrow; not emitted at either end of the range.
+  void Geaendert(int position);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Schritt(int richtung);
+
+  int minimum_;
+  int maximum_;
+  int position_;
+  QToolButton auf_{this};
+  QToolButton ab_{this};
+};
+
+}  // namespace velmora

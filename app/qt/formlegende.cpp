@@ -1,0 +1,80 @@
+#include "app/qt/formlegende.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "app/qt/fenster.h"
+
+namespace velmora {
+namespace {
+
+// One line of the legend: a group heading (only on a group's first line), the text, and whether
+// the text continues the line above, indented to stand beneath that line's explanation.
+struct Zeile {
+  const char* ueberschrift;
+  const char* text;
+  bool fortsetzung;
+};
+
+constexpr Zeile kZeilen[] = {
+    {"Planet:", "Grüne Kurve = Planetenaufgang am Horizont", false},
+    {nullptr, "Gelbe Kurve = Meridiandurchgang (höchster Stand im Süden)", false},
+    {nullptr, "Rote Kurve = Planetenuntergang am Horizont", false},
+    {nullptr, "Hellgrüne Flächen = Bereiche, in denen der Planet sichtbar ist,", false},
+    {nullptr, "und es ausreichend dunkel ist.", true},
+    {"Jupiter:", "Roter Ring = Zentraldurchgang des großen roten Flecks (GRF/GRS)", false},
+    {nullptr, "Grüne senkr. Linie = Monddurchgang vor der Jupiterscheibe (D)", false},
+    {nullptr, "\" gestrichelt = Schattenwurf eines Mondes auf die Jupiterscheibe (S)", false},
+    {nullptr, "Blaue senkr. Linie = Mondbedeckung durch die Jupiterscheibe (B)", false},
+    {nullptr, "\" gestrichelt = Verdunklung eines Mondes durch den Jupiterschatten (V)", false},
+    {"Umfeld:", "Blaue Kurven = Sonnenauf-/untergang, Bürgerliche Dämmerung,", false},
+    {nullptr, "Nautische Dämmerung, Astronomische Dämmerung", true},
+    {nullptr, "(von außen nach innen)", true},
+    {nullptr, "Orange Flächen = Mond am Himmel (dunkelste Stelle = Vollmond)", false},
+};
+
+constexpr int kLinks = 8;
+constexpr int kEinzug = 56;       // left edge of the lines, right of the headings
+constexpr int kZeilenhoehe = 16;
+constexpr int kGruppenabstand = 8;
+
+}  // namespace
+
+TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormLegende"));
+  setWindowTitle(QStringLiteral("Legende"));
+  setFont(Fensterschrift());
+  setFixedSize(421, 321);
+
+  const QFontMetrics masse(font());
+  int oben = 8;
+  int erklaerung = kEinzug;  // where the explanation of the last full line begins
+  for (const Zeile& z : kZeilen) {
+    const QString text = QString::fromUtf8(z.text);
+    if (z.ueberschrift) {
+      if (oben > 8) oben += kGruppenabstand;
+      auto* kopf = new QLabel(QString::fromUtf8(z.ueberschrift), this);  // owned by the dialog
+      kopf->move(kLinks, oben);
+      kopf->adjustSize();
+    }
+    auto* zeile = new QLabel(text, this);  // owned by the dialog
+    if (z.fortsetzung) {
+      zeile->move(erklaerung, oben);
+    } else {
+      zeile->move(kEinzug, oben);
+      const int gleich = text.indexOf(QStringLiteral("= "));
+      if (gleich >= 0) erklaerung = kEinzug + masse.horizontalAdvance(text.left(gleich + 2));
+    }
+    zeile->adjustSize();
+    oben += kZeilenhoehe;
+  }
+
+  button1_.setText(QStringLiteral("OK"));
+  button1_.setDefault(true);
+  button1_.setGeometry(173, 283, 75, 25);
+  connect(&button1_, &QPushButton::clicked, this, &QDialog::accept);
+
+  BildschirmMitte(*this);
+}
+
+}  // namespace velmora

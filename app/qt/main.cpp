@@ -1,0 +1,29 @@
+// velmora: the desktop program. Loads the chart font, then shows the main window for today's
+// year with the year files of the working folder.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <chrono>
+#include <string>
+
+#include "app/qt/formplaneten.h"
+#include "charts/schrift.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  QApplication::setDesktopFileName(QStringLiteral("velmora"));
+
+  std::string fehler;
+  const auto schrift = velmora::Schrift::Laden(fehler);
+  if (!schrift) {
+    QMessageBox::critical(nullptr, QStringLiteral("Fehler"), QString::fromStdString(fehler));
+    return 1;
+  }
+  const std::chrono::year_month_day heute(
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  velmora::TFormPlaneten fenster(*schrift, QDir::currentPath().toStdString(),
+                                 static_cast<int>(heute.year()));
+  fenster.show();
+  return QApplication::exec();
+}
