@@ -7,7 +7,9 @@ namespace velmora::ephem {
 
 namespace {
 
-// Semidiameters at 1 AU in arcseconds (equatorial for Jupiter and Saturn).
+// Semidiameters at 1 AU in arcseconds, equatorial: Meeus ch. 55 (libnova's values; Venus with
+// its clouds) for Mercury to Saturn; for Uranus, Neptune and Pluto the IAU radii of 25559 km,
+// 24764 km and 1188 km, as Meeus' older values are 1–2 % (Pluto 26 %) too large or small.
 double Halbmesser1Ae(Koerper k) {
   switch (k) {
     case Koerper::Merkur:
@@ -21,11 +23,11 @@ double Halbmesser1Ae(Koerper k) {
     case Koerper::Saturn:
       return 82.73;
     case Koerper::Uranus:
-      return 35.02;
+      return 35.24;
     case Koerper::Neptun:
-      return 33.50;
+      return 34.14;
     case Koerper::Pluto:
-      return 2.07;
+      return 1.64;
     default:
       throw std::invalid_argument("kein Planet");
   }

@@ -7,17 +7,17 @@
 namespace velmora::ephem {
 
 struct Erscheinung {
-  double Helligkeit = 0;  // visual magnitude
-  double Durchmesser =
-      0;  // arcseconds; equatorial for the planets, the Moon's seen from the Earth's centre
-  double Elongation = 0;  // degrees, + east of the Sun (evening sky), − west
-  double Beleuchtet = 0;  // illuminated fraction of the disc, 0..1
-  double Abstand = 0;     // from the Earth's centre, AU
+  double Helligkeit = 0;   // visual magnitude
+  double Durchmesser = 0;  // arcseconds, equatorial; the Moon's seen from the Earth's centre
+  double Elongation = 0;   // degrees, + east of the Sun (evening sky), − west
+  double Beleuchtet = 0;   // illuminated fraction of the disc, 0..1
+  double Abstand = 0;      // from the Earth's centre, AU
 };
 
 // `sonne` is the Sun's Ansicht at the same moment; `schiefe` the true obliquity of date.
 // Magnitudes: the formulas of the Astronomical Almanac (Meeus ch. 41, as in libnova) with
-// Saturn's rings; the Moon's from its phase angle (Allen). Diameters: Meeus ch. 55.
+// Saturn's rings; the Moon's from its phase angle (Allen). Diameters: Meeus ch. 55 for Mercury
+// to Saturn, the IAU radii for Uranus, Neptune and Pluto.
 Erscheinung ErscheinungVon(Koerper k, const Ansicht& koerper, const Ansicht& sonne, double schiefe);
 
 }  // namespace velmora::ephem

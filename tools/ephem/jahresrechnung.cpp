@@ -23,12 +23,11 @@ AufUnter Teilen(const std::vector<Nulldurchgang>& durchgaenge) {
 
 class Rechnung {
  public:
-  Rechnung(int jahr, const Standort& ort)
-      : erster_(JdnVon({1, 1, jahr})),
-        tage_(static_cast<int>(JdnVon({1, 1, jahr + 1}) - erster_)),
-        // Rounding to the minute reaches half a minute across the year's ends.
-        von_(MezTagesbeginn(erster_) - kMinute),
-        bis_(MezTagesbeginn(erster_ + tage_) + kMinute),
+  Rechnung(const Zeitraum& zeitraum, const Standort& ort)
+      : erster_(zeitraum.ErsterJdn),
+        tage_(zeitraum.Tage),
+        von_(MezTagesbeginn(erster_)),
+        bis_(MezTagesbeginn(erster_ + tage_)),
         himmel_(von_ - 1, bis_ + 1),
         beobachter_(ort) {}
 
@@ -145,13 +144,18 @@ std::vector<Uhrzeit> NachDatum(const std::vector<double>& zeitenUt, long long er
   return spalte;
 }
 
-Jahresdaten JahrBerechnen(int jahr, const Standort& ort, const GrsAngabe& grs,
-                          const Fortschritt& fortschritt) {
+Zeitraum JahrAlsZeitraum(int jahr) {
+  const long long erster = JdnVon({1, 1, jahr});
+  return {erster, static_cast<int>(JdnVon({1, 1, jahr + 1}) - erster)};
+}
+
+Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+                      const Fortschritt& fortschritt) {
   const auto melden = [&](std::string_view schritt, double anteil) {
     if (fortschritt) fortschritt(schritt, anteil);
   };
   melden("Bahnen", 0);
-  const Rechnung rechnung(jahr, ort);
+  const Rechnung rechnung(zeitraum, ort);
   Jahresdaten d;
   melden("Sonne", 0.25);
   d.Tage[Index(Koerper::Sonne)] = rechnung.Sonne();

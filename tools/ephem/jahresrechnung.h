@@ -48,11 +48,18 @@ struct Jahresdaten {
   std::vector<JMondZeile> JMonde;
 };
 
+// Consecutive MEZ dates: a year, or a few days for a test.
+struct Zeitraum {
+  long long ErsterJdn = 0;
+  int Tage = 0;
+};
+Zeitraum JahrAlsZeitraum(int jahr);
+
 // Reports the step in progress and the share of the work done, 0..1.
 using Fortschritt = std::function<void(std::string_view schritt, double anteil)>;
 
-Jahresdaten JahrBerechnen(int jahr, const Standort& ort, const GrsAngabe& grs,
-                          const Fortschritt& fortschritt = {});
+Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+                      const Fortschritt& fortschritt = {});
 
 // For each of `tage` dates from `ersterJdn` on, the first of the moments (UT) that falls on it
 // once rounded to the MEZ minute.

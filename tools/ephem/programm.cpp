@@ -30,7 +30,7 @@ int EphemAusfuehren(const std::vector<std::string>& argumente, std::ostream& mel
       meldungen << "\rvelmora-ephem: " << std::lround(anteil * 100) << " % " << schritt << "\x1b[K"
                 << std::flush;
     };
-  const Jahresdaten daten = JahrBerechnen(o->Jahr, o->Ort, o->Grs, anzeige);
+  const Jahresdaten daten = Berechnen(JahrAlsZeitraum(o->Jahr), o->Ort, o->Grs, anzeige);
   if (fortschritt) meldungen << '\n';
   fehler = DateiSchreiben(
       o->Ausgabe, Jahresdateitext(daten, Einstellungszeile(*o), Ortszeile(o->Ort, o->Name1252)),

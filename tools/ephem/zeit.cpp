@@ -36,8 +36,10 @@ Datum DatumVonJdn(long long jdn) {
 double MezTagesbeginn(long long jdn) { return static_cast<double>(jdn) - 0.5 - kMezMinusUt; }
 
 MezMinute MezMinuteVon(double jdUt) {
-  const long long m = std::llround((jdUt + 0.5 + kMezMinusUt) * 1440.0);
-  return {FloorDiv(m, 1440), static_cast<int>(m - 1440 * FloorDiv(m, 1440))};
+  const double tage = jdUt + 0.5 + kMezMinusUt;  // days since the MEZ date of JDN 0 began
+  const double jdn = std::floor(tage);
+  const long long minute = std::llround((tage - jdn) * 1440.0);
+  return {static_cast<long long>(jdn), static_cast<int>(minute < 1440 ? minute : 1439)};
 }
 
 double DeltaT(double jdUt) {

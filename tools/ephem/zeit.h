@@ -6,7 +6,6 @@
 namespace velmora::ephem {
 
 inline constexpr double kMezMinusUt = 1.0 / 24;  // days
-inline constexpr double kMinute = 1.0 / 1440;    // days
 
 struct Datum {
   int Tag = 1, Monat = 1, Jahr = 2000;
@@ -19,8 +18,8 @@ Datum DatumVonJdn(long long jdn);
 // JD (UT) at which the MEZ date with this day number begins (0:00 MEZ = 23:00 UT the day before).
 double MezTagesbeginn(long long jdn);
 
-// A moment rounded to the whole MEZ minute: the date it then falls on and the minute of that day
-// (0..1439). Rounding comes first, so 23:59:40 belongs to the next date as 00:00.
+// A moment as the MEZ date it falls on and its minute of that day (0..1439), rounded to the
+// nearest minute but never across midnight: 23:59:40 stays on its date as 23:59.
 struct MezMinute {
   long long Jdn = 0;
   int Minute = 0;
