@@ -14,7 +14,6 @@ namespace {
 constexpr Farbe kGrau = Rgb(128, 128, 128);
 
 // Rows of the date axis.
-constexpr int kPlotOben = ZeileVonHoehe(PlotHoehe);              // 37
 constexpr int kLinieUnten = ZeileVonHoehe(-10);                  // 479: date lines end here
 constexpr int kLinieOben = ZeileVonHoehe(PlotHoehe + 5);         // 32: month view only
 constexpr int kTextUnten1 = ZeileVonHoehe(-5);                   // 474: month name, evening day

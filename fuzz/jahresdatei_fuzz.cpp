@@ -1,0 +1,61 @@
+// Fuzz target of the year file: the fuzzed bytes become the year file, and the model runs the
+// start-up sequence on it with Jupiter selected, a month view (Jupiter's moon layer), and then
+// every other object and the own object. A caught exception inside a step ("Interner Fehler")
+// means a drawing or reading step reached past a table, so it counts as a crash here.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/planetenmodell.h"
+#include "charts/schrift.h"
+#include "fuzz/arbeitsordner.h"
+#include "import/jahresdatei.h"
+#include "sky/objekte.h"
+
+namespace {
+
+constexpr int kJahr = 2026;
+
+struct Still : velmora::Oberflaeche {
+  void Status(std::string_view) override {}
+  void Meldung(std::string_view text, bool) override {
+    if (text.starts_with("Interner Fehler")) {
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+      std::abort();
+    }
+  }
+  void JetztNeuzeichnen() override {}
+  void WartenAusblenden() override {}
+};
+
+const velmora::Schrift& FuzzSchrift() {
+  static const velmora::Schrift schrift = [] {
+    std::string fehler;
+    auto s = velmora::Schrift::Laden(fehler);
+    if (!s) {
+      std::fprintf(stderr, "%s\n", fehler.c_str());
+      std::abort();
+    }
+    return std::move(*s);
+  }();
+  return schrift;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  static const velmora::fuzz::Arbeitsordner ordner;
+  ordner.Schreiben(velmora::DateiName(kJahr), daten, groesse);
+
+  Still ui;
+  velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
+  modell.ObjektVorwaehlen(velmora::kJupiter);
+  modell.Starten(kJahr);
+  modell.MonatBoxChange(static_cast<int>(groesse % 12) + 1);
+  for (int objekt = velmora::kErdmond; objekt < velmora::kEigenesObjekt; ++objekt)
+    if (objekt != velmora::kJupiter) modell.ListePlanetenChange(objekt);
+  modell.EigenesObjektUebernehmen("Eigenes");
+  return 0;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of a "fuzz" preset build for a bounded time on a copy of its seed corpus,
+# so the repository's corpus stays as it is. A crash, leak, timeout or sanitizer report stops
+# the run; the input that caused it is kept in BUILD/fuzz/funde/ and should join the corpus.
+#   fuzz/laufen.sh [BUILD] [SECONDS]
+set -euo pipefail
+hier=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build-fuzz}
+sekunden=${2:-60}
+funde="$build/fuzz/funde"
+mkdir -p "$funde"
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+for ziel in jahresdatei katalog; do
+  cp -r "$hier/corpus/$ziel" "$arbeit/$ziel"
+  echo "== fuzz_$ziel: $sekunden s"
+  if ! "$build/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=4096 \
+      -print_final_stats=1 -artifact_prefix="$funde/$ziel-" "$arbeit/$ziel" \
+      > "$arbeit/$ziel.log" 2>&1; then
+    tail -n 60 "$arbeit/$ziel.log"
+    echo "fuzz_$ziel hat einen Fehler gefunden; die Eingabe liegt in $funde/" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$arbeit/$ziel.log" || true
+done
