@@ -9,6 +9,8 @@ TBitteWartenDialog::TBitteWartenDialog(QWidget* parent)
   setObjectName(QStringLiteral("BitteWartenDialog"));
   setFont(Fensterschrift());
   setFixedSize(194, 98);
+  // A notice only: the main window keeps the keyboard focus while it is shown and after.
+  setAttribute(Qt::WA_ShowWithoutActivating);
 
   rahmen_.setFrameStyle(QFrame::Panel | QFrame::Raised);
   rahmen_.setLineWidth(2);

@@ -179,6 +179,9 @@ void TFormPlaneten::MenueAnlegen() {
   // F1 works anywhere in the window, not only while the menu is open.
   addAction(&legende1_);
 
+  // Menus and message boxes are windows of their own, which do not take the window's font.
+  dateiMenue_.setFont(Fensterschrift());
+  hilfeMenue_.setFont(Fensterschrift());
   menuBar()->addMenu(&dateiMenue_);
   menuBar()->addMenu(&hilfeMenue_);
 }
@@ -234,6 +237,8 @@ void TFormPlaneten::FormShow() {
   }
   modell_.Starten(jahrUpDown_.Position());
   Anzeigen();
+  // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
+  activateWindow();
 }
 
 void TFormPlaneten::JahrChange() {
@@ -310,6 +315,7 @@ void TFormPlaneten::Status(std::string_view text) {
 void TFormPlaneten::Meldung(std::string_view text, bool fehlerSymbol) {
   QMessageBox box(fehlerSymbol ? QMessageBox::Critical : QMessageBox::NoIcon, QStringLiteral("Fehler"),
                   Text(text), QMessageBox::Ok, this);
+  box.setFont(Fensterschrift());
   box.exec();
 }
 

@@ -1,0 +1,305 @@
+// The main window driven as a user drives it: start-up, year arrows, object, month and time
+// scale, the tabs, the legend and the menu, each checked by what the window shows and by the
+// status texts of the sequence it ran.
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/qt/diagrammbild.h"
+#include "import/leser.h"
+#include "sky/objekte.h"
+#include "tests/gui/pruef_fenster.h"
+
+namespace velmora::test {
+namespace {
+
+const QStringList kJahreswechselLiest = {
+    QStringLiteral("Dämmerung wird aus Datenfile gelesen."),
+    QStringLiteral("Mondparameter werden aus Datenfile gelesen."),
+    QStringLiteral("Planetenparameter werden aus Datenfile gelesen.")};
+const QString kBerlin = QStringLiteral("Berlin (52°31' N, 13°24' O)");
+
+QByteArray Datei(const std::filesystem::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << ein.rdbuf();
+  return QByteArray::fromStdString(inhalt.str());
+}
+
+std::vector<QImage> Charts(PruefFenster& f) {
+  std::vector<QImage> bilder;
+  for (const char* name : {"SichtbarChart", "LeuchtChart", "SizeChart", "ElongChart", "FractChart", "EntfChart"})
+    bilder.push_back(f.Element<Diagrammbild>(name).grab().toImage());
+  return bilder;
+}
+
+QAction* Menuepunkt(PruefFenster& f, const QString& text) {
+  for (QAction* menue : f.menuBar()->actions())
+    for (QAction* punkt : menue->menu()->actions())
+      if (punkt->text() == text) return punkt;
+  return nullptr;
+}
+
+// Runs `oeffnen`, which opens a modal dialog, and returns the dialog that was modal meanwhile,
+// closed with its "OK".
+QWidget* ModalGeoeffnet(const std::function<void()>& oeffnen) {
+  QWidget* modal = nullptr;
+  QTimer nachOeffnen;  // fires inside the dialog's own event loop, if there is one
+  nachOeffnen.setSingleShot(true);
+  QObject::connect(&nachOeffnen, &QTimer::timeout, [&] {
+    modal = QApplication::activeModalWidget();
+    if (modal)
+      if (auto* ok = modal->findChild<QPushButton*>(); ok && ok->text() == QStringLiteral("OK"))
+        ok->click();
+  });
+  nachOeffnen.start(0);
+  oeffnen();
+  nachOeffnen.stop();
+  return modal;
+}
+
+}  // namespace
+
+class HauptfensterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void start_data() {
+    QTest::addColumn<int>("startjahr");
+    QTest::addColumn<QByteArray>("inhalt");  // of the year file; empty: no file
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("ort");
+    QTest::addColumn<QStringList>("meldungen");  // a part of each message, in order
+
+    const QByteArray gueltig = Datei(kJahresdatei);
+    QByteArray falschesDatum = gueltig;
+    falschesDatum.replace("02.01.2001\t11:45", "02.13.2001\t11:45");
+    QTest::newRow("gültige Jahresdatei") << 2001 << gueltig << 2001 << kBerlin << QStringList();
+    QTest::newRow("keine Jahresdatei") << 2001 << QByteArray() << 2001 << QString()
+                                       << QStringList(QString::fromUtf8(kDateiFehlt));
+    QTest::newRow("falsches Datum") << 2001 << falschesDatum << 2001 << kBerlin
+                                    << QStringList(QStringLiteral("Zeile 13: ungültiges Datum „02.13.2001“"));
+    QTest::newRow("Startjahr nach 2100") << 2150 << gueltig << 2100 << kBerlin << QStringList();
+  }
+
+  // The wait notice stands through the whole start-up and is gone at "Bereit.", also when the
+  // year file is missing or faulty.
+  void start() {
+    QFETCH(int, startjahr);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, jahr);
+    QFETCH(QString, ort);
+    QFETCH(QStringList, meldungen);
+    TempVerzeichnis ordner;
+    if (!inhalt.isEmpty()) ordner.Schreiben("_" + std::to_string(jahr) + ".txt", inhalt.toStdString());
+
+    auto f = Gestartet(ordner.Pfad(), startjahr);
+    QVERIFY(f->Bereit());
+    QCOMPARE(f->status.front(), QStringLiteral("Programm wird initialisiert."));
+    QList<bool> erwartet(f->status.size(), true);
+    erwartet.back() = false;
+    QCOMPARE(f->wartenSichtbar, erwartet);
+    QVERIFY(!f->WartenSichtbar());
+    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(jahr));
+    QCOMPARE(f->Element<QLineEdit>("Location").text(), ort);
+    QCOMPARE(f->meldungen.size(), meldungen.size());
+    for (qsizetype i = 0; i < meldungen.size(); ++i) QVERIFY2(f->meldungen[i].contains(meldungen[i]), qPrintable(f->meldungen[i]));
+    QCOMPARE(f->fehlerSymbole, QList<bool>(meldungen.size(), false));
+  }
+
+  void jahrespfeile_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("pfeil");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<bool>("dateiFehlt");
+    QTest::newRow("2100 aufwärts") << 2100 << "Auf" << 2100 << false;
+    QTest::newRow("1997 abwärts") << 1997 << "Ab" << 1997 << false;
+    QTest::newRow("2100 abwärts") << 2100 << "Ab" << 2099 << false;
+    QTest::newRow("1997 aufwärts, keine Datei für 1998") << 1997 << "Auf" << 1998 << true;
+  }
+
+  // At either end of the range an arrow changes nothing and runs nothing; otherwise the year
+  // change reloads sun, Moon and object. A missing year file is reported once, the location
+  // stays, and the window goes on working.
+  void jahrespfeile() {
+    QFETCH(int, start);
+    QFETCH(QString, pfeil);
+    QFETCH(int, jahr);
+    QFETCH(bool, dateiFehlt);
+    Jahresordner ordner{1997, 2099, 2100};
+    auto f = Gestartet(ordner.Pfad(), start);
+    QVERIFY(f->Bereit());
+    f->Vergessen();
+
+    auto& pfeile = f->Element<QWidget>("JahrUpDown");
+    QTest::mouseClick(pfeile.findChild<QToolButton*>(pfeil), Qt::LeftButton);
+    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(jahr));
+    if (jahr == start) {
+      QVERIFY(f->status.isEmpty());
+      QVERIFY(f->meldungen.isEmpty());
+      return;
+    }
+    QCOMPARE(f->status.front(), QStringLiteral("Anderes Jahr wurde ausgewählt."));
+    QCOMPARE(Gelesen(f->status), kJahreswechselLiest);
+    QVERIFY(f->Bereit());
+    QCOMPARE(f->Element<QLineEdit>("Location").text(), kBerlin);
+    if (!dateiFehlt) {
+      QVERIFY(f->meldungen.isEmpty());
+      return;
+    }
+    QCOMPARE(f->meldungen, QStringList(QString::fromUtf8(kDateiFehlt)));
+    QCOMPARE(f->fehlerSymbole, QList<bool>({false}));
+
+    f->Vergessen();
+    QTest::mouseClick(pfeile.findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
+    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(start));
+    QVERIFY(f->Bereit());
+    QVERIFY(f->meldungen.isEmpty());
+  }
+
+  // Another object reads its own section only: sun and Moon of the year stay loaded.
+  void objektwechselLiestNurDasObjekt() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Vergessen();
+    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
+    QCOMPARE(f->status.front(), QStringLiteral("Neues Objekt wurde ausgewählt."));
+    QCOMPARE(Gelesen(f->status), QStringList(QStringLiteral("Planetenparameter werden aus Datenfile gelesen.")));
+    QVERIFY(f->Bereit());
+    QVERIFY(f->meldungen.isEmpty());
+  }
+
+  // A month redraws the visibility chart alone; the value charts keep the whole year.
+  void monatZeichnetNurDieSichtbarkeit() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
+    const auto vorher = Charts(*f);
+    f->Vergessen();
+
+    f->Element<QComboBox>("MonatBox").setCurrentIndex(1);
+    QCOMPARE(f->status.front(), QStringLiteral("Anderer Monatsbereich wurde ausgewählt."));
+    QVERIFY(Gelesen(f->status).isEmpty());
+    for (const QString& s : f->status) QVERIFY2(!s.contains(QStringLiteral("Leuchtkraft")), qPrintable(s));
+    QVERIFY(f->Bereit());
+    const auto nachher = Charts(*f);
+    QVERIFY(nachher[0] != vorher[0]);
+    for (std::size_t c = 1; c < nachher.size(); ++c) QVERIFY(nachher[c] == vorher[c]);
+  }
+
+  void zeitskalaLaeuftImKreis() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& knopf = f->Element<QToolButton>("ButtonMESZ");
+    QCOMPARE(knopf.text(), QStringLiteral("MEZ/MESZ"));
+    for (const char* beschriftung : {"MEZ", "UT", "MEZ/MESZ"}) {
+      f->Vergessen();
+      QTest::mouseClick(&knopf, Qt::LeftButton);
+      QCOMPARE(knopf.text(), QString::fromLatin1(beschriftung));
+      QCOMPARE(f->status.front(), QStringLiteral("Andere Zeitskala wurde ausgewählt."));
+      QVERIFY(Gelesen(f->status).isEmpty());
+      QVERIFY(f->Bereit());
+    }
+  }
+
+  // Only the visibility chart has a month range: elsewhere the field "Jahr" beneath the month
+  // list is what the user sees at its place.
+  void monatslisteNurAufSichtbarkeit() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& karten = f->Element<QTabWidget>("RegisterKarten");
+    auto& monat = f->Element<QComboBox>("MonatBox");
+    auto& edit1 = f->Element<QLineEdit>("Edit1");
+    QCOMPARE(edit1.text(), QStringLiteral("Jahr"));
+    QVERIFY(edit1.isReadOnly());
+    QWidget* zentrale = f->centralWidget();
+    const QPoint mitte = monat.geometry().center();
+    for (int tab = 0; tab < karten.count(); ++tab) {
+      karten.setCurrentIndex(tab);
+      QCOMPARE(monat.isVisible(), tab == 0);
+      QWidget* sichtbar = zentrale->childAt(mitte);
+      QVERIFY(sichtbar == &monat || monat.isAncestorOf(sichtbar) || (tab != 0 && sichtbar == &edit1));
+    }
+  }
+
+  // F1 opens the legend without modality; the button opens it modally; never two legends.
+  void legende() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& legende = f->Element<QDialog>("FormLegende");
+    const auto offeneLegenden = [] {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == "FormLegende" && w->isVisible();
+      return n;
+    };
+
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    QVERIFY(legende.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    f->Vergessen();
+    QTest::mouseClick(&f->Element<QToolButton>("ButtonMESZ"), Qt::LeftButton);  // still usable
+    QVERIFY(f->Bereit());
+    QTest::mouseClick(&f->Element<QToolButton>("ButtonLegende"), Qt::LeftButton);
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    QCOMPARE(offeneLegenden(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    legende.findChild<QPushButton*>()->click();
+    QVERIFY(!legende.isVisible());
+
+    QWidget* modal = ModalGeoeffnet(
+        [&] { QTest::mouseClick(&f->Element<QToolButton>("ButtonLegende"), Qt::LeftButton); });
+    QCOMPARE(modal, &legende);
+    QVERIFY(!legende.isVisible());
+  }
+
+  void menue_data() {
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("Anleitung") << "Anleitung" << "FormAnltg" << true;
+    QTest::newRow("Info") << "Info" << "AboutBox" << true;
+    QTest::newRow("Legende") << "Legende" << "FormLegende" << false;
+  }
+
+  void menue() {
+    QFETCH(QString, punkt);
+    QFETCH(QString, dialog);
+    QFETCH(bool, modal);
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    QAction* aktion = Menuepunkt(*f, punkt);
+    QVERIFY(aktion);
+    auto& fenster = f->Element<QDialog>(dialog.toLatin1().constData());
+    QWidget* geoeffnet = ModalGeoeffnet([&] { aktion->trigger(); });
+    if (modal) {
+      QCOMPARE(geoeffnet, &fenster);
+      QVERIFY(!fenster.isVisible());
+    } else {
+      QVERIFY(!geoeffnet);
+      QVERIFY(fenster.isVisible());
+    }
+  }
+
+  // Own objects and printing are offered nowhere in this version.
+  void eigeneObjekteUndDruckenAbgeschaltet() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    QVERIFY(!f->Element<QToolButton>("ButtonEigene").isEnabled());
+    QVERIFY(!f->Element<QToolButton>("ButtonDrucken").isEnabled());
+    QVERIFY(!Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->isVisible());
+    QVERIFY(!Menuepunkt(*f, QStringLiteral("Drucken"))->isEnabled());
+  }
+};
+
+}  // namespace velmora::test
+
+QTEST_MAIN(velmora::test::HauptfensterTest)
+#include "hauptfenster_test.moc"

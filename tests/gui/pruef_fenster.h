@@ -1,0 +1,107 @@
+// Test support for the window tests: the real main window with its messages recorded instead of
+// shown in a modal box, every status text kept with whether the wait notice was on the screen,
+// a folder of year files, and the window's controls looked up by name.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "app/qt/bittewarten.h"
+#include "app/qt/formplaneten.h"
+#include "tests/charts/test_schrift.h"
+#include "tests/support/testdateien.h"
+
+namespace velmora::test {
+
+inline const std::filesystem::path kJahresdatei = std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt";
+
+class PruefFenster : public TFormPlaneten {
+ public:
+  PruefFenster(const std::filesystem::path& verzeichnis, int startjahr)
+      : TFormPlaneten(TestSchrift(), verzeichnis, startjahr) {}
+
+  void Status(std::string_view text) override {
+    status << Text(text);
+    wartenSichtbar << WartenSichtbar();
+    TFormPlaneten::Status(text);
+  }
+  void Meldung(std::string_view text, bool fehlerSymbol) override {
+    meldungen << Text(text);
+    fehlerSymbole << fehlerSymbol;
+  }
+
+  bool WartenSichtbar() const {
+    const auto* warten = findChild<TBitteWartenDialog*>();
+    return warten && warten->isVisible();
+  }
+  // The texts of the three status panels as the user sees them.
+  QStringList Panels() const {
+    QStringList texte;
+    for (const QLabel* panel : findChild<QStatusBar*>(QStringLiteral("StatusZeile"))->findChildren<QLabel*>())
+      texte << panel->text();
+    return texte;
+  }
+  // The last sequence has ended: the status line says so and the log agrees.
+  bool Bereit() const {
+    return !status.isEmpty() && status.back() == QStringLiteral("Bereit.") &&
+           Panels() == QStringList({QStringLiteral("Bereit."), QString(), QString()});
+  }
+  // Forgets what was recorded so far.
+  void Vergessen() {
+    status.clear();
+    wartenSichtbar.clear();
+    meldungen.clear();
+    fehlerSymbole.clear();
+  }
+
+  template <class T>
+  T& Element(const char* name) {
+    T* element = findChild<T*>(QString::fromLatin1(name));
+    if (!element) qFatal("Kein Element %s", name);
+    return *element;
+  }
+
+  QStringList status;
+  QList<bool> wartenSichtbar;  // at each status text
+  QStringList meldungen;
+  QList<bool> fehlerSymbole;   // of each message
+
+ private:
+  static QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+};
+
+// The statuses of the reading and computing steps among `status`: which tables a sequence
+// loaded.
+inline QStringList Gelesen(const QStringList& status) {
+  QStringList gelesen;
+  for (const QString& s : status)
+    if (s.contains(QStringLiteral("aus Datenfile gelesen")) || s.contains(QStringLiteral("berechnet")))
+      gelesen << s;
+  return gelesen;
+}
+
+// A folder holding the test year file under the names of `jahre`.
+class Jahresordner : public TempVerzeichnis {
+ public:
+  explicit Jahresordner(std::initializer_list<int> jahre) {
+    for (int jahr : jahre)
+      std::filesystem::copy_file(kJahresdatei, Pfad() / ("_" + std::to_string(jahr) + ".txt"));
+  }
+};
+
+// Shows a window for `startjahr` on `ordner` and waits until its start-up has ended and it has
+// the keyboard; the caller checks Bereit().
+inline std::unique_ptr<PruefFenster> Gestartet(const std::filesystem::path& ordner, int startjahr) {
+  auto fenster = std::make_unique<PruefFenster>(ordner, startjahr);
+  fenster->show();
+  if (QTest::qWaitFor([&] { return fenster->Bereit(); }, 10000) &&
+      !QTest::qWaitForWindowActive(fenster.get()))
+    qWarning("Das Fenster hat die Tastatur nicht bekommen.");
+  return fenster;
+}
+
+}  // namespace velmora::test
