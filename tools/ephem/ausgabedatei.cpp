@@ -45,9 +45,12 @@ class Zwischendatei {
       if (n <= 0) return false;
       inhalt.remove_prefix(static_cast<std::size_t>(n));
     }
-    const bool gut = ::fsync(fd_) == 0 && ::close(fd_) == 0;
+    const bool gesichert = ::fsync(fd_) == 0;
+    const int fehler = errno;
+    const bool geschlossen = ::close(fd_) == 0;
     fd_ = -1;
-    return gut;
+    if (!gesichert) errno = fehler;
+    return gesichert && geschlossen;
   }
 
   // The file now lives on under its final name and is no longer removed.

@@ -22,12 +22,8 @@ struct Satellitenort {
 // one "behind" it is eclipsed.
 Satellitenort OrtDesSatelliten(std::size_t k, double jdTt, const Vektor& zuJupiter);
 
-// Whether the satellite stands within Jupiter's flattened disc.
-inline bool AufDerScheibe(const Satellitenort& s) {
-  const double y = 1.071374 * s.Y;  // the disc is 0.9335 times as high as wide
-  return s.X * s.X + y * y < 1;
-}
-// Squared distance from the disc's centre in units of the limb: below 1 inside the disc.
+// Squared distance from the centre of Jupiter's flattened disc (0.9335 times as high as wide)
+// in units of its limb: below 1 while the satellite stands on the disc.
 inline double ScheibenAbstand(const Satellitenort& s) {
   const double y = 1.071374 * s.Y;
   return s.X * s.X + y * y;
