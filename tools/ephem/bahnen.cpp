@@ -56,8 +56,8 @@ Stuetztabelle Tabelle(Planetentheorie theorie, double vonTt, double bisTt) {
   });
 }
 
-// ELP terms below this relative size are left out: the whole series takes 6 ms a call, this
-// part 0.25 ms and stays within 0.6 km of it. On daily nodes the Moon interpolates to 0.1 km.
+// ELP terms below this relative size are left out: with all of them a call takes 6 ms, without
+// them 0.25 ms, and the Moon moves by at most 0.6 km. On daily nodes it interpolates to 0.1 km.
 constexpr double kElpGenauigkeit = 1e-7;
 
 Vektor MondGeozentrisch(double jdTt) {
