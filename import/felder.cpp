@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sky/tagesnummer.h"
+#include "sky/zeitraum.h"
 
 namespace velmora {
 
@@ -97,7 +98,11 @@ std::optional<double> DatumFeld(std::string_view text) {
   const auto monat = GanzeZahl(Teil(text, 4, 2));
   const auto jahr = GanzeZahl(Teil(text, 7, 4));
   if (!tag || !monat || !jahr) return std::nullopt;
-  if (*tag < 1 || *tag > 31 || *monat < 1 || *monat > 12 || *jahr < 1) return std::nullopt;
+  if (*monat < 1 || *monat > 12 || *jahr < 1) return std::nullopt;
+  // A day the month does not have (31 February) is a fault of the file, not the 3rd of March.
+  constexpr int kTage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int tageImMonat = *monat == 2 && !IstSchaltjahr(static_cast<int>(*jahr)) ? 28 : kTage[*monat - 1];
+  if (*tag < 1 || *tag > tageImMonat) return std::nullopt;
   return TagesNummerVon(static_cast<int>(*tag), static_cast<int>(*monat), static_cast<int>(*jahr));
 }
 

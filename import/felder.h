@@ -29,7 +29,8 @@ std::optional<double> KommaZahl(std::string_view text);
 // a range; `standard` for a text beginning with "-" or "None".
 std::optional<double> ZeitFeld(std::string_view text, double standard);
 
-// A date dd.mm.yyyy (day in characters 1–2, month 4–5, year 7–10) as its day number.
+// A date dd.mm.yyyy (day in characters 1–2, month 4–5, year 7–10) as its day number; a day
+// the month does not have is no date.
 std::optional<double> DatumFeld(std::string_view text);
 
 // Removes trailing characters below code 33 (blanks, TABs, control characters).

@@ -46,8 +46,10 @@ TEST(Felder, ZahlenMitPunkt) {
 TEST(Felder, Datum) {
   EXPECT_EQ(*DatumFeld("01.01.2000"), 109514);
   EXPECT_EQ(*DatumFeld("29/02/2000"), 109573);  // characters 3 and 6 are not looked at
+  EXPECT_EQ(*DatumFeld("31.12.2100"), 146403);
   for (std::string_view schlecht : {"", "1.1.2000", "32.01.2000", "01.13.2000", "00.01.2000",
-                                    "xx.01.2000", "01.01."})
+                                    "xx.01.2000", "01.01.", "31.04.2001",
+                                    "29.02.2001", "29.02.2100"})
     EXPECT_FALSE(DatumFeld(schlecht).has_value()) << schlecht;
 }
 
