@@ -11,7 +11,7 @@ std::string DateiName(int jahr) { return "_" + std::to_string(jahr) + ".txt"; }
 bool DatenDateiGueltig(const std::filesystem::path& datei) {
   ZeilenLeser leser(datei);
   if (!leser.Offen()) return false;
-  const std::string kopf = leser.Lies();
+  const std::string_view kopf = leser.Lies();
   if (kopf.empty() || kopf[0] != 'V') return false;
   const auto version = GanzeZahl(std::string_view(kopf).substr(1, 80));
   return version && *version >= 2;
@@ -19,7 +19,7 @@ bool DatenDateiGueltig(const std::filesystem::path& datei) {
 
 bool AbschnittSuchen(ZeilenLeser& leser, std::string_view marker) {
   for (;;) {
-    const std::string zeile = leser.Lies();
+    const std::string_view zeile = leser.Lies();
     if (leser.Eof()) return false;
     if (zeile == marker) return true;
   }

@@ -42,7 +42,7 @@ std::string UeberlaufMeldung(const Abschnitt& a, int zeile);
 // message. A malformed field stops the loop with one message; the rows before it are kept.
 // Returns false when the loop stopped at a malformed field.
 template <class Tab, class Fuellen>
-bool ZeilenSchleife(ZeilenLeser& leser, std::string zeile, Tab& tabelle, const Abschnitt& a,
+bool ZeilenSchleife(ZeilenLeser& leser, std::string_view zeile, Tab& tabelle, const Abschnitt& a,
                     Fuellen fuellen, Meldungen& meldungen) {
   bool uebergelaufen = false;
   for (;;) {

@@ -36,12 +36,12 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& 
   const Abschnitt a{datei, "-MOND-", MondTabelle::kKapazitaet};
   AbschnittSuchen(leser, a.Marker);
   leser.Lies();
-  std::string erste = leser.Lies();
+  const std::string_view erste = leser.Lies();
   if (leser.Eof()) {
     meldungen.emplace_back(kFalschesFormat);
     return;
   }
-  ZeilenSchleife(leser, std::move(erste), mond, a, [](Feldleser& f) {
+  ZeilenSchleife(leser, erste, mond, a, [](Feldleser& f) {
     MondTag t;
     t.Datum = f.Datum();
     for (double& zeit : t.Zeiten) zeit = f.Zeit(12.0);

@@ -17,12 +17,12 @@ void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, st
   const Abschnitt a{datei, "-SONNE-", SonnenTabelle::kKapazitaet - 1};  // room for the copy
   AbschnittSuchen(leser, a.Marker);
   leser.Lies();
-  std::string erste = leser.Lies();
+  const std::string_view erste = leser.Lies();
   if (leser.Eof()) {
     meldungen.emplace_back(kFalschesFormat);
     return;
   }
-  ZeilenSchleife(leser, std::move(erste), sonne, a, [](Feldleser& f) {
+  ZeilenSchleife(leser, erste, sonne, a, [](Feldleser& f) {
     SonnenTag t;
     t.Datum = f.Datum();
     for (double& zeit : t.Zeiten) zeit = f.Zeit(0.0);
