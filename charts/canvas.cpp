@@ -13,26 +13,36 @@ namespace {
 
 using Pos = std::int64_t;  // wide enough that a stamp or box edge next to INT_MAX cannot overflow
 
-// Every pixel the canvas writes goes through here: f(pixel, x, y) for each pixel of
-// [l, r) × [t, b) inside the bitmap. Clipping happens once per rectangle, never per pixel.
+// Every pixel the canvas writes goes through here: f(row, x0, x1, y) for each row y of
+// [l, r) × [t, b) inside the bitmap, where row[x0..x1) are the pixels to write. Clipping happens
+// once per rectangle, never per pixel.
 template <class F>
-void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
+void JedeZeile(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
   const int x0 = static_cast<int>(std::max<Pos>(l, 0));
   const int y0 = static_cast<int>(std::max<Pos>(t, 0));
   const int x1 = static_cast<int>(std::min<Pos>(r, bild.Breite()));
   const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
-  for (int y = y0; y < y1; ++y) {
-    Farbe* zeile = &bild.Pixel(0, y);
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; ++y) f(&bild.Pixel(0, y), x0, x1, y);
+}
+
+// f(pixel, x, y) for each pixel of [l, r) × [t, b) inside the bitmap.
+template <class F>
+void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
+  JedeZeile(bild, l, t, r, b, [&f](Farbe* zeile, int x0, int x1, int y) {
     for (int x = x0; x < x1; ++x) f(zeile[x], x, y);
-  }
+  });
 }
 
 // Paints [l, r) × [t, b): copy replaces the pixels, mask keeps only the bits set in `farbe`.
+// Copy fills whole rows at once: clearing six charts is most of what a year change paints.
 void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
   if (modus == StiftModus::Mask)
     JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p &= farbe; });
   else
-    JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p = farbe; });
+    JedeZeile(bild, l, t, r, b, [farbe](Farbe* zeile, int x0, int x1, int) {
+      std::fill(zeile + x0, zeile + x1, farbe);
+    });
 }
 
 // `farbe` laid over `alt` with coverage `deckung` (0..255), component by component.
