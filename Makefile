@@ -1,8 +1,11 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# `make test` also runs the test suite under AddressSanitizer and UndefinedBehaviorSanitizer and
+# each fuzz target for FUZZ_SECONDS; `make bench` runs the benchmarks of a release build.
 BUILD ?= build
 YEAR := $(shell date +%Y)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test asan fuzz bench clean
 
 deps:
 	@bash deps/install.sh
@@ -13,6 +16,23 @@ build: deps
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+	$(MAKE) --no-print-directory asan
+	$(MAKE) --no-print-directory fuzz
+
+# The presets are in CMakePresets.json; both build with clang into build-asan and build-fuzz.
+asan: deps
+	cmake --workflow --preset asan
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	fuzz/laufen.sh build-fuzz $(FUZZ_SECONDS)
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF >/dev/null
+	cmake --build build-bench --target charts_bench start_bench
+	build-bench/bench/charts/charts_bench
+	build-bench/bench/start/start_bench
 
 run: build
 	cd examples && ../$(BUILD)/tools/render/velmora-render --trace --dump sonne

@@ -49,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   static const velmora::fuzz::Arbeitsordner ordner;
   ordner.Schreiben(velmora::DateiName(kJahr), daten, groesse);
 
-  Still ui;
-  velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
+  // One model for the whole process: its six bitmaps are the costliest thing to set up, and the
+  // start-up sequence reads every table anew, so nothing else carries over between inputs.
+  static Still ui;
+  static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
   modell.ObjektVorwaehlen(velmora::kJupiter);
+  modell.MonatVorwaehlen(0);
   modell.Starten(kJahr);
   modell.MonatBoxChange(static_cast<int>(groesse % 12) + 1);
   for (int objekt = velmora::kErdmond; objekt < velmora::kEigenesObjekt; ++objekt)

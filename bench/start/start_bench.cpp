@@ -3,11 +3,14 @@
 // six chart bitmaps white.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
@@ -94,5 +97,36 @@ void BM_Boden(benchmark::State& state) {
 }
 BENCHMARK(BM_Boden)->Unit(benchmark::kMillisecond);
 
+// The console output, and the mean real time per iteration of each benchmark for the ratio.
+class MitVerhaeltnis : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
+        zeiten_[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+  // BM_Neuberechnung / BM_Boden, or 0 when either did not run.
+  double Verhaeltnis() const {
+    const auto jahr = zeiten_.find("BM_Neuberechnung"), boden = zeiten_.find("BM_Boden");
+    if (jahr == zeiten_.end() || boden == zeiten_.end() || boden->second <= 0) return 0;
+    return jahr->second / boden->second;
+  }
+
+ private:
+  std::map<std::string, double> zeiten_;
+};
+
 }  // namespace
 }  // namespace velmora
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  velmora::MitVerhaeltnis bericht;
+  benchmark::RunSpecifiedBenchmarks(&bericht);
+  benchmark::Shutdown();
+  if (const double v = bericht.Verhaeltnis(); v > 0)
+    std::printf("Jahreswechsel / Boden (BM_Neuberechnung / BM_Boden): %.2f\n", v);
+  return 0;
+}
