@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "app/qt/fenster.h"
 #include "sky/objekte.h"
