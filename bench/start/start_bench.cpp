@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,16 +81,20 @@ void BM_Neuzeichnung(benchmark::State& state) {
 }
 BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
 
-// The floor: the bytes of the year file read once and six bitmaps filled white.
+// The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
+// bitmaps live across iterations, as the model's live across a year change.
 void BM_Boden(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  std::vector<Bitmap> bilder(kAnzahlCharts, Bitmap(BildBreite, BildHoehe));
+  const auto pixel = static_cast<std::size_t>(BildBreite) * BildHoehe;
   for (auto _ : state) {
     std::ifstream in(datei, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes(std::filesystem::file_size(datei), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     benchmark::DoNotOptimize(bytes.data());
-    for (int i = 0; i < kAnzahlCharts; ++i) {
-      Bitmap b(BildBreite, BildHoehe);
+    for (Bitmap& b : bilder) {
+      std::fill(b.Daten(), b.Daten() + pixel, kWeiss);
       benchmark::DoNotOptimize(b.Daten());
     }
   }
