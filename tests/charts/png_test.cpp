@@ -52,6 +52,35 @@ TEST_F(PngTest, RundreiseAchtBitRgb) {
     }
 }
 
+// Up to 256 colours go into a palette, one more and the file is RGB; both read back exactly.
+TEST_F(PngTest, PaletteBisZweihundertsechsundfuenfzigFarben) {
+  for (const int farben : {1, 256, 257}) {
+    SCOPED_TRACE(farben);
+    Bitmap bild(832, 507);
+    for (int y = 0; y < bild.Hoehe(); ++y)
+      for (int x = 0; x < bild.Breite(); ++x) {
+        const int i = (x / 3 + y * 7) % farben;
+        bild.Pixel(x, y) = Rgb(i & 0xFF, i >> 8, 200);
+      }
+    const fs::path pfad = ordner_ / "bild.png";
+    std::string fehler;
+    ASSERT_TRUE(SchreibePng(bild, pfad, fehler)) << fehler;
+
+    png_image info{};
+    info.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&info, pfad.c_str())) << info.message;
+    EXPECT_EQ((info.format & PNG_FORMAT_FLAG_COLORMAP) != 0, farben <= 256);
+    info.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(info));
+    ASSERT_TRUE(png_image_finish_read(&info, nullptr, rgb.data(), 0, nullptr)) << info.message;
+    for (int y = 0; y < 507; ++y)
+      for (int x = 0; x < 832; ++x) {
+        const std::size_t i = 3 * (static_cast<std::size_t>(y) * 832 + static_cast<std::size_t>(x));
+        ASSERT_EQ(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), bild.Pixel(x, y)) << x << "," << y;
+      }
+  }
+}
+
 TEST_F(PngTest, FehlenderOrdnerIstEineDeutscheMeldung) {
   const fs::path pfad = ordner_ / "fehlt" / "sichtbarkeit.png";
   std::string fehler;
