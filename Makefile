@@ -34,8 +34,11 @@ bench: deps
 	build-bench/bench/charts/charts_bench
 	build-bench/bench/start/start_bench
 
+# The program starts on the shipped example site; this year's file is made first if it is missing.
 run: build
-	cd examples && ../$(BUILD)/tools/render/velmora-render --trace --dump sonne
+	test -f examples/_$(YEAR).txt || $(BUILD)/tools/ephem/velmora-ephem --year $(YEAR) \
+	  --lat 52.52 --lon 13.40 --height 34 --name Berlin --out examples/_$(YEAR).txt
+	cd examples && ../$(BUILD)/app/qt/velmora
 
 clean:
 	rm -rf $(BUILD)
