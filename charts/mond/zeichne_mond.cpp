@@ -7,7 +7,9 @@
 namespace velmora {
 
 Farbe MondSchatten(double beleuchtet) {
-  const double f = std::clamp(beleuchtet, 0.0, 1.0);
+  // Written so that NaN (interpolated from absurd rows of a bad file) counts as no light: it
+  // would pass through std::clamp and the conversion to int would be undefined.
+  const double f = beleuchtet > 0 ? std::min(beleuchtet, 1.0) : 0.0;
   return Rgb(248, 248 - static_cast<int>(48 * f), 248 - static_cast<int>(224 * f));
 }
 

@@ -1,5 +1,6 @@
 #include "charts/mond/zeichne_mond.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,7 @@ TEST(ZeichneMond, ShadeDeepensWithTheIlluminatedFraction) {
   EXPECT_EQ(RGB(MondSchatten(0.99)), "248,201,27");  // truncated, not rounded
   EXPECT_EQ(RGB(MondSchatten(1.3)), "248,200,24");   // clamped
   EXPECT_EQ(RGB(MondSchatten(-0.2)), "248,248,248");
+  EXPECT_EQ(RGB(MondSchatten(std::nan(""))), "248,248,248");  // from rows of 1e308: no light
 
   Buehne b(0);
   SonneKonstant(b);
