@@ -16,7 +16,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 for ziel in jahresdatei katalog; do
   cp -r "$hier/corpus/$ziel" "$arbeit/$ziel"
   echo "== fuzz_$ziel: $sekunden s"
-  if ! "$build/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=4096 \
+  woerter=()
+  [ -f "$hier/$ziel.dict" ] && woerter=(-dict="$hier/$ziel.dict")
+  if ! "$build/fuzz/fuzz_$ziel" "${woerter[@]}" -max_total_time="$sekunden" -timeout=30 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$funde/$ziel-" "$arbeit/$ziel" \
       > "$arbeit/$ziel.log" 2>&1; then
     tail -n 60 "$arbeit/$ziel.log"
