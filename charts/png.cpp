@@ -16,8 +16,9 @@ namespace velmora {
 namespace {
 
 // Charts are large areas of few colours. The fastest zlib level keeps the files small at a
-// fraction of the default level's time; the Sub filter helps it on RGB rows, and palette rows,
-// long runs of one index, need no filter and only run-length matching.
+// fraction of the default level's time. The Up filter helps it on RGB rows, most of which repeat
+// the row above; palette rows, long runs of one index, need no filter and only run-length
+// matching.
 constexpr int kZlibStufe = 1;
 
 // The colours of a bitmap in order of appearance, when there are at most 256. Most charts have
@@ -121,7 +122,7 @@ bool SchreibeBild(png_structp png, png_infop info, std::FILE* datei, const Bitma
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (palette) png_set_PLTE(png, info, farben.data(), static_cast<int>(farben.size()));
   png_set_compression_level(png, kZlibStufe);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, palette ? PNG_FILTER_NONE : PNG_FILTER_SUB);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, palette ? PNG_FILTER_NONE : PNG_FILTER_UP);
   if (palette) png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   for (int y = 0; y < bild.Hoehe(); ++y) {
