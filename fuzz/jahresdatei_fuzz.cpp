@@ -1,12 +1,13 @@
 // Fuzz target of the year file: the fuzzed bytes become the year file, and the model runs the
-// start-up sequence on it with Jupiter selected, a month view (Jupiter's moon layer), and then
-// every other object and the own object. A caught exception inside a step ("Interner Fehler")
+// start-up sequence on it with Jupiter selected, a month view (Jupiter's moon layer; the month
+// follows from the input's length), and then every other object and the own object. A caught exception inside a step ("Interner Fehler")
 // means a drawing or reading step reached past a table, so it counts as a crash here.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   ordner.Schreiben(velmora::DateiName(kJahr), daten, groesse);
 
   // One model for the whole process: its six bitmaps are the costliest thing to set up, and the
-  // start-up sequence reads every table anew, so nothing else carries over between inputs.
+  // start-up sequence reads every table anew, so only pixels and the location text of an
+  // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
   static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
   modell.ObjektVorwaehlen(velmora::kJupiter);
