@@ -32,7 +32,7 @@ gnuplot -e "d='$arbeit/abschnitte'; out='$arbeit/gnuplot'; planet='$planet'" "$h
 SKRIPT
 chmod +x "$arbeit/gnuplot.sh"
 
-hyperfine --warmup 2 --min-runs 20 --export-markdown "$arbeit/ergebnis.md" \
+hyperfine -N --warmup 2 --min-runs 20 --export-markdown "$arbeit/ergebnis.md" \
   -n velmora-render "$render --dir $(dirname "$datei") --year $jahr --object $objekt --out $arbeit/velmora" \
   -n gnuplot "$arbeit/gnuplot.sh"
 cat "$arbeit/ergebnis.md"
