@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "charts/schrift.h"
 #include "charts/utf8.h"
@@ -36,13 +37,20 @@ void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
 
 // Paints [l, r) × [t, b): copy replaces the pixels, mask keeps only the bits set in `farbe`.
 // Copy fills whole rows at once: clearing six charts is most of what a year change paints.
+// White, the colour of every clearing, is one byte four times over and goes through memset,
+// which the sanitizer builds check once per row instead of once per pixel.
 void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
-  if (modus == StiftModus::Mask)
+  if (modus == StiftModus::Mask) {
     JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p &= farbe; });
-  else
+  } else if (farbe == kWeiss) {
+    JedeZeile(bild, l, t, r, b, [](Farbe* zeile, int x0, int x1, int) {
+      std::memset(zeile + x0, 0xFF, static_cast<std::size_t>(x1 - x0) * sizeof(Farbe));
+    });
+  } else {
     JedeZeile(bild, l, t, r, b, [farbe](Farbe* zeile, int x0, int x1, int) {
       std::fill(zeile + x0, zeile + x1, farbe);
     });
+  }
 }
 
 // `farbe` laid over `alt` with coverage `deckung` (0..255), component by component.
