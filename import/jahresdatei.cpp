@@ -13,7 +13,7 @@ bool DatenDateiGueltig(const std::filesystem::path& datei) {
   if (!leser.Offen()) return false;
   const std::string_view kopf = leser.Lies();
   if (kopf.empty() || kopf[0] != 'V') return false;
-  const auto version = GanzeZahl(std::string_view(kopf).substr(1, 80));
+  const auto version = GanzeZahl(kopf.substr(1, 80));
   return version && *version >= 2;
 }
 
