@@ -1,4 +1,4 @@
-// Writing a chart bitmap as a PNG file: 8-bit palette for up to 256 colours, else 8-bit RGB.
+// Writing a chart bitmap as a PNG file (8-bit RGB).
 #pragma once
 
 #include <filesystem>

@@ -52,8 +52,8 @@ TEST_F(PngTest, RundreiseAchtBitRgb) {
     }
 }
 
-// Up to 256 colours go into a palette, one more and the file is RGB; both read back exactly.
-TEST_F(PngTest, PaletteBisZweihundertsechsundfuenfzigFarben) {
+// A chart of few colours is an 8-bit RGB file like any other and reads back exactly.
+TEST_F(PngTest, WenigeFarbenBleibenRgb) {
   for (const int farben : {1, 256, 257}) {
     SCOPED_TRACE(farben);
     Bitmap bild(832, 507);
@@ -69,7 +69,8 @@ TEST_F(PngTest, PaletteBisZweihundertsechsundfuenfzigFarben) {
     png_image info{};
     info.version = PNG_IMAGE_VERSION;
     ASSERT_TRUE(png_image_begin_read_from_file(&info, pfad.c_str())) << info.message;
-    EXPECT_EQ((info.format & PNG_FORMAT_FLAG_COLORMAP) != 0, farben <= 256);
+    EXPECT_EQ(info.format & PNG_FORMAT_FLAG_COLORMAP, 0u);
+    EXPECT_EQ(info.format & PNG_FORMAT_FLAG_COLOR, static_cast<png_uint_32>(PNG_FORMAT_FLAG_COLOR));
     info.format = PNG_FORMAT_RGB;
     std::vector<png_byte> rgb(PNG_IMAGE_SIZE(info));
     ASSERT_TRUE(png_image_finish_read(&info, nullptr, rgb.data(), 0, nullptr)) << info.message;
