@@ -12,20 +12,11 @@
 #include "charts/canvas.h"
 #include "charts/png.h"
 #include "charts/schrift.h"
+#include "tests/support/test_schrift.h"
 #include "sky/achse.h"
 
 namespace velmora {
 namespace {
-
-const Schrift& BenchSchrift() {
-  static const Schrift schrift = [] {
-    std::string fehler;
-    auto s = Schrift::Laden(fehler);
-    if (!s) throw std::runtime_error(fehler);
-    return std::move(*s);
-  }();
-  return schrift;
-}
 
 // What one chart asks of the canvas: four curves column by column, a dotted grid of 13 month
 // and 18 hour lines, 31 labels on white cells and a few rings.
@@ -70,7 +61,7 @@ void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
                                Bitmap(BildBreite, BildHoehe), Bitmap(BildBreite, BildHoehe)};
   for (auto _ : state)
     for (Bitmap& b : bilder) {
-      Canvas c(b, BenchSchrift());
+      Canvas c(b, test::TestSchrift());
       c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
       benchmark::DoNotOptimize(b.Daten());
     }
@@ -79,7 +70,7 @@ BENCHMARK(BM_SechsDiagrammeLoeschen)->Unit(benchmark::kMicrosecond);
 
 void BM_SechsDiagrammeZeichnen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, BenchSchrift());
+  Canvas c(b, test::TestSchrift());
   for (auto _ : state)
     for (int i = 0; i < 6; ++i) {
       ZeichneDiagramm(c, 40 * i);
@@ -90,7 +81,7 @@ BENCHMARK(BM_SechsDiagrammeZeichnen)->Unit(benchmark::kMicrosecond);
 
 void BM_TausendBeschriftungen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, BenchSchrift());
+  Canvas c(b, test::TestSchrift());
   for (auto _ : state)
     for (int i = 0; i < 1000; ++i) c.TextOut((i * 37) % 780, (i * 13) % 490, "Großer Roter Fleck 12:34");
   benchmark::DoNotOptimize(b.Daten());
@@ -108,7 +99,7 @@ BENCHMARK(BM_SchriftLaden)->Unit(benchmark::kMillisecond);
 
 void BM_PngSchreiben(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, BenchSchrift());
+  Canvas c(b, test::TestSchrift());
   ZeichneDiagramm(c, 0);
   const auto pfad = std::filesystem::temp_directory_path() /
                     ("velmora-bench-" + std::to_string(::getpid()) + ".png");

@@ -14,6 +14,7 @@
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
+#include "tests/support/test_schrift.h"
 
 namespace velmora {
 namespace {
@@ -27,14 +28,6 @@ struct Still : Oberflaeche {
 
 constexpr int kJahr = 2026;
 
-const Schrift& BenchSchrift() {
-  static const Schrift schrift = [] {
-    std::string fehler;
-    return std::move(*Schrift::Laden(fehler));
-  }();
-  return schrift;
-}
-
 bool BeispielDa(benchmark::State& state) {
   if (std::filesystem::exists(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt")) return true;
   state.SkipWithError("examples/_2026.txt fehlt");
@@ -43,7 +36,7 @@ bool BeispielDa(benchmark::State& state) {
 
 // A model started on the example year with Jupiter selected (the object with the most data).
 std::unique_ptr<Planetenmodell> Gestartet(Still& ui) {
-  auto m = std::make_unique<Planetenmodell>(ui, BenchSchrift(), VELMORA_EXAMPLES);
+  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
   m->ObjektVorwaehlen(kJupiter);
   m->Starten(kJahr);
   return m;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/charts/test_schrift.h"
+#include "tests/support/test_schrift.h"
 #include "import/leser.h"
 #include "tests/support/testdateien.h"
 

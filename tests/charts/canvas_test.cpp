@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/charts/test_schrift.h"
+#include "tests/support/test_schrift.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "charts/canvas.h"
 #include "charts/schrift.h"
-#include "tests/charts/test_schrift.h"
+#include "tests/support/test_schrift.h"
 
 namespace velmora {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/qt/bittewarten.h"
 #include "app/qt/formplaneten.h"
-#include "tests/charts/test_schrift.h"
+#include "tests/support/test_schrift.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora::test {

@@ -1,4 +1,4 @@
-// The label font for canvas tests, loaded once per test program.
+// The label font, loaded once per test or benchmark program.
 #pragma once
 
 #include <stdexcept>
