@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/leser.h"
+#include "tests/import/alle_lesen.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
@@ -27,20 +28,9 @@ std::string DateiMit(const std::string& kaputt, const std::string& zeile) {
          abschnitt("-JUPITER-", kPlanet) + abschnitt("-GRF-", kGrf) + abschnitt("-JMONDE-", kJMond);
 }
 
-struct Ergebnis {
-  Jahrestabellen t;
-  Meldungen meldungen;
-};
-
-std::unique_ptr<Ergebnis> AlleLesen(const std::string& inhalt) {
+std::unique_ptr<test::Gelesen> AlleLesen(const std::string& inhalt) {
   TempVerzeichnis dir;
-  const auto datei = dir.Schreiben("_2001.txt", inhalt);
-  auto e = std::make_unique<Ergebnis>();
-  std::string ort;
-  LiesDaemmerung(datei, e->t.Sonne, ort, e->meldungen);
-  LiesMond(datei, e->t.Mond, e->meldungen);
-  LiesPlanet(datei, kJupiter, e->t, e->meldungen);
-  return e;
+  return test::AlleLesen(dir.Schreiben("_2001.txt", inhalt));
 }
 
 int Anzahl(const Jahrestabellen& t, const std::string& marker) {

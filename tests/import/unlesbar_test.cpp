@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include "import/leser.h"
+#include "tests/import/alle_lesen.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
+using test::AlleLesen;
 using test::TempVerzeichnis;
 
 std::vector<std::string> FixtureZeilen() {
@@ -23,19 +25,6 @@ std::vector<std::string> FixtureZeilen() {
   return zeilen;
 }
 
-struct Gelesen {
-  Jahrestabellen t;
-  Meldungen meldungen;
-};
-
-std::unique_ptr<Gelesen> AlleLesen(const std::filesystem::path& datei) {
-  auto g = std::make_unique<Gelesen>();
-  std::string ort;
-  LiesDaemmerung(datei, g->t.Sonne, ort, g->meldungen);
-  LiesMond(datei, g->t.Mond, g->meldungen);
-  LiesPlanet(datei, kJupiter, g->t, g->meldungen);
-  return g;
-}
 
 TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
   struct Fall {
