@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,67 +20,82 @@ class PngTest : public testing::Test {
  protected:
   void SetUp() override { fs::create_directories(ordner_); }
   void TearDown() override { fs::remove_all(ordner_); }
+
+  // Writes `bild`, reads it back with libpng (which checks every CRC and the zlib checksum)
+  // and compares every pixel; the file must be 8-bit RGB, not a palette image.
+  void Rundreise(const Bitmap& bild) {
+    const fs::path pfad = ordner_ / "bild.png";
+    std::string fehler;
+    ASSERT_TRUE(SchreibePng(bild, pfad, fehler)) << fehler;
+
+    // The header chunk: width and height big-endian, then bit depth and colour type (2 = RGB).
+    std::ifstream datei(pfad, std::ios::binary);
+    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(datei)), {});
+    ASSERT_GT(b.size(), 33u);
+    EXPECT_EQ((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19], bild.Breite());
+    EXPECT_EQ((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23], bild.Hoehe());
+    EXPECT_EQ(b[24], 8);
+    EXPECT_EQ(b[25], PNG_COLOR_TYPE_RGB);
+
+    png_image info{};
+    info.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&info, pfad.c_str())) << info.message;
+    EXPECT_EQ(info.format & PNG_FORMAT_FLAG_COLORMAP, 0u);
+    info.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(info));
+    ASSERT_TRUE(png_image_finish_read(&info, nullptr, rgb.data(), 0, nullptr)) << info.message;
+    for (int y = 0; y < bild.Hoehe(); ++y)
+      for (int x = 0; x < bild.Breite(); ++x) {
+        const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.Breite()) +
+                                   static_cast<std::size_t>(x));
+        ASSERT_EQ(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), bild.Pixel(x, y)) << x << "," << y;
+      }
+  }
+
   const fs::path ordner_ = fs::temp_directory_path() / ("velmora-png-" + std::to_string(::getpid()));
 };
 
+Bitmap Gefuellt(int breite, int hoehe, const std::function<Farbe(int, int)>& farbe) {
+  Bitmap bild(breite, hoehe);
+  for (int y = 0; y < hoehe; ++y)
+    for (int x = 0; x < breite; ++x) bild.Pixel(x, y) = farbe(x, y);
+  return bild;
+}
+
 TEST_F(PngTest, RundreiseAchtBitRgb) {
-  Bitmap bild(832, 507);
-  for (int y = 0; y < bild.Hoehe(); ++y)
-    for (int x = 0; x < bild.Breite(); ++x) bild.Pixel(x, y) = Rgb(x, y, x ^ y);
-  const fs::path pfad = ordner_ / "leuchtkraft.png";
-  std::string fehler;
-  ASSERT_TRUE(SchreibePng(bild, pfad, fehler)) << fehler;
-
-  // The header chunk: width and height big-endian, then bit depth and colour type (2 = RGB).
-  std::ifstream datei(pfad, std::ios::binary);
-  const std::vector<unsigned char> b((std::istreambuf_iterator<char>(datei)), {});
-  ASSERT_GT(b.size(), 33u);
-  EXPECT_EQ((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19], 832);
-  EXPECT_EQ((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23], 507);
-  EXPECT_EQ(b[24], 8);
-  EXPECT_EQ(b[25], PNG_COLOR_TYPE_RGB);
-
-  png_image bildinfo{};
-  bildinfo.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&bildinfo, pfad.c_str())) << bildinfo.message;
-  bildinfo.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(bildinfo));
-  ASSERT_TRUE(png_image_finish_read(&bildinfo, nullptr, rgb.data(), 0, nullptr)) << bildinfo.message;
-  for (int y = 0; y < 507; ++y)
-    for (int x = 0; x < 832; ++x) {
-      const std::size_t i = 3 * (static_cast<std::size_t>(y) * 832 + static_cast<std::size_t>(x));
-      ASSERT_EQ(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), bild.Pixel(x, y)) << x << "," << y;
-    }
+  Rundreise(Gefuellt(832, 507, [](int x, int y) { return Rgb(x, y, x ^ y); }));
 }
 
 // A chart of few colours is an 8-bit RGB file like any other and reads back exactly.
 TEST_F(PngTest, WenigeFarbenBleibenRgb) {
   for (const int farben : {1, 256, 257}) {
     SCOPED_TRACE(farben);
-    Bitmap bild(832, 507);
-    for (int y = 0; y < bild.Hoehe(); ++y)
-      for (int x = 0; x < bild.Breite(); ++x) {
-        const int i = (x / 3 + y * 7) % farben;
-        bild.Pixel(x, y) = Rgb(i & 0xFF, i >> 8, 200);
-      }
-    const fs::path pfad = ordner_ / "bild.png";
-    std::string fehler;
-    ASSERT_TRUE(SchreibePng(bild, pfad, fehler)) << fehler;
-
-    png_image info{};
-    info.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&info, pfad.c_str())) << info.message;
-    EXPECT_EQ(info.format & PNG_FORMAT_FLAG_COLORMAP, 0u);
-    EXPECT_EQ(info.format & PNG_FORMAT_FLAG_COLOR, static_cast<png_uint_32>(PNG_FORMAT_FLAG_COLOR));
-    info.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(info));
-    ASSERT_TRUE(png_image_finish_read(&info, nullptr, rgb.data(), 0, nullptr)) << info.message;
-    for (int y = 0; y < 507; ++y)
-      for (int x = 0; x < 832; ++x) {
-        const std::size_t i = 3 * (static_cast<std::size_t>(y) * 832 + static_cast<std::size_t>(x));
-        ASSERT_EQ(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), bild.Pixel(x, y)) << x << "," << y;
-      }
+    Rundreise(Gefuellt(832, 507, [farben](int x, int y) {
+      const int i = (x / 3 + y * 7) % farben;
+      return Rgb(i & 0xFF, i >> 8, 200);
+    }));
   }
+}
+
+// Sharp colour changes as charts have them: runs of one colour of every length from 1 to 300
+// pixels (so every match length and the splitting of long runs occur), rows repeating the row
+// above, single changed pixels, lines of one colour over differing ground, pixels whose change
+// ends or starts with a zero byte; and bitmaps of one row or one column.
+TEST_F(PngTest, ScharfeFarbwechselPixelgenau) {
+  const auto streifen = [](int x, int y) -> Farbe {
+    if (y % 9 == 4) return Rgb(255, 0, 0);                   // a line across everything
+    if (y % 7 == 3 && x % 5 == 0) return Rgb(0, 0, x & 1);   // single pixels
+    int lauf = 1 + (y * 37) % 300, anfang = 0, i = 0;        // runs of growing length
+    while (anfang + lauf <= x) anfang += lauf++, ++i;
+    const int stufe = y / 3;                                 // three equal rows
+    return i % 2 ? Rgb(stufe, 255 - stufe, 0) : Rgb(0, i & 0x7F, stufe * 3);
+  };
+  Rundreise(Gefuellt(832, 507, streifen));
+  Rundreise(Gefuellt(829, 40, [&](int x, int y) { return streifen(x, y + 100); }));
+  Rundreise(Gefuellt(1, 1, [](int, int) { return Rgb(1, 2, 3); }));
+  Rundreise(Gefuellt(700, 1, [&](int x, int) { return streifen(x, 0); }));
+  Rundreise(Gefuellt(1, 300, [](int, int y) { return Rgb(y / 7, 0, y / 50); }));
+  Rundreise(Bitmap(832, 507));  // all white
 }
 
 TEST_F(PngTest, FehlenderOrdnerIstEineDeutscheMeldung) {
