@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace velmora {
 
@@ -145,6 +146,21 @@ std::uint32_t Differenz(Farbe pixel, Farbe oben) {
   return r << 16 | g << 8 | b;
 }
 
+// The end of the run of pixels from `x` on whose colour equals the one above. Most of a chart
+// is such runs, so they are skipped four pixels at a time; alpha does not count.
+int GleichBis(const Farbe* zeile, const Farbe* oben, int x, int breite) {
+  constexpr std::uint64_t kFarben = 0x00FFFFFF00FFFFFF;
+  const auto paar = [](const Farbe* p) {
+    std::uint64_t wert;
+    std::memcpy(&wert, p, sizeof wert);
+    return wert;
+  };
+  for (; x + 4 <= breite; x += 4)
+    if (((paar(zeile + x) ^ paar(oben + x)) | (paar(zeile + x + 2) ^ paar(oben + x + 2))) & kFarben) break;
+  while (x < breite && ((zeile[x] ^ oben[x]) & 0xFFFFFF) == 0) ++x;
+  return x;
+}
+
 constexpr std::uint8_t kFilterUp = 2;
 
 }  // namespace
@@ -173,7 +189,7 @@ void HaengeZlibZeilenAn(const Bitmap& bild, std::vector<std::uint8_t>& ziel) {
       const std::uint32_t d = Differenz(zeile[x], oben[x]);
       int ende = x + 1;
       if (d == 0) {
-        while (ende < breite && ((zeile[ende] ^ oben[ende]) & 0xFFFFFF) == 0) ++ende;
+        ende = GleichBis(zeile, oben, ende, breite);
       } else {
         while (ende < breite && Differenz(zeile[ende], oben[ende]) == d) ++ende;
       }

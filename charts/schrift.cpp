@@ -81,6 +81,19 @@ std::optional<Fundort> FindeSchriftdatei(std::string& fehler) {
   return Fundort{reinterpret_cast<const char*>(datei), index};
 }
 
+// The face at `fundort`; null with FreeType's error in `fehler` when it cannot be opened.
+FtFacePtr OeffneGesicht(FT_Library bibliothek, const Fundort& fundort, FT_Error& fehler) {
+  FT_Face gesicht = nullptr;
+  fehler = FT_New_Face(bibliothek, fundort.Datei.c_str(), fundort.Index, &gesicht);
+  return FtFacePtr(fehler == 0 ? gesicht : nullptr);
+}
+
+// The regular face of the family, as fontconfig picks it for the bare family name.
+bool IstDejaVuSans(FT_Face face) {
+  return face->family_name && std::strcmp(face->family_name, kFamilie) == 0 &&
+         (face->style_flags & (FT_STYLE_FLAG_BOLD | FT_STYLE_FLAG_ITALIC)) == 0;
+}
+
 // FreeType gives 26.6 fixed-point values.
 int Pixel(FT_Pos wert) { return static_cast<int>((wert + 32) >> 6); }
 
@@ -93,25 +106,30 @@ struct Schrift::Daten {
   std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
 };
 
-std::optional<Schrift> Schrift::Laden(std::string& fehler) {
-  const auto fundort = FindeSchriftdatei(fehler);
-  if (!fundort) return std::nullopt;
-
+std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem::path& bekannteDatei) {
   FT_Library roh = nullptr;
   if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
     fehler = "FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ").";
     return std::nullopt;
   }
   const FtLibraryPtr bibliothek(roh);
-  FT_Face gesicht = nullptr;
-  const FT_Error e = FT_New_Face(bibliothek.get(), fundort->Datei.c_str(), fundort->Index, &gesicht);
-  const FtFacePtr face(gesicht);
+  // Asking fontconfig costs more than all the rest of loading the font (it parses every file
+  // of its configuration first), so it is asked only when the known file is not the font.
+  Fundort fundort{bekannteDatei.string(), 0};
+  FT_Error e = 0;
+  FtFacePtr face = OeffneGesicht(bibliothek.get(), fundort, e);
+  if (!face || !IstDejaVuSans(face.get())) {
+    const auto gefunden = FindeSchriftdatei(fehler);
+    if (!gefunden) return std::nullopt;
+    fundort = *gefunden;
+    face = OeffneGesicht(bibliothek.get(), fundort, e);
+  }
   const auto lesefehler = [&](FT_Error code) {
-    fehler = "Die Schriftdatei „" + fundort->Datei + "“ kann nicht gelesen werden (FreeType-Fehler " +
+    fehler = "Die Schriftdatei „" + fundort.Datei + "“ kann nicht gelesen werden (FreeType-Fehler " +
              std::to_string(code) + ").";
     return std::nullopt;
   };
-  if (e != 0) return lesefehler(e);
+  if (!face) return lesefehler(e);
   if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, kPixelGroesse); g != 0) return lesefehler(g);
 
   // The cell spans the hinted ascender and descender, so no glyph reaches outside the cell
@@ -142,7 +160,7 @@ std::optional<Schrift> Schrift::Laden(std::string& fehler) {
   };
 
   if (!rastere(U'?', d->fragezeichen)) {
-    fehler = "Die Schriftdatei „" + fundort->Datei + "“ enthält kein Fragezeichen.";
+    fehler = "Die Schriftdatei „" + fundort.Datei + "“ enthält kein Fragezeichen.";
     return std::nullopt;
   }
   const auto cache = [&](char32_t c, Glyphe& g) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "charts/canvas.h"
 #include "charts/schrift.h"
@@ -81,6 +82,25 @@ TEST(Text, JedeGlypheLiegtInIhrerZelle) {
   }
 }
 
+// The known file and fontconfig's answer give the same glyphs; another font at the known place
+// sends the search to fontconfig as a missing file does.
+TEST(Text, FontconfigFindetDieselbeSchrift) {
+  for (const char* bekannt : {"/gibt/es/nicht.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"}) {
+    SCOPED_TRACE(bekannt);
+    std::string fehler;
+    const auto s = Schrift::Laden(fehler, bekannt);
+    ASSERT_TRUE(s.has_value()) << fehler;
+    EXPECT_EQ(s->Zeilenhoehe(), TestSchrift().Zeilenhoehe());
+    for (char32_t z = 0; z < 0x2200; ++z) {
+      const auto& a = s->GlypheVon(z);
+      const auto& b = TestSchrift().GlypheVon(z);
+      ASSERT_EQ(std::tie(a.links, a.oben, a.breite, a.hoehe, a.vorschub, a.deckung),
+                std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
+          << static_cast<unsigned>(z);
+    }
+  }
+}
+
 // fontconfig offers its best match for any name; a stand-in must not pass for DejaVu Sans.
 TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
   namespace fs = std::filesystem;
@@ -94,14 +114,16 @@ TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
   const char* vorher = std::getenv("FONTCONFIG_FILE");
   const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
   ::setenv("FONTCONFIG_FILE", konfig.c_str(), 1);
-  std::string fehler;
-  const auto schrift = Schrift::Laden(fehler);
+  for (const fs::path& bekannt : {ordner / "fehlt.ttf", serif}) {
+    std::string fehler;
+    const auto schrift = Schrift::Laden(fehler, bekannt);
+    EXPECT_FALSE(schrift.has_value()) << bekannt;
+    EXPECT_EQ(fehler,
+              "Die Schrift „DejaVu Sans“ wurde nicht gefunden. Bitte das Debian-Paket "
+              "fonts-dejavu-core installieren.");
+  }
   alt ? ::setenv("FONTCONFIG_FILE", alt->c_str(), 1) : ::unsetenv("FONTCONFIG_FILE");
   fs::remove_all(ordner);
-  EXPECT_FALSE(schrift.has_value());
-  EXPECT_EQ(fehler,
-            "Die Schrift „DejaVu Sans“ wurde nicht gefunden. Bitte das Debian-Paket "
-            "fonts-dejavu-core installieren.");
 }
 
 }  // namespace
