@@ -1,6 +1,7 @@
 #include "charts/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,12 +37,32 @@ void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
 }
 
 // Paints [l, r) × [t, b): copy replaces the pixels, mask keeps only the bits set in `farbe`.
-// Copy fills whole rows at once: clearing six charts is most of what a year change paints.
-// White, the colour of every clearing, is one byte four times over and goes through memset,
-// which the sanitizer builds check once per row instead of once per pixel.
+// Copy fills whole rows at once, and rows as wide as the bitmap as one block: clearing six
+// charts is most of what a year change paints. White, the colour of every clearing, is one
+// byte four times over and goes through memset, which the sanitizer builds check once per call
+// instead of once per pixel. The areas and shades are painted one column at a time, so a
+// rectangle one pixel wide steps down its column directly.
 void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
-  if (modus == StiftModus::Mask) {
+  const bool maske = modus == StiftModus::Mask;
+  if (l + 1 == r && l >= 0 && l < bild.Breite()) {
+    const int y0 = static_cast<int>(std::max<Pos>(t, 0));
+    const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+    if (y0 >= y1) return;
+    Farbe* p = &bild.Pixel(static_cast<int>(l), y0);
+    const std::ptrdiff_t schritt = bild.Breite();
+    for (int y = y0; y < y1; ++y, p += schritt) *p = maske ? (*p & farbe) : farbe;
+  } else if (maske) {
     JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p &= farbe; });
+  } else if (l <= 0 && r >= bild.Breite()) {
+    const int y0 = static_cast<int>(std::max<Pos>(t, 0));
+    const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+    if (y0 >= y1) return;
+    Farbe* von = &bild.Pixel(0, y0);
+    const std::size_t anzahl = static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(bild.Breite());
+    if (farbe == kWeiss)
+      std::memset(von, 0xFF, anzahl * sizeof(Farbe));
+    else
+      std::fill(von, von + anzahl, farbe);
   } else if (farbe == kWeiss) {
     JedeZeile(bild, l, t, r, b, [](Farbe* zeile, int x0, int x1, int) {
       std::memset(zeile + x0, 0xFF, static_cast<std::size_t>(x1 - x0) * sizeof(Farbe));
@@ -150,6 +171,14 @@ void Canvas::LineTo(int x, int y) {
   const bool maske = Pen.Mode == StiftModus::Mask;
   // One path point: a single pixel for the common width 1, else the stamp.
   const auto punkt = [&](Pos px, Pos py, Farbe farbe, int breite) {
+    if (breite == 2 && !maske && px >= 0 && py >= 0 && px + 1 < bitmap_.Breite() &&
+        py + 1 < bitmap_.Hoehe()) {  // the curves' pen, inside the bitmap
+      Farbe* p = &bitmap_.Pixel(static_cast<int>(px), static_cast<int>(py));
+      p[0] = p[1] = farbe;
+      p += bitmap_.Breite();
+      p[0] = p[1] = farbe;
+      return;
+    }
     if (breite != 1) return Malen(bitmap_, px, py, px + breite, py + breite, farbe, Pen.Mode);
     if (px < 0 || py < 0 || px >= bitmap_.Breite() || py >= bitmap_.Hoehe()) return;
     Farbe& p = bitmap_.Pixel(static_cast<int>(px), static_cast<int>(py));
@@ -188,6 +217,50 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
     Malen(bitmap_, xl, y, xl + w, y + w, Pen.Color, Pen.Mode);
     Malen(bitmap_, xr, y, xr + w, y + w, Pen.Color, Pen.Mode);
   });
+}
+
+void Canvas::Flaeche(const Spaltenflaeche& f) {
+  const int x0 = std::max(f.Von(), 0), x1 = std::min(f.Bis(), bitmap_.Breite());
+  if (x0 >= x1) return;
+  // The strokes column by column into flat rows of start and length, so that the loop over a
+  // pixel row below is two unsigned comparisons and bit masks per pixel without a branch, which
+  // the compiler turns into vector code. An unused stroke has length 0.
+  constexpr int n = Spaltenflaeche::kSpalten;
+  std::array<std::uint32_t, n> oben1{}, laenge1{}, oben2{}, laenge2{};
+  std::array<Farbe, n> farbe{};
+  int y0 = bitmap_.Hoehe(), y1 = 0;
+  for (int x = x0; x < x1; ++x) {
+    const Spaltenflaeche::Spalte& s = f.An(x);
+    const auto i = static_cast<std::size_t>(x);
+    const auto strich = [&](int k, std::uint32_t& oben, std::uint32_t& laenge) {
+      const auto ki = static_cast<std::size_t>(k);
+      oben = static_cast<std::uint32_t>(s.oben[ki]);
+      laenge = static_cast<std::uint32_t>(s.unten[ki] - s.oben[ki]);
+      y0 = std::min(y0, s.oben[ki]);
+      y1 = std::max(y1, s.unten[ki]);
+    };
+    if (s.anzahl > 0) strich(0, oben1[i], laenge1[i]);
+    if (s.anzahl > 1) strich(1, oben2[i], laenge2[i]);
+    farbe[i] = s.farbe;
+  }
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, bitmap_.Hoehe());
+  const std::uint32_t maske = Pen.Mode == StiftModus::Mask ? ~0u : 0u;
+  for (int y = y0; y < y1; ++y) {
+    Farbe* zeile = &bitmap_.Pixel(0, y);
+    const auto yu = static_cast<std::uint32_t>(y);
+    for (int x = x0; x < x1; ++x) {
+      const auto i = static_cast<std::size_t>(x);
+      // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
+      // rows above a stroke, so one comparison checks both ends).
+      const std::uint32_t innen =
+          0u - static_cast<std::uint32_t>((yu - oben1[i] < laenge1[i]) | (yu - oben2[i] < laenge2[i]));
+      // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
+      const Farbe alt = zeile[x];
+      const Farbe neu = farbe[i] & (alt | ~maske);
+      zeile[x] = (neu & innen) | (alt & ~innen);
+    }
+  }
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "charts/bitmap.h"
+#include "charts/spaltenflaeche.h"
 
 namespace velmora {
 
@@ -46,6 +47,8 @@ class Canvas {
   void FillRect(int l, int t, int r, int b);
   // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
   void Ellipse(int l, int t, int r, int b);
+  // The strokes of an area in the pen's mode (copy or mask), each in its column's colour.
+  void Flaeche(const Spaltenflaeche& flaeche);
   // UTF-8 text with its top-left corner at (x, y); with a solid brush the text's cell (advance
   // width × line height) is filled with the brush colour first.
   void TextOut(int x, int y, std::string_view text);

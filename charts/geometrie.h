@@ -55,11 +55,12 @@ void JedeSpalte(const Ansicht& a, F f) {
   }
 }
 
-// A column of a table at a date, interpolated between the bracketing rows; nullopt for an empty
-// table. `zeit` selects the clock-time interpolation (the short way through midnight).
+// A column of a table at a date, interpolated between the bracketing rows k (Klammer, or a
+// Laeufer's on a walk); nullopt for an empty table. `zeit` selects the clock-time interpolation
+// (the short way through midnight).
 template <class Tab, class Spalte>
-std::optional<double> WertAm(const Tab& tab, double datum, Spalte spalte, bool zeit) {
-  const auto [k1, k2] = Klammer(tab, datum);
+std::optional<double> WertAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte, bool zeit) {
+  const auto [k1, k2] = k;
   if (k1 == 0) return std::nullopt;
   const auto& a = tab[k1];
   const auto& b = tab[k2];

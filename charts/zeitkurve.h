@@ -24,9 +24,10 @@ void ZeichneZeitkurve(Canvas& c, const Lage& lage, const Tab& tabelle, int spalt
                       Ausserhalb regel) {
   if (tabelle.Leer()) return;
   Strich strich(c, regel == Ausserhalb::Unterbrechen);
+  Laeufer lauf(tabelle);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const double zeit =
-        *WertAm(tabelle, datum, [spalte](const auto& zeile) { return zeile.Zeit(spalte); }, true);
+    const double zeit = *WertAm(tabelle, lauf.Klammer(datum), datum,
+                                [spalte](const auto& zeile) { return zeile.Zeit(spalte); }, true);
     strich.Punkt(x, ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich));
   });
 }

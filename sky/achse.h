@@ -23,7 +23,14 @@ inline constexpr double ZeitSkala = PlotHoehe / 18.0;                   // 24 pi
 enum class ZeitModus : int { MezMesz = 0, Mez = 1, Ut = 2 };
 
 // Round to nearest, halves to the even neighbour: every pixel position is rounded this way.
-inline int Runde(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Adding and taking away 1.5 · 2^52 leaves no fraction bits, so the sum is rounded by the
+// processor in its default mode, which is this rounding; that is what std::nearbyint does, but
+// without its library call, tens of thousands of times per chart. Exact for |v| < 2^51, far
+// beyond any pixel (callers hold absurd values to ±10^6 first).
+inline int Runde(double v) {
+  constexpr double kVerschiebung = 6755399441055744.0;
+  return static_cast<int>((v + kVerschiebung) - kVerschiebung);
+}
 
 // Height of clock time `zeit` (hours MEZ) on date `datum`: 15:00 is 0, midnight 216, 09:00 432;
 // times after noon count as the evening before. With ohneKorrektur the time scale is ignored

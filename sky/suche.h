@@ -3,19 +3,16 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 #include "sky/tabellen.h"
 
 namespace velmora {
 
-// Row k such that rows k and k + 1 bracket `datum`: the last row before the date, 1 for a date
-// on or before the first row, count − 1 after the last row (callers then extrapolate); 0 for an
-// empty table. The same index as a linear scan for the first row not before the date.
+// The first row k in [1, n) whose date is not before `datum`, n when there is none (n ≥ 1).
 template <class Tab>
-int Suche(const Tab& tabelle, double datum) {
-  const int n = tabelle.Anzahl();
-  if (n == 0) return 0;
-  int lo = 1, hi = n;  // first k in [1, n) with Datum >= datum, else n
+int ErsteNichtVor(const Tab& tabelle, double datum) {
+  int lo = 1, hi = tabelle.Anzahl();
   while (lo < hi) {
     const int mitte = lo + (hi - lo) / 2;
     if (tabelle[mitte].Datum < datum)
@@ -23,6 +20,16 @@ int Suche(const Tab& tabelle, double datum) {
     else
       hi = mitte;
   }
+  return lo;
+}
+
+// Row k such that rows k and k + 1 bracket `datum`: the last row before the date, 1 for a date
+// on or before the first row, count − 1 after the last row (callers then extrapolate); 0 for an
+// empty table. The same index as a linear scan for the first row not before the date.
+template <class Tab>
+int Suche(const Tab& tabelle, double datum) {
+  if (tabelle.Leer()) return 0;
+  const int lo = ErsteNichtVor(tabelle, datum);
   return lo > 1 ? lo - 1 : lo;
 }
 
@@ -39,17 +46,44 @@ Nachbarn Klammer(const Tab& tabelle, double datum) {
   return {k, std::min(k + 1, tabelle.Anzahl())};
 }
 
+// Klammer for a walk along a table by ascending dates, as every curve and area does column by
+// column: the rows are found by stepping on from those of the previous date, so a walk over
+// the whole year costs one pass over the table instead of a search per column. A date before
+// the previous one is searched afresh.
+template <class Tab>
+class Laeufer {
+ public:
+  explicit Laeufer(const Tab& tabelle) : tabelle_(tabelle) {}
+
+  Nachbarn Klammer(double datum) {
+    const int n = tabelle_.Anzahl();
+    if (n == 0) return {};
+    if (!(datum >= datum_))  // the first date, or one before the previous
+      erste_ = ErsteNichtVor(tabelle_, datum);
+    else
+      while (erste_ < n && tabelle_[erste_].Datum < datum) ++erste_;
+    datum_ = datum;
+    const int k = erste_ > 1 ? erste_ - 1 : 1;
+    return {k, std::min(k + 1, n)};
+  }
+
+ private:
+  const Tab& tabelle_;
+  double datum_ = std::numeric_limits<double>::quiet_NaN();
+  int erste_ = 1;  // ErsteNichtVor of the previous date
+};
+
 // A window of the night: evening and morning clock times (hours MEZ).
 struct Fenster {
   double Abend = 0;
   double Morgen = 0;
 };
 
-// End and begin of nautical twilight at `datum`: the sky dark enough for a planet. The sun
-// table must hold at least one row.
-Fenster DunkelZeiten(const SonnenTabelle& sonne, double datum);
+// End and begin of nautical twilight at `datum`, between the sun rows `k` that bracket it: the
+// sky dark enough for a planet. The sun table must hold at least one row.
+Fenster DunkelZeiten(const SonnenTabelle& sonne, Nachbarn k, double datum);
 
-// Sunset and sunrise at `datum`: the window of the Moon layer. The sun table must not be empty.
-Fenster NachtZeiten(const SonnenTabelle& sonne, double datum);
+// Sunset and sunrise at `datum`, between the sun rows `k`: the window of the Moon layer.
+Fenster NachtZeiten(const SonnenTabelle& sonne, Nachbarn k, double datum);
 
 }  // namespace velmora

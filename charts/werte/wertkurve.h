@@ -21,8 +21,10 @@ inline void KurvenStift(Canvas& c) {
 template <class Tab, class Spalte>
 void Wertkurve(Canvas& c, const Zeitraum& z, const Tab& tab, Spalte spalte, int (*hoehe)(double)) {
   Strich strich(c);
+  Laeufer lauf(tab);
   JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    if (const auto v = WertAm(tab, datum, spalte, false)) strich.Punkt(x, hoehe(*v));
+    if (const auto v = WertAm(tab, lauf.Klammer(datum), datum, spalte, false))
+      strich.Punkt(x, hoehe(*v));
   });
 }
 

@@ -23,8 +23,9 @@ void ZeichneDurchmesser(Canvas& c, const Lage& lage) {
 
   // Both lines named in the right margin, just above where they end.
   const double ende = lage.Bereich.JahrEnde;
-  const auto planet = WertAm(tab, ende, globus, false);
-  const auto ring = WertAm(tab, ende, ringe, false);
+  const Nachbarn k = Klammer(tab, ende);
+  const auto planet = WertAm(tab, k, ende, globus, false);
+  const auto ring = WertAm(tab, k, ende, ringe, false);
   if (!planet || !ring) return;
   const int x = RandLinks + PlotBreite + 3;
   c.TextOut(x, ZeileVonHoehe(werte::HoeheDurchmesser(*planet)) - 3, "Planet");

@@ -12,8 +12,8 @@ namespace {
 // Elongation in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (the
 // planet passing opposition) are interpolated the short way round, through 180° and not
 // through 0°.
-std::optional<double> ElongationAm(const PlanetTabelle& tab, double datum) {
-  const auto [k1, k2] = Klammer(tab, datum);
+std::optional<double> ElongationAm(const PlanetTabelle& tab, Nachbarn k, double datum) {
+  const auto [k1, k2] = k;
   if (k1 == 0) return std::nullopt;
   const double e1 = tab[k1].ElongGrad;
   const double e2 = e1 + std::remainder(tab[k2].ElongGrad - e1, 360.0);
@@ -30,8 +30,10 @@ void ZeichneElongation(Canvas& c, const Lage& lage) {
   Strich strich(c);
   std::optional<double> vorher;
   int xVorher = 0;
+  const PlanetTabelle& tab = lage.Tabellen.Planet;
+  Laeufer lauf(tab);
   JedeSpalte(JahresAnsicht(lage.Bereich), [&](int x, double datum) {
-    const auto e = ElongationAm(lage.Tabellen.Planet, datum);
+    const auto e = ElongationAm(tab, lauf.Klammer(datum), datum);
     if (!e) return;
     if (vorher && std::fabs(*e - *vorher) > 180) {
       const double umlauf = *vorher > 0 ? 360 : -360;

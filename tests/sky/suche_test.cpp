@@ -33,6 +33,29 @@ TEST(Suche, LeereUndEinzeiligeTabelle) {
   EXPECT_EQ(n.k2, 1);
 }
 
+// A walk finds the rows a search would, whether the dates repeat, jump or go back; an unsorted
+// table (a bad file) still only yields rows of the table.
+TEST(Laeufer, FindetDieZeilenDerSuche) {
+  const PlanetTabelle t = MitDaten({10, 20, 20, 30, 40});
+  Laeufer lauf(t);
+  for (double d : {5.0, 10.0, 10.0, 15.0, 20.0, 20.5, 39.0, 50.0, 12.0, 12.0, 31.0, 100.0}) {
+    const Nachbarn n = lauf.Klammer(d);
+    EXPECT_EQ(n.k1, Suche(t, d)) << d;
+    EXPECT_EQ(n.k2, n.k1 + 1) << d;
+  }
+  const PlanetTabelle eine = MitDaten({10});
+  Laeufer einer(eine);
+  for (double d : {5.0, 50.0}) EXPECT_EQ(einer.Klammer(d).k2, 1);
+  const PlanetTabelle leer;
+  EXPECT_EQ(Laeufer(leer).Klammer(5).k1, 0);
+  const PlanetTabelle wirr = MitDaten({30, 10, 40, 20});
+  Laeufer wirrer(wirr);
+  for (double d = 0; d < 50; d += 0.5) {
+    const Nachbarn n = wirrer.Klammer(d);
+    ASSERT_TRUE(n.k1 >= 1 && n.k2 <= 4 && n.k2 == n.k1 + 1) << d;
+  }
+}
+
 TEST(DunkelUndNachtZeiten, InterpolierenZwischenZeilen) {
   SonnenTabelle s;
   SonnenTag a, b;
@@ -48,10 +71,10 @@ TEST(DunkelUndNachtZeiten, InterpolierenZwischenZeilen) {
   b.Zeit(SonnenTag::Aufgang) = 7.0;
   s.Anhaengen(a);
   s.Anhaengen(b);
-  const Fenster dunkel = DunkelZeiten(s, 100.5);
+  const Fenster dunkel = DunkelZeiten(s, Klammer(s, 100.5), 100.5);
   EXPECT_DOUBLE_EQ(dunkel.Abend, 17.25);
   EXPECT_DOUBLE_EQ(dunkel.Morgen, 5.5);
-  const Fenster nacht = NachtZeiten(s, 100.5);
+  const Fenster nacht = NachtZeiten(s, Klammer(s, 100.5), 100.5);
   EXPECT_DOUBLE_EQ(nacht.Abend, 0.0);
   EXPECT_DOUBLE_EQ(nacht.Morgen, 7.5);
 }
