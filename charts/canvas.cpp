@@ -167,34 +167,43 @@ void Canvas::LineTo(int x, int y) {
     return;
   }
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  const bool lueckenMalen = Brush.Style == PinselStil::Solid;
   const bool maske = Pen.Mode == StiftModus::Mask;
-  // One path point: a single pixel for the common width 1, else the stamp.
-  const auto punkt = [&](Pos px, Pos py, Farbe farbe, int breite) {
-    if (breite == 2 && !maske && px >= 0 && py >= 0 && px + 1 < bitmap_.Breite() &&
-        py + 1 < bitmap_.Hoehe()) {  // the curves' pen, inside the bitmap
-      Farbe* p = &bitmap_.Pixel(static_cast<int>(px), static_cast<int>(py));
-      p[0] = p[1] = farbe;
-      p += bitmap_.Breite();
-      p[0] = p[1] = farbe;
-      return;
+  Pos px = x0, py = y0, err = dx + dy;
+  const auto weiter = [&] {
+    const Pos e2 = 2 * err;
+    if (e2 >= dy) err += dy, px += sx;
+    if (e2 <= dx) err += dx, py += sy;
+  };
+  // The curves: a solid pen of width 1 or 2 in copy mode on a path whose stamps all lie inside
+  // the bitmap need neither clipping nor pattern per point.
+  if (muster == nullptr && !maske && w <= 2 && std::min<Pos>(x0, x) >= 0 &&
+      std::min<Pos>(y0, y) >= 0 && std::max<Pos>(x0, x) + w <= bitmap_.Breite() &&
+      std::max<Pos>(y0, y) + w <= bitmap_.Hoehe()) {
+    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    const std::ptrdiff_t zeile = bitmap_.Breite();
+    const Farbe farbe = Pen.Color;
+    for (Pos k = 0; k < schritte; ++k, weiter()) {
+      Farbe* p = bitmap_.Daten() + py * zeile + px;
+      p[0] = farbe;
+      if (w == 2) p[1] = p[zeile] = p[zeile + 1] = farbe;
     }
-    if (breite != 1) return Malen(bitmap_, px, py, px + breite, py + breite, farbe, Pen.Mode);
-    if (px < 0 || py < 0 || px >= bitmap_.Breite() || py >= bitmap_.Hoehe()) return;
-    Farbe& p = bitmap_.Pixel(static_cast<int>(px), static_cast<int>(py));
+    return;
+  }
+  const bool lueckenMalen = Brush.Style == PinselStil::Solid;
+  // One path point: a single pixel for the common width 1, else the stamp.
+  const auto punkt = [&](Pos qx, Pos qy, Farbe farbe, int breite) {
+    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe, Pen.Mode);
+    if (qx < 0 || qy < 0 || qx >= bitmap_.Breite() || qy >= bitmap_.Hoehe()) return;
+    Farbe& p = bitmap_.Pixel(static_cast<int>(qx), static_cast<int>(qy));
     p = maske ? (p & farbe) : farbe;
   };
-  Pos px = x0, py = y0, err = dx + dy;
-  for (Pos k = 0; k < schritte; ++k) {
+  for (Pos k = 0; k < schritte; ++k, weiter()) {
     const bool an = muster == nullptr || musterPos_ % muster->periode < muster->an;
     musterPos_ = (musterPos_ + 1) % kMusterZyklus;
     if (an)
       punkt(px, py, Pen.Color, w);
     else if (lueckenMalen)
       punkt(px, py, Brush.Color, 1);
-    const Pos e2 = 2 * err;
-    if (e2 >= dy) err += dy, px += sx;
-    if (e2 <= dx) err += dx, py += sy;
   }
 }
 
@@ -245,20 +254,40 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
   }
   y0 = std::max(y0, 0);
   y1 = std::min(y1, bitmap_.Hoehe());
+  // Rows only visit the blocks of columns that have a stroke on them: the areas are bands that
+  // cover a fraction of the rectangle around them.
+  constexpr int kBlock = 16;
+  std::array<int, (n + kBlock - 1) / kBlock> blockOben, blockUnten;
+  const int b0 = x0 / kBlock, b1 = (x1 + kBlock - 1) / kBlock;
+  for (int b = b0; b < b1; ++b) {
+    int oben = bitmap_.Hoehe(), unten = 0;
+    for (int x = std::max(b * kBlock, x0); x < std::min(b * kBlock + kBlock, x1); ++x)
+      for (int k = 0; k < f.An(x).anzahl; ++k) {
+        oben = std::min(oben, f.An(x).oben[static_cast<std::size_t>(k)]);
+        unten = std::max(unten, f.An(x).unten[static_cast<std::size_t>(k)]);
+      }
+    blockOben[static_cast<std::size_t>(b)] = oben;
+    blockUnten[static_cast<std::size_t>(b)] = unten;
+  }
   const std::uint32_t maske = Pen.Mode == StiftModus::Mask ? ~0u : 0u;
   for (int y = y0; y < y1; ++y) {
     Farbe* zeile = &bitmap_.Pixel(0, y);
     const auto yu = static_cast<std::uint32_t>(y);
-    for (int x = x0; x < x1; ++x) {
-      const auto i = static_cast<std::size_t>(x);
-      // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
-      // rows above a stroke, so one comparison checks both ends).
-      const std::uint32_t innen =
-          0u - static_cast<std::uint32_t>((yu - oben1[i] < laenge1[i]) | (yu - oben2[i] < laenge2[i]));
-      // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
-      const Farbe alt = zeile[x];
-      const Farbe neu = farbe[i] & (alt | ~maske);
-      zeile[x] = (neu & innen) | (alt & ~innen);
+    for (int b = b0; b < b1; ++b) {
+      if (y < blockOben[static_cast<std::size_t>(b)] || y >= blockUnten[static_cast<std::size_t>(b)])
+        continue;
+      const int bis = std::min(b * kBlock + kBlock, x1);
+      for (int x = std::max(b * kBlock, x0); x < bis; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
+        // rows above a stroke, so one comparison checks both ends).
+        const std::uint32_t innen = 0u - static_cast<std::uint32_t>((yu - oben1[i] < laenge1[i]) |
+                                                                   (yu - oben2[i] < laenge2[i]));
+        // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
+        const Farbe alt = zeile[x];
+        const Farbe neu = farbe[i] & (alt | ~maske);
+        zeile[x] = (neu & innen) | (alt & ~innen);
+      }
     }
   }
 }
@@ -271,11 +300,18 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   while (!text.empty()) {
     const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(text));
     const Pos l = stift + g.links, t = Pos{y} + g.oben;
-    JedesPixel(bitmap_, l, t, l + g.breite, t + g.hoehe, [&](Farbe& p, int px, int py) {
-      const unsigned deckung = g.deckung[static_cast<std::size_t>((py - t) * g.breite + (px - l))];
-      if (deckung != 0) p = Ueberblendet(p, FontColor, deckung);
-    });
     stift += g.vorschub;
+    // Most of a glyph's box is empty or fully covered; only the anti-aliased edge is blended.
+    JedeZeile(bitmap_, l, t, l + g.breite, t + g.hoehe, [&](Farbe* zeile, int x0, int x1, int py) {
+      const std::uint8_t* deckung = g.deckung.data() + (py - t) * g.breite;
+      for (int px = x0; px < x1; ++px) {
+        const unsigned d = deckung[px - l];
+        if (d == 255)
+          zeile[px] = FontColor | 0xFF000000u;
+        else if (d != 0)
+          zeile[px] = Ueberblendet(zeile[px], FontColor, d);
+      }
+    });
   }
 }
 
