@@ -1,9 +1,9 @@
 #include "charts/png_zlib.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 
@@ -68,21 +68,17 @@ constexpr Code kAbstandEins = {Umgedreht(0, 5), 5};
 constexpr Code kAbstandDrei = {Umgedreht(2, 5), 5};
 constexpr Code kBlockEnde = FesterCode(256);
 
-// Bits into `ziel`, 32 at a time. The caller makes room (Platz) before each row, so writing a
-// code needs no check.
+// Bits into `ziel`, 32 at a time; the buffer is as large as the longest stream can be, so
+// writing a code needs no check.
 class BitStrom {
  public:
-  explicit BitStrom(std::vector<std::uint8_t>& ziel) : ziel_(ziel), stelle_(ziel.size()) {}
+  explicit BitStrom(std::uint8_t* ziel) : ziel_(ziel) {}
 
-  void Platz(std::size_t bytes) {
-    if (ziel_.size() - stelle_ < bytes) ziel_.resize(std::max(2 * ziel_.size(), stelle_ + bytes));
-  }
   void Schreibe(Code c) {
     puffer_ |= static_cast<std::uint64_t>(c.bits) << anzahl_;
     anzahl_ += c.laenge;
     if (anzahl_ >= 32) {
-      std::uint8_t* p = ziel_.data() + stelle_;
-      for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(puffer_ >> (8 * i));
+      for (int i = 0; i < 4; ++i) ziel_[stelle_ + i] = static_cast<std::uint8_t>(puffer_ >> (8 * i));
       stelle_ += 4;
       puffer_ >>= 32;
       anzahl_ -= 32;
@@ -101,16 +97,16 @@ class BitStrom {
     }
     for (; laenge > 0; --laenge) Literal(0);
   }
-  // Pads to a whole byte and gives the stream's bytes back to `ziel`.
-  void Schliessen() {
+  // Pads to a whole byte; the number of bytes written.
+  std::size_t Schliessen() {
     for (; anzahl_ > 0; anzahl_ -= 8, puffer_ >>= 8) ziel_[stelle_++] = static_cast<std::uint8_t>(puffer_);
     anzahl_ = 0;
-    ziel_.resize(stelle_);
+    return stelle_;
   }
 
  private:
-  std::vector<std::uint8_t>& ziel_;
-  std::size_t stelle_;
+  std::uint8_t* ziel_;
+  std::size_t stelle_ = 0;
   std::uint64_t puffer_ = 0;
   int anzahl_ = 0;
 };
@@ -165,23 +161,26 @@ constexpr std::uint8_t kFilterUp = 2;
 
 }  // namespace
 
-void HaengeZlibZeilenAn(const Bitmap& bild, std::vector<std::uint8_t>& ziel) {
+// Every pixel costs at most three nine-bit literals, a row its filter byte besides; then the
+// zlib header, the block's header and end, the padding and the checksum.
+std::size_t ZlibGrenze(int breite, int hoehe) {
+  const auto zeilenBits = 8 + 27 * static_cast<std::size_t>(breite);
+  return 2 + (3 + static_cast<std::size_t>(hoehe) * zeilenBits + 7 + 7) / 8 + 4;
+}
+
+std::size_t SchreibeZlibZeilen(const Bitmap& bild, std::uint8_t* ziel) {
   const int breite = bild.Breite();
   // zlib header: deflate with a 32 KiB window, no dictionary, check bits for 0x7801.
-  ziel.push_back(0x78);
-  ziel.push_back(0x01);
-  BitStrom bits(ziel);
+  ziel[0] = 0x78;
+  ziel[1] = 0x01;
+  BitStrom bits(ziel + 2);
   Adler32 adler;
-  bits.Platz(1);
   bits.Schreibe({0b011, 3});  // the last block, fixed codes
 
-  // Worst case of a row: its filter byte and three nine-bit literals a pixel, plus a flush.
-  const std::size_t zeilenPlatz = (27 * static_cast<std::size_t>(breite) + 8) / 8 + 16;
   const std::vector<Farbe> nullzeile(static_cast<std::size_t>(breite), 0);  // above the first row
   for (int y = 0; y < bild.Hoehe(); ++y) {
     const Farbe* zeile = bild.Daten() + static_cast<std::ptrdiff_t>(y) * breite;
     const Farbe* oben = y == 0 ? nullzeile.data() : zeile - breite;
-    bits.Platz(zeilenPlatz);
     bits.Literal(kFilterUp);
     adler.Byte(kFilterUp);
     bool nullDavor = false;  // whether the last byte sent is zero
@@ -213,11 +212,11 @@ void HaengeZlibZeilenAn(const Bitmap& bild, std::vector<std::uint8_t>& ziel) {
       x = ende;
     }
   }
-  bits.Platz(8);
   bits.Schreibe(kBlockEnde);
-  bits.Schliessen();
+  std::uint8_t* ende = ziel + 2 + bits.Schliessen();
   const std::uint32_t pruefsumme = adler.Wert();
-  for (int i = 3; i >= 0; --i) ziel.push_back(static_cast<std::uint8_t>(pruefsumme >> (8 * i)));
+  for (int i = 0; i < 4; ++i) *ende++ = static_cast<std::uint8_t>(pruefsumme >> (24 - 8 * i));
+  return static_cast<std::size_t>(ende - ziel);
 }
 
 }  // namespace velmora

@@ -2,14 +2,18 @@
 // into a zlib stream by an encoder made for charts (runs of repeated pixels become matches).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "charts/bitmap.h"
 
 namespace velmora {
 
-// Appends the zlib stream of `bild`'s filtered rows to `ziel`.
-void HaengeZlibZeilenAn(const Bitmap& bild, std::vector<std::uint8_t>& ziel);
+// The most bytes the zlib stream of a bitmap of this size can take.
+std::size_t ZlibGrenze(int breite, int hoehe);
+
+// Writes the zlib stream of `bild`'s filtered rows to `ziel`, which holds at least
+// ZlibGrenze bytes; returns the stream's length.
+std::size_t SchreibeZlibZeilen(const Bitmap& bild, std::uint8_t* ziel);
 
 }  // namespace velmora

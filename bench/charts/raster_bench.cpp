@@ -1,5 +1,5 @@
 // The cost of the raster layer: clearing the six charts, a chart's worth of curves, grid lines
-// and labels, loading the font, and writing one PNG.
+// and labels, loading the font (from Debian's file and through fontconfig), and writing one PNG.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -96,6 +96,16 @@ void BM_SchriftLaden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SchriftLaden)->Unit(benchmark::kMillisecond);
+
+// Where Debian's font file is missing: fontconfig reads all of its configuration first.
+void BM_SchriftLadenUeberFontconfig(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string fehler;
+    auto s = Schrift::Laden(fehler, "/gibt/es/nicht.ttf");
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_SchriftLadenUeberFontconfig)->Unit(benchmark::kMillisecond);
 
 void BM_PngSchreiben(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);

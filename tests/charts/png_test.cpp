@@ -80,7 +80,8 @@ TEST_F(PngTest, WenigeFarbenBleibenRgb) {
 // Sharp colour changes as charts have them: runs of one colour of every length from 1 to 300
 // pixels (so every match length and the splitting of long runs occur), rows repeating the row
 // above, single changed pixels, lines of one colour over differing ground, pixels whose change
-// ends or starts with a zero byte; and bitmaps of one row or one column.
+// ends or starts with a zero byte; the image that costs most (every byte a nine-bit literal, no
+// two neighbouring pixels alike); and bitmaps of one row or one column.
 TEST_F(PngTest, ScharfeFarbwechselPixelgenau) {
   const auto streifen = [](int x, int y) -> Farbe {
     if (y % 9 == 4) return Rgb(255, 0, 0);                   // a line across everything
@@ -92,18 +93,44 @@ TEST_F(PngTest, ScharfeFarbwechselPixelgenau) {
   };
   Rundreise(Gefuellt(832, 507, streifen));
   Rundreise(Gefuellt(829, 40, [&](int x, int y) { return streifen(x, y + 100); }));
+  Rundreise(Gefuellt(832, 30, [](int x, int y) {
+    const int wert = (0x90 + 0x10 * (x & 1)) * (y + 1);  // each row this much above the last
+    return Rgb(wert, wert, wert);
+  }));
   Rundreise(Gefuellt(1, 1, [](int, int) { return Rgb(1, 2, 3); }));
   Rundreise(Gefuellt(700, 1, [&](int x, int) { return streifen(x, 0); }));
   Rundreise(Gefuellt(1, 300, [](int, int y) { return Rgb(y / 7, 0, y / 50); }));
   Rundreise(Bitmap(832, 507));  // all white
 }
 
-TEST_F(PngTest, FehlenderOrdnerIstEineDeutscheMeldung) {
-  const fs::path pfad = ordner_ / "fehlt" / "sichtbarkeit.png";
+TEST_F(PngTest, FehlerSindDeutscheMeldungen) {
+  fs::create_directories(ordner_ / "ordner.png");
+  const struct {
+    fs::path pfad;
+    std::string grund;
+  } faelle[] = {{ordner_ / "fehlt" / "sichtbarkeit.png", "der Ordner fehlt"},
+                {ordner_ / "ordner.png", "dort liegt ein Ordner"}};
+  for (const auto& f : faelle) {
+    std::string fehler;
+    EXPECT_FALSE(SchreibePng(Bitmap(4, 3), f.pfad, fehler));
+    EXPECT_EQ(fehler, "Die PNG-Datei „" + f.pfad.string() + "“ kann nicht geschrieben werden: " + f.grund + ".");
+  }
+  EXPECT_FALSE(fs::exists(faelle[0].pfad));
+  EXPECT_TRUE(fs::is_directory(faelle[1].pfad));
+}
+
+// An older chart gives way to the new one; a link stays a link and leads to the new chart.
+TEST_F(PngTest, AlteDateiWirdErsetzt) {
+  const fs::path alt = ordner_ / "alt.png", ziel = ordner_ / "ziel.png", verweis = ordner_ / "verweis.png";
+  std::ofstream(alt) << std::string(100000, 'x');
+  std::ofstream(ziel) << "alt";
+  fs::create_symlink(ziel, verweis);
   std::string fehler;
-  EXPECT_FALSE(SchreibePng(Bitmap(4, 3), pfad, fehler));
-  EXPECT_EQ(fehler, "Die PNG-Datei „" + pfad.string() + "“ kann nicht geschrieben werden: der Ordner fehlt.");
-  EXPECT_FALSE(fs::exists(pfad));
+  ASSERT_TRUE(SchreibePng(Bitmap(4, 3), alt, fehler)) << fehler;
+  ASSERT_TRUE(SchreibePng(Bitmap(4, 3), verweis, fehler)) << fehler;
+  EXPECT_LT(fs::file_size(alt), 1000u);
+  EXPECT_TRUE(fs::is_symlink(verweis));
+  EXPECT_EQ(fs::file_size(ziel), fs::file_size(alt));
 }
 
 }  // namespace
