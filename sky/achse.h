@@ -2,11 +2,9 @@
 // to height (pixels above the plot's bottom line) in the chosen time scale, height to pixel row.
 #pragma once
 
-#include <cmath>
+#include "sky/zeitraum.h"
 
 namespace velmora {
-
-struct Zeitraum;
 
 inline constexpr int PlotBreite = 732;
 inline constexpr int PlotHoehe = 432;
@@ -36,7 +34,20 @@ inline int Runde(double v) {
 // times after noon count as the evening before. With ohneKorrektur the time scale is ignored
 // (the hour grid stays at clock positions); otherwise MEZ/MESZ adds an hour strictly after the
 // last Sunday in March up to and including the last Sunday in October, and UT subtracts one.
-int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z);
+// Inline: the visibility chart converts tens of thousands of times per drawing.
+inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z) {
+  if (zeit > 12) zeit -= 24;
+  if (!ohneKorrektur) {
+    if (modus == ZeitModus::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
+      zeit += 1;
+    else if (modus == ZeitModus::Ut)
+      zeit -= 1;
+  }
+  const double h = zeit * ZeitSkala + PlotHoehe * 0.5;
+  // Absurd times from a bad file must not overflow the conversion; such heights are clipped anyway.
+  if (!(h > -1e6 && h < 1e6)) return h > 0 ? 1000000 : -1000000;
+  return Runde(h);
+}
 
 // Bitmap row of a height above the bitmap's bottom edge: 507 − v.
 inline constexpr int YVonUnten(int v) { return BildHoehe - v; }
