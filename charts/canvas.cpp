@@ -254,36 +254,53 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
   }
   y0 = std::max(y0, 0);
   y1 = std::min(y1, bitmap_.Hoehe());
-  // Rows only visit the blocks of columns that have a stroke on them: the areas are bands that
-  // cover a fraction of the rectangle around them.
+  // The columns in blocks of 16 (one cache line of a row): a row skips a block that none of
+  // the block's strokes reaches, and paints a block that all of its first strokes cover without
+  // looking at the strokes; only the rows along the area's edges are compared pixel by pixel.
   constexpr int kBlock = 16;
-  std::array<int, (n + kBlock - 1) / kBlock> blockOben, blockUnten;
+  struct Block {
+    int oben, unten;          // rows some stroke of the block reaches
+    int voll = 0, vollBis = 0;  // rows every column's first stroke covers
+  };
+  std::array<Block, (n + kBlock - 1) / kBlock> bloecke;
   const int b0 = x0 / kBlock, b1 = (x1 + kBlock - 1) / kBlock;
   for (int b = b0; b < b1; ++b) {
-    int oben = bitmap_.Hoehe(), unten = 0;
-    for (int x = std::max(b * kBlock, x0); x < std::min(b * kBlock + kBlock, x1); ++x)
-      for (int k = 0; k < f.An(x).anzahl; ++k) {
-        oben = std::min(oben, f.An(x).oben[static_cast<std::size_t>(k)]);
-        unten = std::max(unten, f.An(x).unten[static_cast<std::size_t>(k)]);
+    Block& bl = bloecke[static_cast<std::size_t>(b)];
+    bl.oben = bitmap_.Hoehe(), bl.unten = 0;
+    const int von = std::max(b * kBlock, x0), bis = std::min(b * kBlock + kBlock, x1);
+    bool alleGestrichen = true;
+    int voll = 0, vollBis = bitmap_.Hoehe();
+    for (int x = von; x < bis; ++x) {
+      const Spaltenflaeche::Spalte& s = f.An(x);
+      alleGestrichen = alleGestrichen && s.anzahl > 0;
+      if (s.anzahl > 0) voll = std::max(voll, s.oben[0]), vollBis = std::min(vollBis, s.unten[0]);
+      for (int k = 0; k < s.anzahl; ++k) {
+        bl.oben = std::min(bl.oben, s.oben[static_cast<std::size_t>(k)]);
+        bl.unten = std::max(bl.unten, s.unten[static_cast<std::size_t>(k)]);
       }
-    blockOben[static_cast<std::size_t>(b)] = oben;
-    blockUnten[static_cast<std::size_t>(b)] = unten;
+    }
+    if (alleGestrichen) bl.voll = voll, bl.vollBis = vollBis;
   }
   const std::uint32_t maske = Pen.Mode == StiftModus::Mask ? ~0u : 0u;
   for (int y = y0; y < y1; ++y) {
     Farbe* zeile = &bitmap_.Pixel(0, y);
     const auto yu = static_cast<std::uint32_t>(y);
     for (int b = b0; b < b1; ++b) {
-      if (y < blockOben[static_cast<std::size_t>(b)] || y >= blockUnten[static_cast<std::size_t>(b)])
+      const Block& bl = bloecke[static_cast<std::size_t>(b)];
+      if (y < bl.oben || y >= bl.unten) continue;
+      const int von = std::max(b * kBlock, x0), bis = std::min(b * kBlock + kBlock, x1);
+      // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
+      if (y >= bl.voll && y < bl.vollBis) {
+        for (int x = von; x < bis; ++x)
+          zeile[x] = farbe[static_cast<std::size_t>(x)] & (zeile[x] | ~maske);
         continue;
-      const int bis = std::min(b * kBlock + kBlock, x1);
-      for (int x = std::max(b * kBlock, x0); x < bis; ++x) {
+      }
+      for (int x = von; x < bis; ++x) {
         const auto i = static_cast<std::size_t>(x);
         // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
         // rows above a stroke, so one comparison checks both ends).
         const std::uint32_t innen = 0u - static_cast<std::uint32_t>((yu - oben1[i] < laenge1[i]) |
                                                                    (yu - oben2[i] < laenge2[i]));
-        // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
         const Farbe alt = zeile[x];
         const Farbe neu = farbe[i] & (alt | ~maske);
         zeile[x] = (neu & innen) | (alt & ~innen);
