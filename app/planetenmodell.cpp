@@ -113,7 +113,7 @@ void Planetenmodell::WerteZeichnen() {
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {
-  const auto datei = Datei();
+  const Jahresdatei datei(Datei());  // read once for every reader of this step
   if (mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
       Meldungen m;
@@ -129,7 +129,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   if (objekt_ == kEigenesObjekt) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
-      if (DatenDateiGueltig(datei)) BerechneObjekt(bereich_.JahrAnfang, tabellen_.Planet);
+      if (datei.Gueltig()) BerechneObjekt(bereich_.JahrAnfang, tabellen_.Planet);
     });
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {

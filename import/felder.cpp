@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "import/schnelle_felder.h"
 #include "sky/tagesnummer.h"
 #include "sky/zeitraum.h"
 
 namespace velmora {
 
 namespace {
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+using schnell::IstZiffer;
+
 bool IstSteuerzeichen(char c) { return static_cast<unsigned char>(c) < 33; }
 
 // Characters `von` (1-based) to `von + laenge − 1`, cut short at the end of the text.
@@ -93,17 +95,26 @@ std::optional<double> ZeitFeld(std::string_view text, double standard) {
   return static_cast<double>(*stunden) + static_cast<double>(*minuten) * (1.0 / 60.0);
 }
 
-std::optional<double> DatumFeld(std::string_view text) {
+std::optional<double> DatumFeld(std::string_view text) { return Datumsleser().Datum(text); }
+
+std::optional<double> Datumsleser::NeuerMonat(std::string_view text) {
   const auto tag = GanzeZahl(Teil(text, 1, 2));
   const auto monat = GanzeZahl(Teil(text, 4, 2));
   const auto jahr = GanzeZahl(Teil(text, 7, 4));
   if (!tag || !monat || !jahr) return std::nullopt;
   if (*monat < 1 || *monat > 12 || *jahr < 1) return std::nullopt;
-  // A day the month does not have (31 February) is a fault of the file, not the 3rd of March.
-  constexpr int kTage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int tageImMonat = *monat == 2 && !IstSchaltjahr(static_cast<int>(*jahr)) ? 28 : kTage[*monat - 1];
-  if (*tag < 1 || *tag > tageImMonat) return std::nullopt;
-  return TagesNummerVon(static_cast<int>(*tag), static_cast<int>(*monat), static_cast<int>(*jahr));
+  if (*monat != monat_ || *jahr != jahr_) {
+    // A day the month does not have (31 February) is a fault of the file, not the 3rd of March.
+    constexpr int kTage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int j = static_cast<int>(*jahr), m = static_cast<int>(*monat);
+    monat_ = m;
+    jahr_ = j;
+    tage_ = m == 2 && !IstSchaltjahr(j) ? 28 : kTage[m - 1];
+    ersterTag_ = TagesNummerVon(1, m, j);
+  }
+  if (*tag < 1 || *tag > tage_) return std::nullopt;
+  // Day numbers go on by one a day within a month, and every value is a whole double.
+  return ersterTag_ + static_cast<double>(*tag - 1);
 }
 
 std::string_view OhneSteuerzeichenRechts(std::string_view text) {

@@ -1,23 +1,10 @@
 #include "import/feldleser.h"
 
-#include "import/felder.h"
-
 namespace velmora {
 
-namespace {
-constexpr std::size_t kFeldGrenze = 255;  // a field and its TAB within 255 characters
-}
-
-std::optional<std::string_view> Feldleser::Nehmen() {
-  if (fehler_) return std::nullopt;
-  const std::string_view feld = ErstesFeld(rest_);
-  const bool mitTab = feld.size() < rest_.size();
-  if (feld.size() + (mitTab ? 1 : 0) > kFeldGrenze) {
-    Melden("Feld länger als 255 Zeichen", feld);
-    return std::nullopt;
-  }
-  FelderEntfernen(rest_, 1);
-  return feld;
+std::nullopt_t Feldleser::ZuLang(std::size_t laenge) {
+  Melden("Feld länger als 255 Zeichen", rest_.substr(0, laenge));
+  return std::nullopt;
 }
 
 void Feldleser::Melden(const char* beschreibung, std::string_view feld) {
@@ -27,24 +14,20 @@ void Feldleser::Melden(const char* beschreibung, std::string_view feld) {
 double Feldleser::Datum() {
   const auto feld = Nehmen();
   if (!feld) return 0;
-  if (auto d = DatumFeld(*feld)) return *d;
+  if (auto d = daten_.Datum(*feld)) return *d;
   Melden("ungültiges Datum", *feld);
   return 0;
 }
 
-double Feldleser::Zeit(double standard) {
-  const auto feld = Nehmen();
-  if (!feld) return standard;
-  if (auto t = ZeitFeld(OhneSteuerzeichen(*feld), standard)) return *t;
-  Melden("ungültige Uhrzeit", *feld);
+double Feldleser::ZeitLangsam(std::string_view feld, double standard) {
+  if (auto t = ZeitFeld(OhneSteuerzeichen(feld), standard)) return *t;
+  Melden("ungültige Uhrzeit", feld);
   return standard;
 }
 
-double Feldleser::Zahl() {
-  const auto feld = Nehmen();
-  if (!feld) return 0;
-  if (auto z = KommaZahl(PunktZuKomma(*feld))) return *z;
-  Melden("ungültige Zahl", *feld);
+double Feldleser::ZahlLangsam(std::string_view feld) {
+  if (auto z = KommaZahl(PunktZuKomma(feld))) return *z;
+  Melden("ungültige Zahl", feld);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "import/jahresdatei.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "import/text.h"
 
@@ -8,22 +9,15 @@ namespace velmora {
 
 std::string DateiName(int jahr) { return "_" + std::to_string(jahr) + ".txt"; }
 
-bool DatenDateiGueltig(const std::filesystem::path& datei) {
-  ZeilenLeser leser(datei);
-  if (!leser.Offen()) return false;
-  const std::string_view kopf = leser.Lies();
-  if (kopf.empty() || kopf[0] != 'V') return false;
+Jahresdatei::Jahresdatei(std::filesystem::path datei) : pfad_(std::move(datei)), inhalt_(pfad_) {
+  if (!inhalt_.Offen()) return;
+  const std::string_view kopf = ZeilenLeser(inhalt_.Text()).Lies();
+  if (kopf.empty() || kopf[0] != 'V') return;
   const auto version = GanzeZahl(kopf.substr(1, 80));
-  return version && *version >= 2;
+  gueltig_ = version && *version >= 2;
 }
 
-bool AbschnittSuchen(ZeilenLeser& leser, std::string_view marker) {
-  for (;;) {
-    const std::string_view zeile = leser.Lies();
-    if (leser.Eof()) return false;
-    if (zeile == marker) return true;
-  }
-}
+bool DatenDateiGueltig(const std::filesystem::path& datei) { return Jahresdatei(datei).Gueltig(); }
 
 namespace {
 // Joins the pieces of a message; appending avoids a false -Wrestrict alarm of GCC 12 on chains

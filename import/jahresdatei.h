@@ -1,5 +1,6 @@
-// The year file: its name, the validity test, the section search and the row loop that every
-// section reader shares. Errors of a section become German messages for a "Fehler" box.
+// The year file: its name, the file read once for all readers with its validity test, and the
+// row loop that every section reader shares. Errors of a section become German messages for a
+// "Fehler" box.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/dateiinhalt.h"
 #include "import/feldleser.h"
 #include "import/felder.h"
 #include "import/zeilen_leser.h"
@@ -18,13 +20,31 @@ using Meldungen = std::vector<std::string>;
 // "_" + year + ".txt", e.g. "_2026.txt".
 std::string DateiName(int jahr);
 
-// True when the file is a readable regular file whose first line is "V" followed by a whole
-// number of at least 2.
-bool DatenDateiGueltig(const std::filesystem::path& datei);
+// A year file read into memory: the readers of one year take their sections from it, each with
+// a ZeilenLeser of its own that starts at line 1. Sections are found with ZeilenLeser::Suchen:
+// a marker on the very last line counts as not found, and afterwards, found or not, the caller
+// reads the column titles and the first data line.
+class Jahresdatei {
+ public:
+  explicit Jahresdatei(std::filesystem::path datei);
 
-// Reads lines until one equals the marker exactly; a marker on the very last line counts as not
-// found. Afterwards, found or not, the caller reads the column titles and the first data line.
-bool AbschnittSuchen(ZeilenLeser& leser, std::string_view marker);
+  // The path it was read from, for messages.
+  const std::filesystem::path& Pfad() const { return pfad_; }
+  // True when the file is a readable regular file whose first line is "V" followed by a whole
+  // number of at least 2.
+  bool Gueltig() const { return gueltig_; }
+  // A reader at line 1; it reads the bytes held here, so not of a temporary.
+  ZeilenLeser Leser() const& { return ZeilenLeser(inhalt_.Text()); }
+  ZeilenLeser Leser() const&& = delete;
+
+ private:
+  std::filesystem::path pfad_;
+  Dateiinhalt inhalt_;
+  bool gueltig_ = false;
+};
+
+// Jahresdatei(datei).Gueltig(), for a caller that needs nothing else of the file.
+bool DatenDateiGueltig(const std::filesystem::path& datei);
 
 // Where a row loop reads: for messages naming file, section and line.
 struct Abschnitt {
@@ -45,6 +65,7 @@ template <class Tab, class Fuellen>
 bool ZeilenSchleife(ZeilenLeser& leser, std::string_view zeile, Tab& tabelle, const Abschnitt& a,
                     Fuellen fuellen, Meldungen& meldungen) {
   bool uebergelaufen = false;
+  Datumsleser datumsleser;
   for (;;) {
     const std::string_view daten = OhneSteuerzeichenRechts(zeile);
     if (daten.empty()) return true;
@@ -52,7 +73,7 @@ bool ZeilenSchleife(ZeilenLeser& leser, std::string_view zeile, Tab& tabelle, co
       if (!uebergelaufen) meldungen.push_back(UeberlaufMeldung(a, leser.Zeilennummer()));
       uebergelaufen = true;
     } else {
-      Feldleser felder(daten);
+      Feldleser felder(daten, datumsleser);
       const auto reihe = fuellen(felder);
       if (felder.Fehler()) {
         meldungen.push_back(FeldfehlerMeldung(a, leser.Zeilennummer(), *felder.Fehler()));

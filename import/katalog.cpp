@@ -1,13 +1,15 @@
 #include "import/katalog.h"
 
+#include "import/dateiinhalt.h"
 #include "import/text.h"
 #include "import/zeilen_leser.h"
 
 namespace velmora {
 
 std::optional<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei) {
-  ZeilenLeser leser(datei);
-  if (!leser.Offen()) return std::nullopt;
+  const Dateiinhalt inhalt(datei);
+  if (!inhalt.Offen()) return std::nullopt;
+  ZeilenLeser leser(inhalt.Text());
   std::vector<KatalogEintrag> eintraege;
   while (!leser.Eof()) {
     KatalogEintrag e;

@@ -1,5 +1,6 @@
-// The section readers of the year file. Each opens the file anew, reads from the top down and
-// closes it before returning; messages for the user are appended to `meldungen`.
+// The section readers of the year file. Each reads its sections from the top of a Jahresdatei,
+// which one year's readers share; the overloads with a path read the file for themselves.
+// Messages for the user are appended to `meldungen`.
 #pragma once
 
 #include <filesystem>
@@ -18,16 +19,20 @@ inline constexpr const char* kFalschesFormat = "Ephemeris-Tool-Datei mit falsche
 // "-SONNE-" into the sun table, with a copy of the last row after it. `ort` receives line 3 of
 // the file (as UTF-8) once the file is valid and keeps its text otherwise. The one reader that
 // reports a missing or invalid file.
+void LiesDaemmerung(const Jahresdatei& datei, SonnenTabelle& sonne, std::string& ort,
+                    Meldungen& meldungen);
 void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, std::string& ort,
                     Meldungen& meldungen);
 
 // "-MOND-" into the Moon table, arranged by night: a morning time moves to the row before, whose
 // evening begins that night; trailing rows without a complete night are dropped.
+void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Meldungen& meldungen);
 void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen);
 
 // The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for Jupiter also "-GRF-" and "-JMONDE-",
 // which must follow "-JUPITER-" in this order. Empties all three tables first; a missing file or
 // section is not reported.
+void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Meldungen& meldungen);
 void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
                 Meldungen& meldungen);
 

@@ -29,12 +29,12 @@ void UnvollstaendigeNaechteEntfernen(MondTabelle& mond) {
 }
 }  // namespace
 
-void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen) {
+void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Meldungen& meldungen) {
   mond.Leeren();
-  if (!DatenDateiGueltig(datei)) return;
-  ZeilenLeser leser(datei);
-  const Abschnitt a{datei, "-MOND-", MondTabelle::kKapazitaet};
-  AbschnittSuchen(leser, a.Marker);
+  if (!datei.Gueltig()) return;
+  ZeilenLeser leser = datei.Leser();
+  const Abschnitt a{datei.Pfad(), "-MOND-", MondTabelle::kKapazitaet};
+  leser.Suchen(a.Marker);
   leser.Lies();
   const std::string_view erste = leser.Lies();
   if (leser.Eof()) {
@@ -54,6 +54,10 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& 
   }, meldungen);
   if (mond.Anzahl() >= 2) NaechteZuordnen(mond);
   UnvollstaendigeNaechteEntfernen(mond);
+}
+
+void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen) {
+  LiesMond(Jahresdatei(datei), mond, meldungen);
 }
 
 }  // namespace velmora

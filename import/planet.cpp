@@ -10,7 +10,7 @@ constexpr const char* kMarker[] = {nullptr,    "-MERKUR-", "-VENUS-",  "-MARS-",
 template <class Tab, class Fuellen>
 bool AbschnittLesen(ZeilenLeser& leser, const Abschnitt& a, Tab& tabelle, Fuellen fuellen,
                     Meldungen& meldungen) {
-  AbschnittSuchen(leser, a.Marker);
+  leser.Suchen(a.Marker);
   leser.Lies();
   return ZeilenSchleife(leser, leser.Lies(), tabelle, a, fuellen, meldungen);
 }
@@ -51,23 +51,28 @@ JMondEreignis JMondZeile(Feldleser& f) {
 }
 }  // namespace
 
-void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
-                Meldungen& meldungen) {
+void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Meldungen& meldungen) {
   t.Planet.Leeren();
   t.Grf.Leeren();
   t.JMonde.Leeren();
   if (objekt < 1 || objekt > 8) return;
-  if (!DatenDateiGueltig(datei)) return;
-  ZeilenLeser leser(datei);
-  if (!AbschnittLesen(leser, {datei, kMarker[objekt], PlanetTabelle::kKapazitaet}, t.Planet,
+  if (!datei.Gueltig()) return;
+  ZeilenLeser leser = datei.Leser();
+  const auto& pfad = datei.Pfad();
+  if (!AbschnittLesen(leser, {pfad, kMarker[objekt], PlanetTabelle::kKapazitaet}, t.Planet,
                       PlanetZeile, meldungen))
     return;
   if (objekt != kJupiter) return;
-  if (!AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet}, t.Grf, GrfZeile,
+  if (!AbschnittLesen(leser, {pfad, "-GRF-", GrfTabelle::kKapazitaet}, t.Grf, GrfZeile,
                       meldungen))
     return;
-  AbschnittLesen(leser, {datei, "-JMONDE-", JMondTabelle::kKapazitaet}, t.JMonde, JMondZeile,
+  AbschnittLesen(leser, {pfad, "-JMONDE-", JMondTabelle::kKapazitaet}, t.JMonde, JMondZeile,
                  meldungen);
+}
+
+void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
+                Meldungen& meldungen) {
+  LiesPlanet(Jahresdatei(datei), objekt, t, meldungen);
 }
 
 }  // namespace velmora

@@ -3,19 +3,19 @@
 
 namespace velmora {
 
-void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, std::string& ort,
+void LiesDaemmerung(const Jahresdatei& datei, SonnenTabelle& sonne, std::string& ort,
                     Meldungen& meldungen) {
   sonne.Leeren();
-  ZeilenLeser leser(datei);
-  if (!DatenDateiGueltig(datei) || !leser.Offen()) {
+  if (!datei.Gueltig()) {
     meldungen.emplace_back(kDateiFehlt);
     return;
   }
+  ZeilenLeser leser = datei.Leser();
   leser.Lies();
   leser.Lies();
   ort = Windows1252ZuUtf8(leser.Lies());
-  const Abschnitt a{datei, "-SONNE-", SonnenTabelle::kKapazitaet - 1};  // room for the copy
-  AbschnittSuchen(leser, a.Marker);
+  const Abschnitt a{datei.Pfad(), "-SONNE-", SonnenTabelle::kKapazitaet - 1};  // room for the copy
+  leser.Suchen(a.Marker);
   leser.Lies();
   const std::string_view erste = leser.Lies();
   if (leser.Eof()) {
@@ -30,6 +30,11 @@ void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, st
   }, meldungen);
   const int n = sonne.Anzahl();
   if (n >= 1) sonne[n + 1] = sonne[n];
+}
+
+void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, std::string& ort,
+                    Meldungen& meldungen) {
+  LiesDaemmerung(Jahresdatei(datei), sonne, ort, meldungen);
 }
 
 }  // namespace velmora

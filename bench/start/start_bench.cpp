@@ -14,6 +14,7 @@
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
+#include "import/leser.h"
 #include "tests/support/test_schrift.h"
 
 namespace velmora {
@@ -93,6 +94,24 @@ void BM_Boden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Boden)->Unit(benchmark::kMillisecond);
+
+// The year change's reading alone: the year file read once and the sun, Moon and Jupiter
+// sections (with the Red Spot and the moon events) taken from it, as Einlesen does.
+void BM_Einlesen(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  const auto pfad = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  auto t = std::make_unique<Jahrestabellen>();
+  std::string ort;
+  for (auto _ : state) {
+    Meldungen m;
+    const Jahresdatei datei(pfad);
+    LiesDaemmerung(datei, t->Sonne, ort, m);
+    LiesMond(datei, t->Mond, m);
+    LiesPlanet(datei, kJupiter, *t, m);
+    benchmark::DoNotOptimize(t.get());
+  }
+}
+BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 
 // The console output, and the mean real time per iteration of each benchmark for the ratio.
 class MitVerhaeltnis : public benchmark::ConsoleReporter {

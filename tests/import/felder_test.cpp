@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "import/schnelle_felder.h"
+
 namespace velmora {
 namespace {
 
@@ -58,6 +64,45 @@ TEST(Felder, GanzeZahl) {
   EXPECT_EQ(*GanzeZahl(" -7"), -7);
   for (std::string_view schlecht : {"", "+", "1 ", "0x1", "99999999999999999999"})
     EXPECT_FALSE(GanzeZahl(schlecht).has_value()) << schlecht;
+}
+
+// The inline forms must give the very double of the long way, or leave the text to it.
+TEST(SchnelleFelder, ZahlBitgleichMitDemLangenWeg) {
+  for (std::string_view text : {"0.1", "0.3", "-2.67", "4.2428", "361088", "-0.000", "1.005",
+                                "123456789012345", "9007199.25474099", "0.00000000000001",
+                                "-169.2", "1985.5"}) {
+    const auto schnell = schnell::Zahl(text);
+    const auto lang = KommaZahl(PunktZuKomma(text));
+    ASSERT_TRUE(schnell.has_value()) << text;
+    ASSERT_TRUE(lang.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*schnell), std::bit_cast<std::uint64_t>(*lang)) << text;
+  }
+  for (std::string_view anders : {"", "-", "+1", " 1", "1 ", "1.", ".5", "1,5", "1e3", "1.2.3",
+                                  "1234567890123456", "0.1234567890123456"})
+    EXPECT_FALSE(schnell::Zahl(anders).has_value()) << anders;
+}
+
+TEST(SchnelleFelder, FeldLaengeAnAllenStellen) {
+  for (std::size_t tab = 0; tab < 20; ++tab) {
+    std::string zeile(tab, 'x');
+    zeile += "\t1\t2";
+    EXPECT_EQ(schnell::FeldLaenge(zeile), tab);
+    EXPECT_EQ(schnell::FeldLaenge(std::string_view(zeile).substr(0, tab)), tab);  // no TAB
+  }
+  EXPECT_EQ(schnell::FeldLaenge("\xff\x89\x0a\x08\x09"), 4u);  // bytes around the TAB's code
+}
+
+TEST(Felder, DatumsleserWieDatumFeld) {
+  // Across month and year ends, a day the remembered month lacks, and dates in other forms.
+  Datumsleser leser;
+  for (std::string_view text : {"30.12.2025", "31.12.2025", "01.01.2026", "31.01.2026",
+                                "28.02.2026", "29.02.2026", "30.04.2026", "31.04.2026",
+                                " 1.05.2026", "02.05.2026", "00.05.2026", "02.05.2026x",
+                                "02/05/2026", "02.05.", "29.02.2028"}) {
+    const auto erwartet = DatumFeld(text);
+    const auto wert = leser.Datum(text);
+    EXPECT_EQ(wert, erwartet) << text;
+  }
 }
 
 }  // namespace

@@ -32,13 +32,33 @@ TEST(Jahresdatei, KopfzeileEntscheidetUeberGueltigkeit) {
 TEST(Jahresdatei, AbschnittSuchenVergleichtGanzeZeileUndNichtDieLetzte) {
   TempVerzeichnis dir;
   const auto datei = dir.Schreiben("a.txt", "V4\n-SONNE- \n-sonne-\n-SONNE-\r\nTitel\nDaten\n-MOND-");
-  ZeilenLeser leser(datei);
-  EXPECT_TRUE(AbschnittSuchen(leser, "-SONNE-"));
+  const Jahresdatei jahresdatei(datei);
+  ZeilenLeser leser = jahresdatei.Leser();
+  EXPECT_TRUE(leser.Suchen("-SONNE-"));
   EXPECT_EQ(leser.Zeilennummer(), 4);
   EXPECT_EQ(leser.Lies(), "Titel");
-  EXPECT_FALSE(AbschnittSuchen(leser, "-MOND-"));  // the marker is the file's last line
+  EXPECT_FALSE(leser.Suchen("-MOND-"));  // the marker is the file's last line
   EXPECT_TRUE(leser.Eof());
   EXPECT_EQ(leser.Lies(), "");
+}
+
+TEST(Jahresdatei, SuchenNurGanzeZeilenVorDerLetzten) {
+  struct Fall { std::string_view text; int zeile; };  // line of the marker, 0 = not found
+  const Fall faelle[] = {
+      {"-MOND-\nx", 1},           {"a\n-MOND-\r\nx", 2},   {"a\nx-MOND-\n-MOND-\nx", 3},
+      {"a\n-MOND-\r\r\nx", 0},     {"a\n-MOND-", 0},          {"a\n-MOND-\r", 0},
+      {"a\n-MOND-\n", 0},          {"a\n-MOND-\r\n", 0},      {"-MOND-x\n-MOND\nx", 0},
+      {"a\nMOND-\n-MOND--\nx", 0}, {"", 0},
+  };
+  for (const auto& f : faelle) {
+    ZeilenLeser leser(f.text);
+    EXPECT_EQ(leser.Suchen("-MOND-"), f.zeile > 0) << f.text;
+    if (f.zeile > 0) {
+      EXPECT_EQ(leser.Zeilennummer(), f.zeile) << f.text;
+      EXPECT_EQ(leser.Lies(), "x") << f.text;
+    }
+    EXPECT_TRUE(f.zeile > 0 || leser.Eof()) << f.text;
+  }
 }
 
 }  // namespace
