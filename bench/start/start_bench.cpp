@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/planetenmodell.h"
@@ -113,24 +115,28 @@ void BM_Einlesen(benchmark::State& state) {
 }
 BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 
-// The console output, and the mean real time per iteration of each benchmark for the ratio.
+// The console output, and the mean real and processor time per iteration of each benchmark for
+// the ratio. On a machine shared with other work the processor time is the steadier figure.
 class MitVerhaeltnis : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
       if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
-        zeiten_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        zeiten_[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
   }
-  // BM_Neuberechnung / BM_Boden, or 0 when either did not run.
-  double Verhaeltnis() const {
+  // BM_Neuberechnung / BM_Boden in real and processor time, or nullopt when either did not run.
+  std::optional<std::pair<double, double>> Verhaeltnis() const {
     const auto jahr = zeiten_.find("BM_Neuberechnung"), boden = zeiten_.find("BM_Boden");
-    if (jahr == zeiten_.end() || boden == zeiten_.end() || boden->second <= 0) return 0;
-    return jahr->second / boden->second;
+    if (jahr == zeiten_.end() || boden == zeiten_.end() || boden->second.first <= 0 ||
+        boden->second.second <= 0)
+      return std::nullopt;
+    return std::pair{jahr->second.first / boden->second.first,
+                     jahr->second.second / boden->second.second};
   }
 
  private:
-  std::map<std::string, double> zeiten_;
+  std::map<std::string, std::pair<double, double>> zeiten_;
 };
 
 }  // namespace
@@ -142,7 +148,8 @@ int main(int argc, char** argv) {
   velmora::MitVerhaeltnis bericht;
   benchmark::RunSpecifiedBenchmarks(&bericht);
   benchmark::Shutdown();
-  if (const double v = bericht.Verhaeltnis(); v > 0)
-    std::printf("Jahreswechsel / Boden (BM_Neuberechnung / BM_Boden): %.2f\n", v);
+  if (const auto v = bericht.Verhaeltnis())
+    std::printf("Jahreswechsel / Boden (BM_Neuberechnung / BM_Boden): %.2f (Prozessorzeit: %.2f)\n",
+                v->first, v->second);
   return 0;
 }
