@@ -22,7 +22,7 @@ namespace {
 // pixels changed alike is a match at distance 3, every other byte a literal, all in one deflate
 // block. That reads every pixel once and hashes nothing, a fraction of the time of zlib's
 // fastest level. The block takes Huffman codes made for its symbols, or the fixed codes when
-// those come out shorter; the files are about a tenth larger than zlib's.
+// those come out shorter; the example charts come out 13 % larger than at zlib's fastest level.
 
 constexpr int kMinTreffer = 3;
 constexpr int kMaxTreffer = 258;
