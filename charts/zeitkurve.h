@@ -1,7 +1,10 @@
-// One clock-time column of a table as a curve across the visibility chart, point by point over
-// the plot columns of the shown range, in the chosen time scale. The twilight, rise, transit and
-// set curves differ only in their colour, their column and what a point outside the plot does.
+// Clock-time columns of a table as curves across the visibility chart, point by point over the
+// plot columns of the shown range, in the chosen time scale. The twilight, rise, transit and set
+// curves differ only in their colour, their column and what a point outside the plot does.
 #pragma once
+
+#include <array>
+#include <cstddef>
 
 #include "charts/canvas.h"
 #include "charts/geometrie.h"
@@ -16,20 +19,41 @@ enum class Ausserhalb {
   Unterbrechen,  // the next point starts a new segment, so no line comes back from outside
 };
 
-// Draws column `spalte` (1-based, as Zeit(i) of the row type) of `tabelle` with the canvas's
-// current pen. Columns after the range's end are skipped without breaking the curve; an empty
-// table draws nothing.
-template <class Tab>
-void ZeichneZeitkurve(Canvas& c, const Lage& lage, const Tab& tabelle, int spalte,
-                      Ausserhalb regel) {
+// One curve: column `spalte` (1-based, as Zeit(i) of the row type) in pen colour `farbe`.
+struct Zeitkurve {
+  int spalte;
+  Farbe farbe;
+};
+
+// Draws the curves one after another in the given order with the canvas's current pen width.
+// The walk along the table and the dates of the plot columns are shared by all of them: the
+// heights are computed in one pass and the curves drawn from them. Columns after the range's
+// end are skipped without breaking a curve; an empty table draws nothing.
+template <class Tab, std::size_t N>
+void ZeichneZeitkurven(Canvas& c, const Lage& lage, const Tab& tabelle,
+                       const std::array<Zeitkurve, N>& kurven, Ausserhalb regel) {
   if (tabelle.Leer()) return;
-  Strich strich(c, regel == Ausserhalb::Unterbrechen);
+  constexpr std::size_t kPunkte = PlotBreite + 1;
+  std::array<int, kPunkte> spalteX;
+  std::array<std::array<int, kPunkte>, N> hoehen;
+  std::size_t punkte = 0;
   Laeufer lauf(tabelle);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const double zeit = *WertAm(tabelle, lauf.Klammer(datum), datum,
-                                [spalte](const auto& zeile) { return zeile.Zeit(spalte); }, true);
-    strich.Punkt(x, ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich));
+    const Nachbarn k = lauf.Klammer(datum);
+    const auto& a = tabelle[k.k1];
+    const auto& b = tabelle[k.k2];
+    for (std::size_t i = 0; i < N; ++i) {
+      const int s = kurven[i].spalte;
+      const double zeit = InterpoliereZeit(datum, a.Datum, b.Datum, a.Zeit(s), b.Zeit(s));
+      hoehen[i][punkte] = ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich);
+    }
+    spalteX[punkte++] = x;
   });
+  for (std::size_t i = 0; i < N; ++i) {
+    c.Pen.Color = kurven[i].farbe;
+    Strich strich(c, regel == Ausserhalb::Unterbrechen);
+    for (std::size_t j = 0; j < punkte; ++j) strich.Punkt(spalteX[j], hoehen[i][j]);
+  }
 }
 
 }  // namespace velmora

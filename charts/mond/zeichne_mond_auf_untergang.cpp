@@ -5,10 +5,11 @@
 namespace velmora {
 
 void ZeichneMondAufUntergang(Canvas& c, const Lage& lage) {
+  constexpr std::array<Zeitkurve, 2> kKurven{{{MondTag::Aufgang, kSilber},
+                                               {MondTag::Untergang, kSilber}}};
   c.Pen.Width = 1;
-  c.Pen.Color = kSilber;
-  for (const int spalte : {MondTag::Aufgang, MondTag::Untergang})
-    ZeichneZeitkurve(c, lage, lage.Tabellen.Mond, spalte, Ausserhalb::Unterbrechen);
+  c.Pen.Color = kSilber;  // also when there are no Moon rows
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Mond, kKurven, Ausserhalb::Unterbrechen);
 }
 
 }  // namespace velmora

@@ -5,12 +5,13 @@
 namespace velmora {
 
 void ZeichneAufUntergang(Canvas& c, const Lage& lage) {
-  constexpr Farbe kFarben[3] = {Rgb(0, 128, 0), Rgb(255, 255, 0), Rgb(255, 0, 0)};
+  constexpr std::array<Zeitkurve, 3> kKurven{{
+      {PlanetTag::Aufgang, Rgb(0, 128, 0)},
+      {PlanetTag::Meridian, Rgb(255, 255, 0)},
+      {PlanetTag::Untergang, Rgb(255, 0, 0)},
+  }};
   c.Pen.Width = 2;
-  for (int spalte = PlanetTag::Aufgang; spalte <= PlanetTag::Untergang; ++spalte) {
-    c.Pen.Color = kFarben[spalte - 1];
-    ZeichneZeitkurve(c, lage, lage.Tabellen.Planet, spalte, Ausserhalb::Unterbrechen);
-  }
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Planet, kKurven, Ausserhalb::Unterbrechen);
 }
 
 }  // namespace velmora

@@ -5,16 +5,20 @@
 namespace velmora {
 
 void ZeichneDaemmerung(Canvas& c, const Lage& lage) {
-  // Colour per sun-table column 1..8: sunrise and sunset in full blue, then the blue deepens
-  // from civil over nautical to astronomical twilight, so the curves read from the outside in.
-  constexpr Farbe kFarben[8] = {Rgb(128, 128, 255), Rgb(128, 128, 255), Rgb(128, 128, 144),
-                                Rgb(128, 128, 144), Rgb(128, 128, 176), Rgb(128, 128, 176),
-                                Rgb(128, 128, 208), Rgb(128, 128, 208)};
+  // Sunrise and sunset in full blue, then the blue deepens from civil over nautical to
+  // astronomical twilight, so the curves read from the outside in.
+  constexpr std::array<Zeitkurve, 8> kKurven{{
+      {SonnenTag::Aufgang, Rgb(128, 128, 255)},
+      {SonnenTag::Untergang, Rgb(128, 128, 255)},
+      {SonnenTag::BuergerlichBeginn, Rgb(128, 128, 144)},
+      {SonnenTag::BuergerlichEnde, Rgb(128, 128, 144)},
+      {SonnenTag::NautischBeginn, Rgb(128, 128, 176)},
+      {SonnenTag::NautischEnde, Rgb(128, 128, 176)},
+      {SonnenTag::AstronomischBeginn, Rgb(128, 128, 208)},
+      {SonnenTag::AstronomischEnde, Rgb(128, 128, 208)},
+  }};
   c.Pen.Width = 2;
-  for (int spalte = SonnenTag::Aufgang; spalte <= SonnenTag::AstronomischEnde; ++spalte) {
-    c.Pen.Color = kFarben[spalte - 1];
-    ZeichneZeitkurve(c, lage, lage.Tabellen.Sonne, spalte, Ausserhalb::Verbinden);
-  }
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Sonne, kKurven, Ausserhalb::Verbinden);
 }
 
 }  // namespace velmora
