@@ -11,14 +11,6 @@ void Feldleser::Melden(const char* beschreibung, std::string_view feld) {
   if (!fehler_) fehler_ = Feldfehler{beschreibung, std::string(feld)};
 }
 
-double Feldleser::Datum() {
-  const auto feld = Nehmen();
-  if (!feld) return 0;
-  if (auto d = daten_.Datum(*feld)) return *d;
-  Melden("ungültiges Datum", *feld);
-  return 0;
-}
-
 double Feldleser::ZeitLangsam(std::string_view feld, double standard) {
   if (auto t = ZeitFeld(OhneSteuerzeichen(feld), standard)) return *t;
   Melden("ungültige Uhrzeit", feld);

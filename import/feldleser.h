@@ -24,17 +24,29 @@ class Feldleser {
   // `daten` reads the dates of the line's section.
   Feldleser(std::string_view zeile, Datumsleser& daten) : rest_(zeile), daten_(daten) {}
 
-  double Datum();
+  double Datum() {
+    const auto feld = Nehmen();
+    if (!feld) return 0;
+    if (const auto d = daten_.Datum(*feld)) return *d;
+    Melden("ungültiges Datum", *feld);
+    return 0;
+  }
   double Zeit(double standard) {
+    // "hh:mm" with its TAB is read in place, without looking for the TAB first.
+    if (FeldHatLaenge(5) && rest_[2] != '\t')
+      if (const auto t = schnell::Uhrzeit(rest_)) return Weiter(5, *t);
     const auto feld = Nehmen();
     if (!feld) return standard;
     if (const auto t = schnell::Uhrzeit(*feld)) return *t;
     return ZeitLangsam(*feld, standard);
   }
   double Zahl() {
+    // A number in the usual form that fills its field is read in place.
+    std::size_t laenge = 0;
+    if (const auto z = schnell::ZahlVorne(rest_, laenge); z && FeldHatLaenge(laenge))
+      return Weiter(laenge, *z);
     const auto feld = Nehmen();
     if (!feld) return 0;
-    if (const auto z = schnell::Zahl(*feld)) return *z;
     return ZahlLangsam(*feld);
   }
   int Ganzzahl(int min, int max, const char* beschreibung);
@@ -48,6 +60,16 @@ class Feldleser {
  private:
   static constexpr std::size_t kFeldGrenze = 255;  // a field and its TAB within 255 characters
 
+  // True when the next field is `laenge` characters long (up to a TAB or the end) and no field
+  // has failed; such a short field is within the length limit.
+  bool FeldHatLaenge(std::size_t laenge) const {
+    return !fehler_ && (laenge == rest_.size() || (laenge < rest_.size() && rest_[laenge] == '\t'));
+  }
+  // Drops the next field of `laenge` characters and its TAB; returns `wert`.
+  double Weiter(std::size_t laenge, double wert) {
+    rest_.remove_prefix(laenge < rest_.size() ? laenge + 1 : laenge);
+    return wert;
+  }
   // Takes the first field (which with its TAB must end within 255 characters) and drops it.
   std::optional<std::string_view> Nehmen() {
     if (fehler_) return std::nullopt;

@@ -1,6 +1,6 @@
 // The year file's fields as it writes them, read at once: the field up to its TAB, times "hh:mm"
 // and numbers "-123.456". The conversions give exactly what the full ones of import/felder.h
-// give for such a text, and nullopt for any other form, which the caller then reads the long
+// give for such a field, and nullopt for any other form, which the caller then reads the long
 // way. Inline, since the readers call them for nearly every field of a year.
 #pragma once
 
@@ -52,16 +52,18 @@ inline std::optional<double> Uhrzeit(std::string_view text) {
   return static_cast<double>(stunden) + static_cast<double>(minuten) * (1.0 / 60.0);
 }
 
-// KommaZahl(PunktZuKomma(text)) of a number in the usual form: an optional "-", digits,
-// optionally a point and digits, at most 15 digits in all. The digits as a whole number and the
-// power of ten are then exact doubles, so one division rounds the quotient correctly, to the
-// double from_chars gives for the text (Clinger's fast path).
-inline std::optional<double> Zahl(std::string_view text) {
+// The number in the usual form at the start of `text`, and in `laenge` its characters: an
+// optional "-", digits, optionally a point and digits, at most 15 digits in all. For a text of
+// just these characters it is the double of KommaZahl(PunktZuKomma(text)): the digits as a whole
+// number and the power of ten are exact doubles, so one division rounds the quotient correctly,
+// as from_chars rounds the text (Clinger's fast path).
+inline std::optional<double> ZahlVorne(std::string_view text, std::size_t& laenge) {
   static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   constexpr std::size_t kHoechstens = 15;
-  const char* p = text.data();
-  const char* const ende = p + text.size();
+  const char* const anfang = text.data();
+  const char* const ende = anfang + text.size();
+  const char* p = anfang;
   const bool negativ = p != ende && *p == '-';
   if (negativ) ++p;
   unsigned long long ganz = 0;  // wraps on a long text, which is not taken anyway
@@ -76,7 +78,8 @@ inline std::optional<double> Zahl(std::string_view text) {
     if (nachkomma == 0) return std::nullopt;
     ziffern += nachkomma;
   }
-  if (p != ende || ziffern > kHoechstens) return std::nullopt;
+  if (ziffern > kHoechstens) return std::nullopt;
+  laenge = static_cast<std::size_t>(p - anfang);
   const double wert = static_cast<double>(ganz) / kZehnHoch[nachkomma];
   return negativ ? -wert : wert;
 }

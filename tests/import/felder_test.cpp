@@ -71,15 +71,24 @@ TEST(SchnelleFelder, ZahlBitgleichMitDemLangenWeg) {
   for (std::string_view text : {"0.1", "0.3", "-2.67", "4.2428", "361088", "-0.000", "1.005",
                                 "123456789012345", "9007199.25474099", "0.00000000000001",
                                 "-169.2", "1985.5"}) {
-    const auto schnell = schnell::Zahl(text);
+    std::size_t laenge = 0;
+    const auto schnell = schnell::ZahlVorne(text, laenge);
     const auto lang = KommaZahl(PunktZuKomma(text));
     ASSERT_TRUE(schnell.has_value()) << text;
     ASSERT_TRUE(lang.has_value()) << text;
+    EXPECT_EQ(laenge, text.size()) << text;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(*schnell), std::bit_cast<std::uint64_t>(*lang)) << text;
   }
-  for (std::string_view anders : {"", "-", "+1", " 1", "1 ", "1.", ".5", "1,5", "1e3", "1.2.3",
-                                  "1234567890123456", "0.1234567890123456"})
-    EXPECT_FALSE(schnell::Zahl(anders).has_value()) << anders;
+  // Other forms: no number, or one that ends before the text does.
+  struct Fall { std::string_view text; std::size_t laenge; };
+  const Fall anders[] = {{"", 0},     {"-", 0},    {"+1", 0},    {" 1", 0},   {"1.", 0},
+                         {".5", 0},   {"1 ", 1},   {"1,5", 1},   {"1e3", 1},  {"1.2.3", 3},
+                         {"1234567890123456", 0},  {"0.1234567890123456", 0}};
+  for (const auto& f : anders) {
+    std::size_t laenge = 0;
+    const auto z = schnell::ZahlVorne(f.text, laenge);
+    EXPECT_EQ(z ? laenge : 0, f.laenge) << f.text;
+  }
 }
 
 TEST(SchnelleFelder, FeldLaengeAnAllenStellen) {
