@@ -299,8 +299,10 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
         const auto i = static_cast<std::size_t>(x);
         // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
         // rows above a stroke, so one comparison checks both ends).
-        const std::uint32_t innen = 0u - static_cast<std::uint32_t>((yu - oben1[i] < laenge1[i]) |
-                                                                   (yu - oben2[i] < laenge2[i]));
+        const auto in = [&](const auto& oben, const auto& laenge) {
+          return static_cast<std::uint32_t>(yu - oben[i] < laenge[i]);
+        };
+        const std::uint32_t innen = 0u - (in(oben1, laenge1) | in(oben2, laenge2));
         const Farbe alt = zeile[x];
         const Farbe neu = farbe[i] & (alt | ~maske);
         zeile[x] = (neu & innen) | (alt & ~innen);

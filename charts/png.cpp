@@ -1,5 +1,6 @@
 #include "charts/png.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -84,9 +85,11 @@ bool SchreibePng(const Bitmap& bild, const std::filesystem::path& pfad, std::str
   // An older chart is removed, not overwritten: on ext4, a file truncated and written anew is
   // written out to disk at closing, after the old content's writeback, and with that six files
   // took longer than all the rest of velmora-render. A new file waits for the kernel's
-  // ordinary writeback. Links and folders stay as they are.
+  // ordinary writeback. Links and folders stay as they are, and so does a file we may not
+  // write, which opening then reports.
   std::error_code ignoriert;
-  if (std::filesystem::symlink_status(pfad, ignoriert).type() == std::filesystem::file_type::regular)
+  if (std::filesystem::symlink_status(pfad, ignoriert).type() == std::filesystem::file_type::regular &&
+      ::access(pfad.c_str(), W_OK) == 0)
     std::filesystem::remove(pfad, ignoriert);
   std::unique_ptr<std::FILE, DateiZu> datei(std::fopen(pfad.c_str(), "wb"));
   if (!datei) {

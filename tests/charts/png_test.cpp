@@ -133,5 +133,18 @@ TEST_F(PngTest, AlteDateiWirdErsetzt) {
   EXPECT_EQ(fs::file_size(ziel), fs::file_size(alt));
 }
 
+// A write-protected chart is kept and reported, not removed and written anew.
+TEST_F(PngTest, SchreibgeschuetzteDateiBleibt) {
+  const fs::path datei = ordner_ / "geschuetzt.png";
+  std::ofstream(datei) << "alt";
+  fs::permissions(datei, fs::perms::owner_read);
+  if (access(datei.c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anyway";
+  std::string fehler;
+  EXPECT_FALSE(SchreibePng(Bitmap(4, 3), datei, fehler));
+  EXPECT_EQ(fehler, "Die PNG-Datei „" + datei.string() +
+                        "“ kann nicht geschrieben werden: keine Schreibberechtigung.");
+  EXPECT_EQ(fs::file_size(datei), 3u);
+}
+
 }  // namespace
 }  // namespace velmora
