@@ -312,16 +312,58 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (Brush.Style == PinselStil::Solid)
-    Malen(bitmap_, x, y, Pos{x} + TextWidth(text), Pos{y} + schrift_.Zeilenhoehe(), Brush.Color,
-          StiftModus::Copy);
+  if (Brush.Style != PinselStil::Solid) return Glyphen(bitmap_, x, y, text);
+  const int breite = TextWidth(text), hoehe = schrift_.Zeilenhoehe();
+  if (breite > 0 && x >= 0 && y >= 0 && x + breite <= bitmap_.Breite() &&
+      y + hoehe <= bitmap_.Hoehe()) {
+    if (const Bitmap* zelle = Zelle(text, breite, hoehe)) {
+      for (int zeile = 0; zeile < hoehe; ++zeile)
+        std::memcpy(&bitmap_.Pixel(x, y + zeile), zelle->Daten() + zeile * breite,
+                    static_cast<std::size_t>(breite) * sizeof(Farbe));
+      return;
+    }
+  }
+  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, Brush.Color, StiftModus::Copy);
+  Glyphen(bitmap_, x, y, text);
+}
+
+const Bitmap* Canvas::Zelle(std::string_view text, int breite, int hoehe) {
+  auto stelle = beschriftungen_.find(text);
+  if (stelle != beschriftungen_.end() && stelle->second.pinsel == Brush.Color &&
+      stelle->second.schrift == FontColor)
+    return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
+  // Labels from the file (the own object's name) could make the cache grow without end.
+  constexpr std::size_t kHoechstens = 512;
+  if (beschriftungen_.size() >= kHoechstens) beschriftungen_.clear(), stelle = beschriftungen_.end();
+  Beschriftung b{Brush.Color, FontColor, std::nullopt};
+  bool passt = true;
+  std::string_view rest = text;
+  for (int stift = 0; !rest.empty();) {
+    const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(rest));
+    if (g.breite > 0 && g.hoehe > 0)
+      passt = passt && stift + g.links >= 0 && g.oben >= 0 && stift + g.links + g.breite <= breite &&
+              g.oben + g.hoehe <= hoehe;
+    stift += g.vorschub;
+  }
+  if (passt) {
+    b.zelle.emplace(breite, hoehe, Brush.Color);
+    Glyphen(*b.zelle, 0, 0, text);
+  }
+  if (stelle != beschriftungen_.end())
+    stelle->second = std::move(b);
+  else
+    stelle = beschriftungen_.emplace(std::string(text), std::move(b)).first;
+  return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
+}
+
+void Canvas::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
   Pos stift = x;
   while (!text.empty()) {
     const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(text));
     const Pos l = stift + g.links, t = Pos{y} + g.oben;
     stift += g.vorschub;
     // Most of a glyph's box is empty or fully covered; only the anti-aliased edge is blended.
-    JedeZeile(bitmap_, l, t, l + g.breite, t + g.hoehe, [&](Farbe* zeile, int x0, int x1, int py) {
+    JedeZeile(ziel, l, t, l + g.breite, t + g.hoehe, [&](Farbe* zeile, int x0, int x1, int py) {
       const std::uint8_t* deckung = g.deckung.data() + (py - t) * g.breite;
       for (int px = x0; px < x1; ++px) {
         const unsigned d = deckung[px - l];

@@ -4,7 +4,11 @@
 // clipped to the bitmap.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "charts/bitmap.h"
 #include "charts/spaltenflaeche.h"
@@ -57,6 +61,26 @@ class Canvas {
   Bitmap& Ziel() { return bitmap_; }
 
  private:
+  // Blends the glyphs of `text` in the font colour onto `ziel`, the pen at (x, y).
+  void Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const;
+  // The pixels of the cell of a label drawn with a solid brush, or nullptr when its glyphs reach
+  // out of the cell (those pixels are blended with what lies beside it).
+  const Bitmap* Zelle(std::string_view text, int breite, int hoehe);
+
+  // A label drawn with a solid brush is the same block of pixels wherever it stands, and the
+  // charts draw the same few dozen labels every time: each is drawn once into a cell of its own
+  // and copied from there. A cell is kept with the brush and font colours it was drawn in.
+  struct Beschriftung {
+    Farbe pinsel;
+    Farbe schrift;
+    std::optional<Bitmap> zelle;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Beschriftung, TextHash, std::equal_to<>> beschriftungen_;
+
   Bitmap& bitmap_;
   const Schrift& schrift_;
   int penX_ = 0;

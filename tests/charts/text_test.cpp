@@ -60,6 +60,40 @@ TEST(Text, GlyphenInDerFarbeUeberblendetOhneZelleBeiKlaremPinsel) {
   EXPECT_GT(teils, 10);  // grey-scale anti-aliasing
 }
 
+// A label drawn with a solid brush comes from a cell drawn once; drawn again, in other colours,
+// over other pixels or cut at the edge, it must show what the cell and its glyphs give when
+// drawn in place (a filled cell, then the glyphs with a clear brush).
+TEST(Text, WiederholteBeschriftungWieFrischGezeichnet) {
+  const Schrift& s = TestSchrift();
+  struct Farben {
+    Farbe pinsel, schrift;
+  };
+  const Farben farben[] = {
+      {kWeiss, kSchwarz}, {kWeiss, Rgb(255, 0, 0)}, {Rgb(0, 0, 255), Rgb(255, 0, 0)}, {kWeiss, kSchwarz}};
+  const int orte[][2] = {{5, 3}, {40, 9}, {-4, 2}, {100, 20}};
+  for (const char* text : {"Jan", "jäh", "15:00", "Mär 18:00 gÿ", "j"}) {
+    Bitmap mitZelle(110, 30), frisch(110, 30);
+    Canvas c(mitZelle, s), f(frisch, s);
+    for (const Farben& farbe : farben)
+      for (const auto& [x, y] : orte) {
+        SCOPED_TRACE(std::string(text) + " bei " + std::to_string(x) + "," + std::to_string(y));
+        // Something below the cell, so a missed or extra pixel shows.
+        for (Bitmap* b : {&mitZelle, &frisch})
+          for (int i = 0; i < b->Breite(); i += 3) b->Pixel(i, (i / 3) % b->Hoehe()) = Rgb(0, 200, 0);
+        c.Brush.Color = f.Brush.Color = farbe.pinsel;
+        c.FontColor = f.FontColor = farbe.schrift;
+        c.TextOut(x, y, text);
+        f.Brush.Style = PinselStil::Solid;
+        f.FillRect(x, y, x + f.TextWidth(text), y + s.Zeilenhoehe());
+        f.Brush.Style = PinselStil::Clear;
+        f.TextOut(x, y, text);
+        for (int py = 0; py < mitZelle.Hoehe(); ++py)
+          for (int px = 0; px < mitZelle.Breite(); ++px)
+            ASSERT_EQ(mitZelle.Pixel(px, py), frisch.Pixel(px, py)) << px << "," << py;
+      }
+  }
+}
+
 TEST(Text, UnbekannteUndKaputteZeichenAlsFragezeichen) {
   const Schrift& s = TestSchrift();
   const int frage = s.TextBreite("?");
