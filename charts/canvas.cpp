@@ -92,7 +92,6 @@ struct Muster {
 };
 constexpr Muster kStrich{18, 24};
 constexpr Muster kPunkt{3, 6};
-constexpr int kMusterZyklus = 24;  // a multiple of both periods, so the position can wrap
 
 // Walks the 8-connected outline of the ellipse filling the box [x0, x1] × [y0, y1] (inclusive,
 // x0 ≤ x1, y0 ≤ y1): f(xl, xr, y) for each mirrored pair of outline pixels on row y. The outline
@@ -135,7 +134,7 @@ void EllipsenUmriss(Pos x0, Pos y0, Pos x1, Pos y1, F&& f) {
 void Canvas::MoveTo(int x, int y) {
   penX_ = x;
   penY_ = y;
-  musterPos_ = 0;
+  musterWeg_ = 0;
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -152,13 +151,13 @@ void Canvas::LineTo(int x, int y) {
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
   if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
       std::max<Pos>(y0, y) + w <= 0 || std::min<Pos>(y0, y) >= bitmap_.Hoehe()) {
-    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    musterWeg_ += schritte;
     return;
   }
   // A solid horizontal or vertical line is one rectangle: the union of its stamps. The charts
   // are mostly made of such lines (areas and shades are drawn column by column).
   if (muster == nullptr && (dx == 0 || dy == 0)) {
-    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    musterWeg_ += schritte;
     if (schritte == 0) return;
     const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
     const Pos yo = y0 <= y ? y0 : Pos{y} + 1, yu = y0 <= y ? Pos{y} - 1 : y0;
@@ -179,7 +178,7 @@ void Canvas::LineTo(int x, int y) {
   if (muster == nullptr && !maske && w <= 2 && std::min<Pos>(x0, x) >= 0 &&
       std::min<Pos>(y0, y) >= 0 && std::max<Pos>(x0, x) + w <= bitmap_.Breite() &&
       std::max<Pos>(y0, y) + w <= bitmap_.Hoehe()) {
-    musterPos_ = static_cast<int>((musterPos_ + schritte) % kMusterZyklus);
+    musterWeg_ += schritte;
     const std::ptrdiff_t zeile = bitmap_.Breite();
     const Farbe farbe = Pen.Color;
     for (Pos k = 0; k < schritte; ++k, weiter()) {
@@ -198,8 +197,8 @@ void Canvas::LineTo(int x, int y) {
     p = maske ? (p & farbe) : farbe;
   };
   for (Pos k = 0; k < schritte; ++k, weiter()) {
-    const bool an = muster == nullptr || musterPos_ % muster->periode < muster->an;
-    musterPos_ = (musterPos_ + 1) % kMusterZyklus;
+    const bool an = muster == nullptr || musterWeg_ % muster->periode < muster->an;
+    ++musterWeg_;
     if (an)
       punkt(px, py, Pen.Color, w);
     else if (lueckenMalen)

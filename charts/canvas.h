@@ -4,6 +4,7 @@
 // clipped to the bitmap.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,7 +86,7 @@ class Canvas {
   const Schrift& schrift_;
   int penX_ = 0;
   int penY_ = 0;
-  int musterPos_ = 0;  // position along a dashed or dotted path since MoveTo
+  std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };
 
 }  // namespace velmora
