@@ -9,6 +9,10 @@ namespace velmora {
 
 namespace {
 
+// x brought into [−180, 180] by whole turns, as std::remainder(x, 360) does; an angle already
+// there, as nearly every one is, is returned without the library call.
+double AufHalbenUmlauf(double x) { return x >= -180 && x <= 180 ? x : std::remainder(x, 360.0); }
+
 // Elongation in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (the
 // planet passing opposition) are interpolated the short way round, through 180° and not
 // through 0°.
@@ -16,8 +20,8 @@ std::optional<double> ElongationAm(const PlanetTabelle& tab, Nachbarn k, double 
   const auto [k1, k2] = k;
   if (k1 == 0) return std::nullopt;
   const double e1 = tab[k1].ElongGrad;
-  const double e2 = e1 + std::remainder(tab[k2].ElongGrad - e1, 360.0);
-  return std::remainder(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2), 360.0);
+  const double e2 = e1 + AufHalbenUmlauf(tab[k2].ElongGrad - e1);
+  return AufHalbenUmlauf(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2));
 }
 
 }  // namespace
