@@ -32,7 +32,7 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF >/dev/null
 	cmake --build build-bench --target charts_bench start_bench
 	build-bench/bench/charts/charts_bench
-	build-bench/bench/start/start_bench
+	build-bench/bench/start/start_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # The program starts on the shipped example site; this year's file is made first if it is missing.
 run: build

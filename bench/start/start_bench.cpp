@@ -115,15 +115,20 @@ void BM_Einlesen(benchmark::State& state) {
 }
 BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 
-// The console output, and the mean real and processor time per iteration of each benchmark for
-// the ratio. On a machine shared with other work the processor time is the steadier figure.
+// The console output, and the real and processor time per iteration of each benchmark for the
+// ratio. On a machine shared with other work the processor time is the steadier figure.
 class MitVerhaeltnis : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
-        zeiten_[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+    // With repetitions (as `make bench` runs them) the median counts, else the single run.
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      const bool einzeln = r.run_type == Run::RT_Iteration && r.iterations > 0;
+      if (median || (einzeln && !zeiten_.contains(r.run_name.str())))
+        zeiten_[r.run_name.str()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+    }
   }
   // BM_Neuberechnung / BM_Boden in real and processor time, or nullopt when either did not run.
   std::optional<std::pair<double, double>> Verhaeltnis() const {
