@@ -137,7 +137,7 @@ void Canvas::MoveTo(int x, int y) {
   musterWeg_ = 0;
 }
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::LinieAllgemein(int x, int y) {
   const Pos x0 = penX_, y0 = penY_;
   penX_ = x;
   penY_ = y;
@@ -173,21 +173,6 @@ void Canvas::LineTo(int x, int y) {
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
   };
-  // The curves: a solid pen of width 1 or 2 in copy mode on a path whose stamps all lie inside
-  // the bitmap need neither clipping nor pattern per point.
-  if (muster == nullptr && !maske && w <= 2 && std::min<Pos>(x0, x) >= 0 &&
-      std::min<Pos>(y0, y) >= 0 && std::max<Pos>(x0, x) + w <= bitmap_.Breite() &&
-      std::max<Pos>(y0, y) + w <= bitmap_.Hoehe()) {
-    musterWeg_ += schritte;
-    const std::ptrdiff_t zeile = bitmap_.Breite();
-    const Farbe farbe = Pen.Color;
-    for (Pos k = 0; k < schritte; ++k, weiter()) {
-      Farbe* p = bitmap_.Daten() + py * zeile + px;
-      p[0] = farbe;
-      if (w == 2) p[1] = p[zeile] = p[zeile + 1] = farbe;
-    }
-    return;
-  }
   const bool lueckenMalen = Brush.Style == PinselStil::Solid;
   // One path point: a single pixel for the common width 1, else the stamp.
   const auto punkt = [&](Pos qx, Pos qy, Farbe farbe, int breite) {

@@ -4,6 +4,8 @@
 // clipped to the bitmap.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,7 +49,9 @@ class Canvas {
   // at (x, y). Width 2 stamps a 2 × 2 square (x..x+1, y..y+1) at every point of the path.
   // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
   // gaps take the brush colour when the brush is solid and stay untouched when it is clear.
-  void LineTo(int x, int y);
+  void LineTo(int x, int y) {
+    if (!Kurvenstueck(x, y)) LinieAllgemein(x, y);
+  }
   // Brush colour over [l, r) × [t, b).
   void FillRect(int l, int t, int r, int b);
   // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
@@ -62,6 +66,13 @@ class Canvas {
   Bitmap& Ziel() { return bitmap_; }
 
  private:
+  // The curves' lines, inline because the charts draw some 15,000 of them per year, most one
+  // column long: a solid pen of width 1 or 2 in copy mode on a path whose stamps all lie inside
+  // the bitmap needs neither clipping nor pattern per point. False, with nothing done, for
+  // every other line, which LinieAllgemein draws, and for the long horizontal and vertical
+  // lines of the grids, which it paints faster as rectangles.
+  bool Kurvenstueck(int x, int y);
+  void LinieAllgemein(int x, int y);
   // Blends the glyphs of `text` in the font colour onto `ziel`, the pen at (x, y).
   void Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const;
   // The pixels of the cell of a label drawn with a solid brush, or nullptr when its glyphs reach
@@ -88,5 +99,34 @@ class Canvas {
   int penY_ = 0;
   std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };
+
+inline bool Canvas::Kurvenstueck(int x, int y) {
+  const int x0 = penX_, y0 = penY_, w = Pen.Width;
+  if (Pen.Mode != StiftModus::Copy || (w != 2 && (w != 1 || Pen.Style != StiftStil::Solid)))
+    return false;
+  const int breite = bitmap_.Breite();
+  if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > breite - w ||
+      std::max(y0, y) > bitmap_.Hoehe() - w)
+    return false;
+  // Bresenham from (x0, y0) up to, not including, (x, y).
+  const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y0 - y : y - y0;
+  const int schritte = std::max(dx, -dy);
+  if ((dx == 0 || dy == 0) && schritte > 1) return false;
+  penX_ = x;
+  penY_ = y;
+  musterWeg_ += schritte;
+  const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? breite : -std::ptrdiff_t{breite};
+  const Farbe farbe = Pen.Color;
+  Farbe* p = bitmap_.Daten() + static_cast<std::ptrdiff_t>(y0) * breite + x0;
+  int err = dx + dy;
+  for (int k = 0; k < schritte; ++k) {
+    p[0] = farbe;
+    if (w == 2) p[1] = p[breite] = p[breite + 1] = farbe;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, p += sx;
+    if (e2 <= dx) err += dx, p += sy;
+  }
+  return true;
+}
 
 }  // namespace velmora
