@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "charts/schrift.h"
 #include "charts/utf8.h"
@@ -214,83 +216,84 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
 
 void Canvas::Flaeche(const Spaltenflaeche& f) {
   const int x0 = std::max(f.Von(), 0), x1 = std::min(f.Bis(), bitmap_.Breite());
-  if (x0 >= x1) return;
-  // The strokes column by column into flat rows of start and length, so that the loop over a
-  // pixel row below is two unsigned comparisons and bit masks per pixel without a branch, which
-  // the compiler turns into vector code. An unused stroke has length 0.
+  const int hoehe = bitmap_.Hoehe();
+  if (x0 >= x1 || hoehe <= 0) return;
+  // Painted row by row, because the bitmap is stored row by row. Which columns a row covers
+  // changes only where a stroke begins or ends, so the stroke ends are sorted by row (counting
+  // sort) and each row is painted as the runs of covered columns, recounted only after a row
+  // with an end. The Moon's steep edges make nearly every pixel of a 16-column block an edge
+  // pixel, so testing each pixel against its column's strokes cost three times as much.
   constexpr int n = Spaltenflaeche::kSpalten;
-  std::array<std::uint32_t, n> oben1{}, laenge1{}, oben2{}, laenge2{};
+  constexpr int kWoerter = (n + 63) / 64;
+  // The ends sorted by row, `abZeile` counting them; a stroke may end on row `hoehe`, just below
+  // the bitmap, and the sort's passes use two slots more.
+  std::vector<int> abZeile(static_cast<std::size_t>(hoehe) + 3, 0);
+  // A stroke end: the column times two, plus one where the stroke begins.
+  std::array<std::uint16_t, n * Spaltenflaeche::kJeSpalte * 2> enden;
   std::array<Farbe, n> farbe{};
-  int y0 = bitmap_.Hoehe(), y1 = 0;
-  for (int x = x0; x < x1; ++x) {
-    const Spaltenflaeche::Spalte& s = f.An(x);
-    const auto i = static_cast<std::size_t>(x);
-    const auto strich = [&](int k, std::uint32_t& oben, std::uint32_t& laenge) {
-      const auto ki = static_cast<std::size_t>(k);
-      oben = static_cast<std::uint32_t>(s.oben[ki]);
-      laenge = static_cast<std::uint32_t>(s.unten[ki] - s.oben[ki]);
-      y0 = std::min(y0, s.oben[ki]);
-      y1 = std::max(y1, s.unten[ki]);
-    };
-    if (s.anzahl > 0) strich(0, oben1[i], laenge1[i]);
-    if (s.anzahl > 1) strich(1, oben2[i], laenge2[i]);
-    farbe[i] = s.farbe;
-  }
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, bitmap_.Hoehe());
-  // The columns in blocks of 16 (one cache line of a row): a row skips a block that none of
-  // the block's strokes reaches, and paints a block that all of its first strokes cover without
-  // looking at the strokes; only the rows along the area's edges are compared pixel by pixel.
-  constexpr int kBlock = 16;
-  struct Block {
-    int oben, unten;          // rows some stroke of the block reaches
-    int voll = 0, vollBis = 0;  // rows every column's first stroke covers
-  };
-  std::array<Block, (n + kBlock - 1) / kBlock> bloecke;
-  const int b0 = x0 / kBlock, b1 = (x1 + kBlock - 1) / kBlock;
-  for (int b = b0; b < b1; ++b) {
-    Block& bl = bloecke[static_cast<std::size_t>(b)];
-    bl.oben = bitmap_.Hoehe(), bl.unten = 0;
-    const int von = std::max(b * kBlock, x0), bis = std::min(b * kBlock + kBlock, x1);
-    bool alleGestrichen = true;
-    int voll = 0, vollBis = bitmap_.Hoehe();
-    for (int x = von; x < bis; ++x) {
+  int y0 = hoehe, y1 = 0;
+  const auto jedesEnde = [&](auto&& g) {
+    for (int x = x0; x < x1; ++x) {
       const Spaltenflaeche::Spalte& s = f.An(x);
-      alleGestrichen = alleGestrichen && s.anzahl > 0;
-      if (s.anzahl > 0) voll = std::max(voll, s.oben[0]), vollBis = std::min(vollBis, s.unten[0]);
       for (int k = 0; k < s.anzahl; ++k) {
-        bl.oben = std::min(bl.oben, s.oben[static_cast<std::size_t>(k)]);
-        bl.unten = std::max(bl.unten, s.unten[static_cast<std::size_t>(k)]);
+        const auto ki = static_cast<std::size_t>(k);
+        const int oben = std::max(s.oben[ki], 0), unten = std::min(s.unten[ki], hoehe);
+        if (oben >= unten) continue;
+        g(oben, 2 * x + 1);
+        g(unten, 2 * x);
       }
     }
-    if (alleGestrichen) bl.voll = voll, bl.vollBis = vollBis;
-  }
+  };
+  jedesEnde([&](int zeile, int) { ++abZeile[static_cast<std::size_t>(zeile) + 2]; });
+  for (std::size_t i = 2; i < abZeile.size(); ++i) abZeile[i] += abZeile[i - 1];
+  jedesEnde([&](int zeile, int ende) {
+    enden[static_cast<std::size_t>(abZeile[static_cast<std::size_t>(zeile) + 1]++)] =
+        static_cast<std::uint16_t>(ende);
+    y0 = std::min(y0, zeile);
+    y1 = std::max(y1, zeile);
+  });
+  for (int x = x0; x < x1; ++x) farbe[static_cast<std::size_t>(x)] = f.An(x).farbe;
+  // Now abZeile[y] is where the ends of row y begin in `enden`, abZeile[y + 1] where they stop.
+
+  std::array<std::uint8_t, n> striche{};  // strokes covering the column in the current row
+  std::array<std::uint64_t, kWoerter> innen{};
+  struct Lauf {
+    int von, bis;
+  };
+  std::array<Lauf, n / 2 + 1> laeufe;
+  int anzahl = 0;
   const std::uint32_t maske = Pen.Mode == StiftModus::Mask ? ~0u : 0u;
   for (int y = y0; y < y1; ++y) {
+    const auto von = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y)]);
+    const auto bis = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y) + 1]);
+    if (von != bis) {
+      for (std::size_t e = von; e < bis; ++e) {
+        const auto x = static_cast<std::size_t>(enden[e] / 2);
+        const int an = (enden[e] & 1) ? ++striche[x] : --striche[x];
+        const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+        innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
+      }
+      anzahl = 0;
+      for (int w = 0; w < kWoerter; ++w) {
+        std::uint64_t wort = innen[static_cast<std::size_t>(w)];
+        while (wort != 0) {
+          const int a = std::countr_zero(wort);
+          const int laenge = std::countr_one(wort >> a);
+          const int start = 64 * w + a;
+          if (anzahl > 0 && laeufe[static_cast<std::size_t>(anzahl - 1)].bis == start)
+            laeufe[static_cast<std::size_t>(anzahl - 1)].bis += laenge;
+          else
+            laeufe[static_cast<std::size_t>(anzahl++)] = {start, start + laenge};
+          wort = a + laenge >= 64 ? 0 : wort & (~std::uint64_t{0} << (a + laenge));
+        }
+      }
+    }
+    // Copy: the column's colour. Mask: the old pixel AND the column's colour.
     Farbe* zeile = &bitmap_.Pixel(0, y);
-    const auto yu = static_cast<std::uint32_t>(y);
-    for (int b = b0; b < b1; ++b) {
-      const Block& bl = bloecke[static_cast<std::size_t>(b)];
-      if (y < bl.oben || y >= bl.unten) continue;
-      const int von = std::max(b * kBlock, x0), bis = std::min(b * kBlock + kBlock, x1);
-      // Copy: the colour where inside. Mask: the old pixel AND the colour where inside.
-      if (y >= bl.voll && y < bl.vollBis) {
-        for (int x = von; x < bis; ++x)
-          zeile[x] = farbe[static_cast<std::size_t>(x)] & (zeile[x] | ~maske);
-        continue;
-      }
-      for (int x = von; x < bis; ++x) {
-        const auto i = static_cast<std::size_t>(x);
-        // All ones where the pixel lies in one of the column's strokes (y − oben wraps round for
-        // rows above a stroke, so one comparison checks both ends).
-        const auto in = [&](const auto& oben, const auto& laenge) {
-          return static_cast<std::uint32_t>(yu - oben[i] < laenge[i]);
-        };
-        const std::uint32_t innen = 0u - (in(oben1, laenge1) | in(oben2, laenge2));
-        const Farbe alt = zeile[x];
-        const Farbe neu = farbe[i] & (alt | ~maske);
-        zeile[x] = (neu & innen) | (alt & ~innen);
-      }
+    for (int l = 0; l < anzahl; ++l) {
+      const Lauf lauf = laeufe[static_cast<std::size_t>(l)];
+      for (int x = lauf.von; x < lauf.bis; ++x)
+        zeile[x] = farbe[static_cast<std::size_t>(x)] & (zeile[x] | ~maske);
     }
   }
 }

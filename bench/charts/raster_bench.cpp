@@ -1,5 +1,6 @@
 // The cost of the raster layer: clearing the six charts, a chart's worth of curves, grid lines
-// and labels, loading the font (from Debian's file and through fontconfig), and writing one PNG.
+// and labels, an area like the Moon's shade, loading the font (from Debian's file and through
+// fontconfig), and writing one PNG.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -78,6 +79,25 @@ void BM_SechsDiagrammeZeichnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SechsDiagrammeZeichnen)->Unit(benchmark::kMicrosecond);
+
+// An area like the Moon's shade: a stroke per plot column between two steep curves, its colour
+// changing from column to column, laid over the chart in mask mode.
+void BM_MondSchatten(benchmark::State& state) {
+  Bitmap b(BildBreite, BildHoehe);
+  Canvas c(b, test::TestSchrift());
+  Spaltenflaeche schatten;
+  for (int j = 0; j <= PlotBreite; ++j) {
+    const int oben = 150 + static_cast<int>(100 * std::sin(j * 0.2));
+    const int unten = 300 + static_cast<int>(100 * std::sin(j * 0.2 + 1));
+    schatten.Strich(RandLinks + j, oben, unten, Rgb(248, 248 - j % 48, 248 - j % 224));
+  }
+  c.Pen.Mode = StiftModus::Mask;
+  for (auto _ : state) {
+    c.Flaeche(schatten);
+    benchmark::DoNotOptimize(b.Daten());
+  }
+}
+BENCHMARK(BM_MondSchatten)->Unit(benchmark::kMicrosecond);
 
 void BM_TausendBeschriftungen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);

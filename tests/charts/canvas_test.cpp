@@ -179,6 +179,66 @@ TEST(CanvasLinie, MaskeVerUndetMitDerStiftfarbe) {
   EXPECT_EQ(b.Pixel(15, 5), kMond);
 }
 
+bool GleicheBilder(const Bitmap& a, const Bitmap& b) {
+  return a.Breite() == b.Breite() && a.Hoehe() == b.Hoehe() &&
+         std::equal(a.Daten(), a.Daten() + a.Breite() * a.Hoehe(), b.Daten());
+}
+
+// Lines wholly inside the bitmap take a shorter way than clipped ones or masked ones. On white,
+// masking with the pen colour gives the pen colour (once or many times over), so the masked
+// polyline shows what the short way must paint, for every direction and length of step.
+TEST(CanvasLinie, KurzerWegMaltWieDerAllgemeine) {
+  for (int breite : {1, 2}) {
+    Bitmap kurz(90, 70), allgemein(90, 70);
+    Canvas k(kurz, TestSchrift()), a(allgemein, TestSchrift());
+    a.Pen.Mode = StiftModus::Mask;
+    unsigned zufall = 12345;
+    const auto naechste = [&](int bis) { return static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % bis; };
+    for (Canvas* c : {&k, &a}) c->Pen.Width = breite, c->Pen.Color = kGruen, c->MoveTo(45, 35);
+    for (int i = 0; i < 400; ++i) {
+      // Mostly short steps as in a curve, now and then a long jump across the bitmap.
+      const int x = i % 10 == 0 ? naechste(89) : std::clamp(45 + naechste(11) - 5 + i % 30, 0, 88);
+      const int y = naechste(69);
+      k.LineTo(x, y);
+      a.LineTo(x, y);
+    }
+    EXPECT_TRUE(GleicheBilder(kurz, allgemein)) << "Breite " << breite;
+  }
+}
+
+// An area paints the pixels its strokes would paint one by one with MoveTo and LineTo, in copy
+// and in mask mode, with two strokes in a column that overlap, strokes beyond the top and the
+// bottom, and columns beyond the right edge of a narrow bitmap.
+TEST(CanvasFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
+  for (StiftModus modus : {StiftModus::Copy, StiftModus::Mask}) {
+    Bitmap flaeche(150, 60), striche(150, 60);
+    Canvas f(flaeche, TestSchrift()), s(striche, TestSchrift());
+    for (Canvas* c : {&f, &s}) {
+      for (int x = 0; x < 150; x += 7) {
+        c->Brush.Color = Rgb(128 + x % 128, 200, 96);
+        c->FillRect(x, 0, x + 4, 60);
+      }
+      c->Pen.Mode = modus;
+    }
+    Spaltenflaeche area;
+    unsigned zufall = 777;
+    const auto naechste = [&](int bis) { return static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % bis; };
+    for (int x = 2; x < 200; ++x) {
+      if (x % 13 == 0) continue;  // a gap in the area
+      const Farbe farbe = Rgb(248, 248 - x % 48, 248 - x % 224);
+      s.Pen.Color = farbe;
+      for (int k = 0; k < 1 + x % 2; ++k) {
+        const int y0 = naechste(80) - 10, y1 = naechste(80) - 10;
+        area.Strich(x, y0, y1, farbe);
+        s.MoveTo(x, y0);
+        s.LineTo(x, y1);
+      }
+    }
+    f.Flaeche(area);
+    EXPECT_TRUE(GleicheBilder(flaeche, striche)) << (modus == StiftModus::Mask ? "Maske" : "Kopie");
+  }
+}
+
 TEST(CanvasFlaechen, FillRectOhneRechteUndUntereKante) {
   Bitmap b(12, 12);
   Canvas c(b, TestSchrift());
