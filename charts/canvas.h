@@ -118,13 +118,18 @@ inline bool Canvas::Kurvenstueck(int x, int y) {
   const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? breite : -std::ptrdiff_t{breite};
   const Farbe farbe = Pen.Color;
   Farbe* p = bitmap_.Daten() + static_cast<std::ptrdiff_t>(y0) * breite + x0;
-  int err = dx + dy;
-  for (int k = 0; k < schritte; ++k) {
+  // The stamp at each path point; most curve segments are one column wide and one point long.
+  const auto stempel = [&] {
     p[0] = farbe;
     if (w == 2) p[1] = p[breite] = p[breite + 1] = farbe;
+  };
+  if (schritte == 0) return true;
+  stempel();
+  for (int k = 1, err = dx + dy; k < schritte; ++k) {
     const int e2 = 2 * err;
     if (e2 >= dy) err += dy, p += sx;
     if (e2 <= dx) err += dx, p += sy;
+    stempel();
   }
   return true;
 }
