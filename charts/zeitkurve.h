@@ -42,10 +42,11 @@ void ZeichneZeitkurven(Canvas& c, const Lage& lage, const Tab& tabelle,
     const Nachbarn k = lauf.Klammer(datum);
     const auto& a = tabelle[k.k1];
     const auto& b = tabelle[k.k2];
+    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
+    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
     for (std::size_t i = 0; i < N; ++i) {
       const int s = kurven[i].spalte;
-      const double zeit = InterpoliereZeit(datum, a.Datum, b.Datum, a.Zeit(s), b.Zeit(s));
-      hoehen[i][punkte] = ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich);
+      hoehen[i][punkte] = ZeitZuY(InterpoliereZeit(anteil, a.Zeit(s), b.Zeit(s)), korrektur);
     }
     spalteX[punkte++] = x;
   });

@@ -30,23 +30,32 @@ inline int Runde(double v) {
   return static_cast<int>((v + kVerschiebung) - kVerschiebung);
 }
 
-// Height of clock time `zeit` (hours MEZ) on date `datum`: 15:00 is 0, midnight 216, 09:00 432;
-// times after noon count as the evening before. With ohneKorrektur the time scale is ignored
-// (the hour grid stays at clock positions); otherwise MEZ/MESZ adds an hour strictly after the
-// last Sunday in March up to and including the last Sunday in October, and UT subtracts one.
+// The hours the time scale adds to a MEZ time on date `datum`: MEZ/MESZ adds one strictly after
+// the last Sunday in March up to and including the last Sunday in October, UT takes one away;
+// nothing with ohneKorrektur (the hour grid stays at clock positions).
+inline int Zeitkorrektur(bool ohneKorrektur, double datum, ZeitModus modus, const Zeitraum& z) {
+  if (ohneKorrektur) return 0;
+  if (modus == ZeitModus::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
+    return 1;
+  return modus == ZeitModus::Ut ? -1 : 0;
+}
+
+// Height of clock time `zeit` (hours MEZ) with `korrektur` hours of the time scale added:
+// 15:00 is 0, midnight 216, 09:00 432; times after noon count as the evening before. The
+// correction is the same for every time of a date, so a caller converting several asks once.
 // Inline: the visibility chart converts tens of thousands of times per drawing.
-inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z) {
+inline int ZeitZuY(double zeit, int korrektur) {
   if (zeit > 12) zeit -= 24;
-  if (!ohneKorrektur) {
-    if (modus == ZeitModus::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
-      zeit += 1;
-    else if (modus == ZeitModus::Ut)
-      zeit -= 1;
-  }
+  if (korrektur != 0) zeit += korrektur;
   const double h = zeit * ZeitSkala + PlotHoehe * 0.5;
   // Absurd times from a bad file must not overflow the conversion; such heights are clipped anyway.
   if (!(h > -1e6 && h < 1e6)) return h > 0 ? 1000000 : -1000000;
   return Runde(h);
+}
+
+// The same on date `datum` in time scale `modus`.
+inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z) {
+  return ZeitZuY(zeit, Zeitkorrektur(ohneKorrektur, datum, modus, z));
 }
 
 // Bitmap row of a height above the bitmap's bottom edge: 507 − v.

@@ -8,8 +8,9 @@ namespace {
 Fenster Zwischen(const SonnenTabelle& sonne, Nachbarn k, double datum, int abend, int morgen) {
   const SonnenTag& a = sonne[k.k1];
   const SonnenTag& b = sonne[k.k2];
-  return {InterpoliereZeit(datum, a.Datum, b.Datum, a.Zeit(abend), b.Zeit(abend)),
-          InterpoliereZeit(datum, a.Datum, b.Datum, a.Zeit(morgen), b.Zeit(morgen))};
+  const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
+  return {InterpoliereZeit(anteil, a.Zeit(abend), b.Zeit(abend)),
+          InterpoliereZeit(anteil, a.Zeit(morgen), b.Zeit(morgen))};
 }
 }  // namespace
 
