@@ -193,6 +193,46 @@ void Canvas::LinieAllgemein(int x, int y) {
   }
 }
 
+void Canvas::Linienzug(std::span<const Punkt> punkte) {
+  if (punkte.empty()) return;
+  if (Kurvenstift()) {
+    // With the pen and every point inside (stamps included), every segment is inside.
+    const int rechts = bitmap_.Breite() - Pen.Width, unten = bitmap_.Hoehe() - Pen.Width;
+    const auto innen = [&](int x, int y) { return x >= 0 && y >= 0 && x <= rechts && y <= unten; };
+    bool alle = innen(penX_, penY_);
+    for (const Punkt& q : punkte) alle &= innen(q.x, q.y);
+    if (alle) {
+      // Locals, not members: the pixel stores could otherwise change them for all the compiler
+      // knows, and it would load them again after every stamp.
+      const int breite = bitmap_.Breite();
+      const bool breit = Pen.Width == 2;
+      const Farbe farbe = Pen.Color;
+      Farbe* const daten = bitmap_.Daten();
+      int x = penX_, y = penY_;
+      std::int64_t weg = musterWeg_;
+      for (const Punkt& q : punkte) {
+        const int dx = std::abs(q.x - x), dy = std::abs(q.y - y);
+        if ((dx | dy) == 1) {
+          // A step to a neighbouring pixel: the path is its first point alone.
+          Farbe* p = daten + static_cast<std::ptrdiff_t>(y) * breite + x;
+          p[0] = farbe;
+          if (breit) p[1] = p[breite] = p[breite + 1] = farbe;
+        } else {
+          Pfad(x, y, q.x, q.y);
+        }
+        weg += std::max(dx, dy);
+        x = q.x;
+        y = q.y;
+      }
+      penX_ = x;
+      penY_ = y;
+      musterWeg_ = weg;
+      return;
+    }
+  }
+  for (const Punkt& q : punkte) LineTo(q.x, q.y);
+}
+
 void Canvas::FillRect(int l, int t, int r, int b) {
   if (Brush.Style == PinselStil::Solid) Malen(bitmap_, l, t, r, b, Brush.Color, StiftModus::Copy);
 }

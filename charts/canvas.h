@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,11 @@ namespace velmora {
 class Schrift;
 
 enum class StiftStil { Solid, Dash, Dot };
+
+struct Punkt {
+  int x;
+  int y;
+};
 enum class StiftModus { Copy, Mask };  // Mask: new pixel = old pixel AND pen colour
 enum class PinselStil { Solid, Clear };
 
@@ -52,6 +58,9 @@ class Canvas {
   void LineTo(int x, int y) {
     if (!Kurvenstueck(x, y)) LinieAllgemein(x, y);
   }
+  // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
+  // on a curve inside the bitmap is checked once, not at every point.
+  void Linienzug(std::span<const Punkt> punkte);
   // Brush colour over [l, r) × [t, b).
   void FillRect(int l, int t, int r, int b);
   // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
@@ -73,6 +82,15 @@ class Canvas {
   // lines of the grids, which it paints faster as rectangles.
   bool Kurvenstueck(int x, int y);
   void LinieAllgemein(int x, int y);
+  // Whether the pen draws the curves' way: solid (or 2 wide, where styles do not apply), width
+  // 1 or 2, copy mode.
+  bool Kurvenstift() const {
+    return Pen.Mode == StiftModus::Copy &&
+           (Pen.Width == 2 || (Pen.Width == 1 && Pen.Style == StiftStil::Solid));
+  }
+  // Stamps the path from (x0, y0) up to, not including, (x, y) with such a pen; every stamp
+  // lies inside the bitmap. The pen position and the pattern are the caller's.
+  void Pfad(int x0, int y0, int x, int y);
   // Blends the glyphs of `text` in the font colour onto `ziel`, the pen at (x, y).
   void Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const;
   // The pixels of the cell of a label drawn with a solid brush, or nullptr when its glyphs reach
@@ -102,28 +120,34 @@ class Canvas {
 
 inline bool Canvas::Kurvenstueck(int x, int y) {
   const int x0 = penX_, y0 = penY_, w = Pen.Width;
-  if (Pen.Mode != StiftModus::Copy || (w != 2 && (w != 1 || Pen.Style != StiftStil::Solid)))
-    return false;
-  const int breite = bitmap_.Breite();
-  if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > breite - w ||
+  if (!Kurvenstift()) return false;
+  if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > bitmap_.Breite() - w ||
       std::max(y0, y) > bitmap_.Hoehe() - w)
     return false;
-  // Bresenham from (x0, y0) up to, not including, (x, y).
-  const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y0 - y : y - y0;
-  const int schritte = std::max(dx, -dy);
-  if ((dx == 0 || dy == 0) && schritte > 1) return false;
+  const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y - y0 : y0 - y;
+  if ((dx == 0 || dy == 0) && std::max(dx, dy) > 1) return false;
+  Pfad(x0, y0, x, y);
   penX_ = x;
   penY_ = y;
-  musterWeg_ += schritte;
+  musterWeg_ += std::max(dx, dy);
+  return true;
+}
+
+inline void Canvas::Pfad(int x0, int y0, int x, int y) {
+  // Bresenham; the path points are max(dx, dy), the end point not among them.
+  const int breite = bitmap_.Breite();
+  const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y0 - y : y - y0;
+  const int schritte = std::max(dx, -dy);
+  if (schritte == 0) return;
   const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? breite : -std::ptrdiff_t{breite};
   const Farbe farbe = Pen.Color;
+  const bool breit = Pen.Width == 2;
   Farbe* p = bitmap_.Daten() + static_cast<std::ptrdiff_t>(y0) * breite + x0;
   // The stamp at each path point; most curve segments are one column wide and one point long.
   const auto stempel = [&] {
     p[0] = farbe;
-    if (w == 2) p[1] = p[breite] = p[breite + 1] = farbe;
+    if (breit) p[1] = p[breite] = p[breite + 1] = farbe;
   };
-  if (schritte == 0) return true;
   stempel();
   for (int k = 1, err = dx + dy; k < schritte; ++k) {
     const int e2 = 2 * err;
@@ -131,7 +155,6 @@ inline bool Canvas::Kurvenstueck(int x, int y) {
     if (e2 <= dx) err += dx, p += sy;
     stempel();
   }
-  return true;
 }
 
 }  // namespace velmora

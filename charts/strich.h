@@ -4,6 +4,9 @@
 // along the plot's edge. Points on the top or bottom line count as inside.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "charts/canvas.h"
 #include "charts/geometrie.h"
 
@@ -13,26 +16,42 @@ class Strich {
  public:
   // With `unterbrechen` false the polyline is never broken.
   explicit Strich(Canvas& c, bool unterbrechen = true) : c_(c), unterbrechen_(unterbrechen) {}
+  // The points are drawn in pieces; the last piece when the stroke ends.
+  ~Strich() { Zeichnen(); }
+  Strich(const Strich&) = delete;
+  Strich& operator=(const Strich&) = delete;
 
   // The next point, at bitmap column x and height h above the plot's bottom line.
   void Punkt(int x, int h) {
     const int y = ZeileVonHoehe(h);
-    if (abgesetzt_)
+    if (abgesetzt_) {
+      Zeichnen();
       c_.MoveTo(x, y);
-    else
-      c_.LineTo(x, y);
+    } else {
+      if (anzahl_ == puffer_.size()) Zeichnen();
+      puffer_[anzahl_++] = {x, y};
+    }
     abgesetzt_ = unterbrechen_ && (h < 0 || h > PlotHoehe);
   }
   // Starts a new stroke at (x, h) wherever that lies, so the next point is joined to it.
   void Ansetzen(int x, int h) {
+    Zeichnen();
     c_.MoveTo(x, ZeileVonHoehe(h));
     abgesetzt_ = false;
   }
 
  private:
+  // Draws the points collected since the last MoveTo or piece, from where the pen stands.
+  void Zeichnen() {
+    c_.Linienzug({puffer_.data(), anzahl_});
+    anzahl_ = 0;
+  }
+
   Canvas& c_;
   bool unterbrechen_;
   bool abgesetzt_ = true;
+  std::array<velmora::Punkt, 128> puffer_;
+  std::size_t anzahl_ = 0;
 };
 
 }  // namespace velmora

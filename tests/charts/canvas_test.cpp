@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "tests/support/test_schrift.h"
 
@@ -184,25 +185,35 @@ bool GleicheBilder(const Bitmap& a, const Bitmap& b) {
          std::equal(a.Daten(), a.Daten() + a.Breite() * a.Hoehe(), b.Daten());
 }
 
-// Lines wholly inside the bitmap take a shorter way than clipped ones or masked ones. On white,
-// masking with the pen colour gives the pen colour (once or many times over), so the masked
-// polyline shows what the short way must paint, for every direction and length of step.
-TEST(CanvasLinie, KurzerWegMaltWieDerAllgemeine) {
+// Lines wholly inside the bitmap take shorter ways than clipped ones or masked ones, one line at
+// a time or a whole curve at once. On white, masking with the pen colour gives the pen colour
+// (once or many times over), so the masked polyline shows what the short ways must paint, for
+// every direction and length of step.
+TEST(CanvasLinie, KurzeWegeMalenWieDerAllgemeine) {
   for (int breite : {1, 2}) {
-    Bitmap kurz(90, 70), allgemein(90, 70);
-    Canvas k(kurz, TestSchrift()), a(allgemein, TestSchrift());
+    Bitmap einzeln(90, 70), zug(90, 70), allgemein(90, 70);
+    Canvas e(einzeln, TestSchrift()), z(zug, TestSchrift()), a(allgemein, TestSchrift());
     a.Pen.Mode = StiftModus::Mask;
+    for (Canvas* c : {&e, &z, &a}) c->Pen.Width = breite, c->Pen.Color = kGruen, c->MoveTo(45, 35);
     unsigned zufall = 12345;
-    const auto naechste = [&](int bis) { return static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % bis; };
-    for (Canvas* c : {&k, &a}) c->Pen.Width = breite, c->Pen.Color = kGruen, c->MoveTo(45, 35);
-    for (int i = 0; i < 400; ++i) {
-      // Mostly short steps as in a curve, now and then a long jump across the bitmap.
-      const int x = i % 10 == 0 ? naechste(89) : std::clamp(45 + naechste(11) - 5 + i % 30, 0, 88);
-      const int y = naechste(69);
-      k.LineTo(x, y);
-      a.LineTo(x, y);
+    const auto naechste = [&](int bis) {
+      return static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % bis;
+    };
+    // Mostly steps of a curve, a column to the side and up to five rows up or down, now and then
+    // a long jump across the bitmap.
+    std::vector<Punkt> punkte;
+    Punkt p{45, 35};
+    for (int i = 0; i < 600; ++i) {
+      if (i % 25 == 0)
+        p = {naechste(89), naechste(69)};
+      else
+        p = {std::clamp(p.x + naechste(3) - 1, 0, 88), std::clamp(p.y + naechste(11) - 5, 0, 68)};
+      punkte.push_back(p);
     }
-    EXPECT_TRUE(GleicheBilder(kurz, allgemein)) << "Breite " << breite;
+    for (const Punkt& p : punkte) e.LineTo(p.x, p.y), a.LineTo(p.x, p.y);
+    z.Linienzug(punkte);
+    EXPECT_TRUE(GleicheBilder(einzeln, allgemein)) << "Breite " << breite;
+    EXPECT_TRUE(GleicheBilder(zug, allgemein)) << "Breite " << breite;
   }
 }
 
