@@ -197,11 +197,13 @@ void Canvas::Linienzug(std::span<const Punkt> punkte) {
   if (punkte.empty()) return;
   if (Kurvenstift()) {
     // With the pen and every point inside (stamps included), every segment is inside.
-    const int rechts = bitmap_.Breite() - Pen.Width, unten = bitmap_.Hoehe() - Pen.Width;
-    const auto innen = [&](int x, int y) { return x >= 0 && y >= 0 && x <= rechts && y <= unten; };
-    bool alle = innen(penX_, penY_);
-    for (const Punkt& q : punkte) alle &= innen(q.x, q.y);
-    if (alle) {
+    int links = penX_, oben = penY_, rechts = penX_, unten = penY_;
+    for (const Punkt& q : punkte) {
+      links = std::min(links, q.x), rechts = std::max(rechts, q.x);
+      oben = std::min(oben, q.y), unten = std::max(unten, q.y);
+    }
+    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - Pen.Width &&
+        unten <= bitmap_.Hoehe() - Pen.Width) {
       // Locals, not members: the pixel stores could otherwise change them for all the compiler
       // knows, and it would load them again after every stamp.
       const int breite = bitmap_.Breite();
