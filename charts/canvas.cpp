@@ -334,8 +334,11 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
     Farbe* zeile = &bitmap_.Pixel(0, y);
     for (int l = 0; l < anzahl; ++l) {
       const Lauf lauf = laeufe[static_cast<std::size_t>(l)];
-      for (int x = lauf.von; x < lauf.bis; ++x)
-        zeile[x] = farbe[static_cast<std::size_t>(x)] & (zeile[x] | ~maske);
+      if (maske == 0)
+        std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
+      else
+        for (int x = lauf.von; x < lauf.bis; ++x)
+          zeile[x] = farbe[static_cast<std::size_t>(x)] & zeile[x];
     }
   }
 }
