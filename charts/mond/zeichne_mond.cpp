@@ -27,14 +27,14 @@ void ZeichneMond(Canvas& c, const Lage& lage) {
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
     const Nachbarn k = mondLauf.Klammer(datum);
-    const Farbe farbe =
-        MondSchatten(*WertAm(mond, k, datum, [](const MondTag& t) { return t.Beleuchtet; }, false));
-    const auto hoehe = [&](double zeit) {
-      return ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich);
-    };
+    const MondTag& a = mond[k.k1];
+    const MondTag& b = mond[k.k2];
+    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
+    const Farbe farbe = MondSchatten(Interpoliere(anteil, a.Beleuchtet, b.Beleuchtet));
+    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
+    const auto hoehe = [&](double zeit) { return ZeitZuY(zeit, korrektur); };
     const auto mondHoehe = [&](int spalte) {
-      return hoehe(
-          *WertAm(mond, k, datum, [spalte](const MondTag& t) { return t.Zeit(spalte); }, true));
+      return hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
     };
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(mondHoehe(MondTag::Aufgang), mondHoehe(MondTag::Untergang), hoehe(nacht.Abend),

@@ -19,13 +19,14 @@ void ZeichneSichtbarkeit(Canvas& c, const Lage& lage) {
   Laeufer planetLauf(planet);
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const auto hoehe = [&](double zeit) {
-      return ZeitZuY(false, datum, zeit, lage.Modus, lage.Bereich);
-    };
+    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
+    const auto hoehe = [&](double zeit) { return ZeitZuY(zeit, korrektur); };
     const Nachbarn k = planetLauf.Klammer(datum);
+    const PlanetTag& a = planet[k.k1];
+    const PlanetTag& b = planet[k.k2];
+    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
     const auto planetHoehe = [&](int spalte) {
-      return hoehe(*WertAm(planet, k, datum, [spalte](const PlanetTag& z) { return z.Zeit(spalte); },
-                           true));
+      return hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
     };
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(planetHoehe(PlanetTag::Aufgang), planetHoehe(PlanetTag::Untergang),
