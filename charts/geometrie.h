@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "sky/achse.h"
 #include "sky/interpolation.h"
@@ -66,6 +67,32 @@ std::optional<double> WertAm(const Tab& tab, Nachbarn k, double datum, Spalte sp
   const auto& b = tab[k2];
   return zeit ? InterpoliereZeit(datum, a.Datum, b.Datum, spalte(a), spalte(b))
               : Interpoliere(datum, a.Datum, b.Datum, spalte(a), spalte(b));
+}
+
+// The two rows of a non-empty table around the date of a visibility column (k from Klammer or
+// a Laeufer), with what all clock times of that date share: the fraction between the rows and
+// the time scale's correction. Several curves and strokes of one column read it.
+template <class Zeile>
+struct Spaltenzeiten {
+  const Zeile& a;
+  const Zeile& b;
+  Anteil anteil;
+  int korrektur;
+
+  // Height of clock time `zeit` on this date.
+  int Hoehe(double zeit) const { return ZeitZuY(zeit, korrektur); }
+  // Height of the rows' clock-time column `spalte` (their Zeit(spalte)), interpolated.
+  int HoeheVon(int spalte) const {
+    return Hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
+  }
+};
+
+template <class Tab>
+auto SpaltenzeitenAm(const Tab& tab, Nachbarn k, double datum, ZeitModus modus, const Zeitraum& z) {
+  const auto& a = tab[k.k1];
+  const auto& b = tab[k.k2];
+  return Spaltenzeiten<std::remove_cvref_t<decltype(a)>>{
+      a, b, AnteilZwischen(datum, a.Datum, b.Datum), Zeitkorrektur(false, datum, modus, z)};
 }
 
 // Pixel row of a height above the plot's bottom line.

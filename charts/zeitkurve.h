@@ -39,15 +39,9 @@ void ZeichneZeitkurven(Canvas& c, const Lage& lage, const Tab& tabelle,
   std::size_t punkte = 0;
   Laeufer lauf(tabelle);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const Nachbarn k = lauf.Klammer(datum);
-    const auto& a = tabelle[k.k1];
-    const auto& b = tabelle[k.k2];
-    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
-    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
-    for (std::size_t i = 0; i < N; ++i) {
-      const int s = kurven[i].spalte;
-      hoehen[i][punkte] = ZeitZuY(InterpoliereZeit(anteil, a.Zeit(s), b.Zeit(s)), korrektur);
-    }
+    const auto zeiten =
+        SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
+    for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheVon(kurven[i].spalte);
     spalteX[punkte++] = x;
   });
   for (std::size_t i = 0; i < N; ++i) {

@@ -26,19 +26,11 @@ void ZeichneMond(Canvas& c, const Lage& lage) {
   Laeufer mondLauf(mond);
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const Nachbarn k = mondLauf.Klammer(datum);
-    const MondTag& a = mond[k.k1];
-    const MondTag& b = mond[k.k2];
-    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
-    const Farbe farbe = MondSchatten(Interpoliere(anteil, a.Beleuchtet, b.Beleuchtet));
-    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
-    const auto hoehe = [&](double zeit) { return ZeitZuY(zeit, korrektur); };
-    const auto mondHoehe = [&](int spalte) {
-      return hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
-    };
+    const auto m = SpaltenzeitenAm(mond, mondLauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
+    const Farbe farbe = MondSchatten(Interpoliere(m.anteil, m.a.Beleuchtet, m.b.Beleuchtet));
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
-    Strecken(mondHoehe(MondTag::Aufgang), mondHoehe(MondTag::Untergang), hoehe(nacht.Abend),
-             hoehe(nacht.Morgen), [&](int von, int bis) {
+    Strecken(m.HoeheVon(MondTag::Aufgang), m.HoeheVon(MondTag::Untergang), m.Hoehe(nacht.Abend),
+             m.Hoehe(nacht.Morgen), [&](int von, int bis) {
                schatten.Strich(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), farbe);
              });
   });

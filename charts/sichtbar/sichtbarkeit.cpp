@@ -19,18 +19,11 @@ void ZeichneSichtbarkeit(Canvas& c, const Lage& lage) {
   Laeufer planetLauf(planet);
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const int korrektur = Zeitkorrektur(false, datum, lage.Modus, lage.Bereich);
-    const auto hoehe = [&](double zeit) { return ZeitZuY(zeit, korrektur); };
-    const Nachbarn k = planetLauf.Klammer(datum);
-    const PlanetTag& a = planet[k.k1];
-    const PlanetTag& b = planet[k.k2];
-    const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
-    const auto planetHoehe = [&](int spalte) {
-      return hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
-    };
+    const auto p =
+        SpaltenzeitenAm(planet, planetLauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
-    Strecken(planetHoehe(PlanetTag::Aufgang), planetHoehe(PlanetTag::Untergang),
-             hoehe(dunkel.Abend), hoehe(dunkel.Morgen), [&](int von, int bis) {
+    Strecken(p.HoeheVon(PlanetTag::Aufgang), p.HoeheVon(PlanetTag::Untergang),
+             p.Hoehe(dunkel.Abend), p.Hoehe(dunkel.Morgen), [&](int von, int bis) {
                flaeche.Strich(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), kHellgruen);
              });
   });
