@@ -75,11 +75,12 @@ class Canvas {
   Bitmap& Ziel() { return bitmap_; }
 
  private:
-  // The curves' lines, inline because the charts draw some 15,000 of them per year, most one
-  // column long: a solid pen of width 1 or 2 in copy mode on a path whose stamps all lie inside
-  // the bitmap needs neither clipping nor pattern per point. False, with nothing done, for
-  // every other line, which LinieAllgemein draws, and for the long horizontal and vertical
-  // lines of the grids, which it paints faster as rectangles.
+  // Short lines inline, the grids' ticks and single curve segments: a solid pen of width 1 or 2
+  // in copy mode on a path whose stamps all lie inside the bitmap needs neither clipping nor
+  // pattern per point. False, with nothing done, for every other line, which LinieAllgemein
+  // draws, and for horizontal and vertical lines longer than kKurzeLinie, such as the grid
+  // lines, which it paints faster as rectangles.
+  static constexpr int kKurzeLinie = 8;
   bool Kurvenstueck(int x, int y);
   void LinieAllgemein(int x, int y);
   // Whether the pen draws the curves' way: solid (or 2 wide, where styles do not apply), width
@@ -125,7 +126,7 @@ inline bool Canvas::Kurvenstueck(int x, int y) {
       std::max(y0, y) > bitmap_.Hoehe() - w)
     return false;
   const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y - y0 : y0 - y;
-  if ((dx == 0 || dy == 0) && std::max(dx, dy) > 1) return false;
+  if ((dx == 0 || dy == 0) && std::max(dx, dy) > kKurzeLinie) return false;
   Pfad(x0, y0, x, y);
   penX_ = x;
   penY_ = y;
