@@ -9,11 +9,11 @@
 
 namespace velmora {
 
-const char* ZeitModusText(ZeitModus modus) {
+const char* ZeitskalaText(Zeitskala modus) {
   switch (modus) {
-    case ZeitModus::Mez: return "MEZ";
-    case ZeitModus::Ut: return "UT";
-    case ZeitModus::MezMesz: break;
+    case Zeitskala::Mez: return "MEZ";
+    case Zeitskala::Ut: return "UT";
+    case Zeitskala::MezMesz: break;
   }
   return "MEZ/MESZ";
 }
@@ -33,7 +33,7 @@ void Planetenmodell::ObjektVorwaehlen(int objekt, std::string eigenerName) {
 
 void Planetenmodell::MonatVorwaehlen(int monat) { monat_ = std::clamp(monat, 0, 12); }
 
-void Planetenmodell::ZeitModusVorwaehlen(ZeitModus modus) { modus_ = modus; }
+void Planetenmodell::ZeitskalaVorwaehlen(Zeitskala modus) { modus_ = modus; }
 
 void Planetenmodell::Starten(int jahr) {
   ui_.Status("Programm wird initialisiert.");
@@ -46,14 +46,14 @@ void Planetenmodell::Starten(int jahr) {
   Bereit();
 }
 
-void Planetenmodell::JahrChange(int jahr) {
+void Planetenmodell::JahrWaehlen(int jahr) {
   if (jahr == jahr_ || jahr < kErstesJahr || jahr > kLetztesJahr) return;
   ui_.Status("Anderes Jahr wurde ausgewählt.");
   jahr_ = jahr;
   Neuberechnung(true);
 }
 
-void Planetenmodell::ListePlanetenChange(int objekt) {
+void Planetenmodell::ObjektWaehlen(int objekt) {
   if (objekt < 0 || objekt > kEigenesObjekt) return;
   if (objekt == kEigenesObjekt && eigenerName_.empty()) return;
   objekt_ = objekt;
@@ -64,18 +64,18 @@ void Planetenmodell::ListePlanetenChange(int objekt) {
 void Planetenmodell::EigenesObjektUebernehmen(const std::string& name) {
   if (name.empty()) return;
   eigenerName_ = name;
-  ListePlanetenChange(kEigenesObjekt);
+  ObjektWaehlen(kEigenesObjekt);
 }
 
-void Planetenmodell::MonatBoxChange(int monat) {
+void Planetenmodell::MonatWaehlen(int monat) {
   if (monat < 0 || monat > 12) return;
   monat_ = monat;
   ui_.Status("Anderer Monatsbereich wurde ausgewählt.");
   Neuzeichnung();
 }
 
-void Planetenmodell::ButtonMESZClick() {
-  modus_ = static_cast<ZeitModus>((static_cast<int>(modus_) + 1) % 3);
+void Planetenmodell::ZeitskalaWeiter() {
+  modus_ = static_cast<Zeitskala>((static_cast<int>(modus_) + 1) % 3);
   ui_.Status("Andere Zeitskala wurde ausgewählt.");
   Neuzeichnung();
 }
@@ -92,7 +92,7 @@ void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
 
 void Planetenmodell::Neuzeichnung() {
   Schritt(nullptr, [&] { ZeitraumSetzen(); });
-  Schritt(kStatusLoeschen, [&] { diagramme_->SichtbarChartLoeschen(); });
+  Schritt(kStatusLoeschen, [&] { diagramme_->SichtbarkeitLoeschen(); });
   ui_.JetztNeuzeichnen();
   SichtbarZeichnen();
   Bereit();
@@ -102,14 +102,14 @@ void Planetenmodell::SichtbarZeichnen() {
   const Lage lage = AktuelleLage();
   for (const Zeichenschritt& s : SichtbarSchritte(lage))
     Schritt(s.Status, [&] {
-      if (s.Zeichne) s.Zeichne(diagramme_->Leinwand(s.Ziel), lage);
+      if (s.Zeichne) s.Zeichne(diagramme_->LeinwandVon(s.Ziel), lage);
     });
 }
 
 void Planetenmodell::WerteZeichnen() {
   const Lage lage = AktuelleLage();
   for (const Zeichenschritt& s : WertSchritte())
-    Schritt(s.Status, [&] { s.Zeichne(diagramme_->Leinwand(s.Ziel), lage); });
+    Schritt(s.Status, [&] { s.Zeichne(diagramme_->LeinwandVon(s.Ziel), lage); });
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {

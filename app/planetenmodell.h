@@ -22,7 +22,7 @@ inline constexpr int kErstesJahr = 1997;
 inline constexpr int kLetztesJahr = 2100;
 
 // Caption of the time-scale button for a time scale: "MEZ/MESZ", "MEZ", "UT".
-const char* ZeitModusText(ZeitModus modus);
+const char* ZeitskalaText(Zeitskala modus);
 
 class Planetenmodell {
  public:
@@ -32,15 +32,15 @@ class Planetenmodell {
   // Selections before the start-up sequence (the headless renderer starts with any of them).
   void ObjektVorwaehlen(int objekt, std::string eigenerName = {});
   void MonatVorwaehlen(int monat);
-  void ZeitModusVorwaehlen(ZeitModus modus);
+  void ZeitskalaVorwaehlen(Zeitskala modus);
 
   // The start-up sequence for `jahr` (kept within 1997..2100).
   void Starten(int jahr);
   // The user's actions. A year outside 1997..2100 or equal to the current one changes nothing.
-  void JahrChange(int jahr);
-  void ListePlanetenChange(int objekt);
-  void MonatBoxChange(int monat);
-  void ButtonMESZClick();
+  void JahrWaehlen(int jahr);
+  void ObjektWaehlen(int objekt);
+  void MonatWaehlen(int monat);
+  void ZeitskalaWeiter();
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
   // entry 9 and is selected.
   void EigenesObjektUebernehmen(const std::string& name);
@@ -48,13 +48,13 @@ class Planetenmodell {
   int Jahr() const { return jahr_; }
   int Objekt() const { return objekt_; }
   int Monat() const { return monat_; }
-  ZeitModus Modus() const { return modus_; }
+  Zeitskala Modus() const { return modus_; }
   const std::string& EigenerName() const { return eigenerName_; }
   const std::string& Ort() const { return ort_; }
   const Zeitraum& Bereich() const { return bereich_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
   std::filesystem::path Datei() const;
-  const Bitmap& Bild(Chart c) const { return diagramme_->Bild(c); }
+  const Bitmap& Bild(Diagramm c) const { return diagramme_->Bild(c); }
 
  private:
   void Neuberechnung(bool mitSonneUndMond);
@@ -76,7 +76,7 @@ class Planetenmodell {
   int objekt_ = 0;
   std::string eigenerName_;
   int monat_ = 0;
-  ZeitModus modus_ = ZeitModus::MezMesz;
+  Zeitskala modus_ = Zeitskala::MezMesz;
   Zeitraum bereich_;
   std::string ort_;
   Jahrestabellen tabellen_;

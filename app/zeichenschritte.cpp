@@ -15,33 +15,33 @@ namespace velmora {
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   std::vector<Zeichenschritt> s = {
-      {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Chart::Sichtbar},
-      {kStatusZeichneMond, ZeichneMond, Chart::Sichtbar},
-      {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Chart::Sichtbar},
-      {kStatusZeichneDaemmerung, ZeichneDaemmerung, Chart::Sichtbar},
-      {kStatusZeichneAufUntergang, ZeichneAufUntergang, Chart::Sichtbar},
-      {kStatusAchsrasterSichtbarkeit, AchsrasterSichtbarkeit, Chart::Sichtbar},
+      {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Diagramm::Sichtbarkeit},
+      {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
+      {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
+      {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
+      {kStatusZeichneAufUntergang, ZeichneAufUntergang, Diagramm::Sichtbarkeit},
+      {kStatusAchsrasterSichtbarkeit, AchsrasterSichtbarkeit, Diagramm::Sichtbarkeit},
   };
   if (ZeichneJupiterAktiv(lage)) {
-    s.push_back({kStatusZeichneJupiterMonde, ZeichneJupiterMonde, Chart::Sichtbar});
-    s.push_back({kStatusZeichneJupiterGrf, ZeichneJupiterGrf, Chart::Sichtbar});
+    s.push_back({kStatusZeichneJupiterMonde, ZeichneJupiterMonde, Diagramm::Sichtbarkeit});
+    s.push_back({kStatusZeichneJupiterGrf, ZeichneJupiterGrf, Diagramm::Sichtbarkeit});
   }
-  if (ZeichneMondphasenAktiv(lage)) s.push_back({kStatusZeichneMondphasen, nullptr, Chart::Sichtbar});
+  if (ZeichneMondphasenAktiv(lage)) s.push_back({kStatusZeichneMondphasen, nullptr, Diagramm::Sichtbarkeit});
   return s;
 }
 
 const std::vector<Zeichenschritt>& WertSchritte() {
   static const std::vector<Zeichenschritt> kSchritte = {
-      {kStatusZeichneLeuchtkraft, ZeichneLeuchtkraft, Chart::Leucht},
-      {kStatusAchsrasterHelligkeit, AchsrasterHelligkeit, Chart::Leucht},
-      {kStatusZeichneDurchmesser, ZeichneDurchmesser, Chart::Size},
-      {kStatusAchsrasterDurchmesser, AchsrasterDurchmesser, Chart::Size},
-      {kStatusZeichneElongation, ZeichneElongation, Chart::Elong},
-      {kStatusAchsrasterElongation, AchsrasterElongation, Chart::Elong},
-      {kStatusZeichneLeuchtteil, ZeichneLeuchtteil, Chart::Fract},
-      {kStatusAchsrasterBeleuchtet, AchsrasterBeleuchtet, Chart::Fract},
-      {kStatusZeichneEntfernung, ZeichneEntfernung, Chart::Entf},
-      {kStatusAchsrasterEntfernung, AchsrasterEntfernung, Chart::Entf},
+      {kStatusZeichneLeuchtkraft, ZeichneLeuchtkraft, Diagramm::Leuchtkraft},
+      {kStatusAchsrasterHelligkeit, AchsrasterHelligkeit, Diagramm::Leuchtkraft},
+      {kStatusZeichneDurchmesser, ZeichneDurchmesser, Diagramm::Durchmesser},
+      {kStatusAchsrasterDurchmesser, AchsrasterDurchmesser, Diagramm::Durchmesser},
+      {kStatusZeichneElongation, ZeichneElongation, Diagramm::Elongation},
+      {kStatusAchsrasterElongation, AchsrasterElongation, Diagramm::Elongation},
+      {kStatusZeichneLeuchtteil, ZeichneLeuchtteil, Diagramm::Beleuchtet},
+      {kStatusAchsrasterBeleuchtet, AchsrasterBeleuchtet, Diagramm::Beleuchtet},
+      {kStatusZeichneEntfernung, ZeichneEntfernung, Diagramm::Entfernung},
+      {kStatusAchsrasterEntfernung, AchsrasterEntfernung, Diagramm::Entfernung},
   };
   return kSchritte;
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 
@@ -12,8 +12,8 @@ namespace velmora {
 
 struct Zeichenschritt {
   const char* Status;
-  void (*Zeichne)(Canvas&, const Lage&);  // nullptr: the step only names itself
-  Chart Ziel;
+  void (*Zeichne)(Leinwand&, const Lage&);  // nullptr: the step only names itself
+  Diagramm Ziel;
 };
 
 // The visibility chart: areas, Moon, twilight, the object's curves, grid, then (month view)

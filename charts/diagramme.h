@@ -6,15 +6,15 @@
 #include <array>
 
 #include "charts/bitmap.h"
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "sky/achse.h"
 
 namespace velmora {
 
 class Schrift;
 
-enum class Chart : int { Sichtbar = 0, Leucht, Size, Elong, Fract, Entf };
-inline constexpr int kAnzahlCharts = 6;
+enum class Diagramm : int { Sichtbarkeit = 0, Leuchtkraft, Durchmesser, Elongation, Beleuchtet, Entfernung };
+inline constexpr int kAnzahlDiagramme = 6;
 
 inline constexpr const char* kStatusLoeschen = "Alte Diagramme werden gelöscht";
 
@@ -25,20 +25,20 @@ class Diagramme {
   Diagramme(const Diagramme&) = delete;
   Diagramme& operator=(const Diagramme&) = delete;
 
-  const Bitmap& Bild(Chart c) const { return bilder_[Index(c)]; }
-  Canvas& Leinwand(Chart c) { return leinwaende_[Index(c)]; }
+  const Bitmap& Bild(Diagramm c) const { return bilder_[Index(c)]; }
+  Leinwand& LeinwandVon(Diagramm c) { return leinwaende_[Index(c)]; }
 
   // Fills all six charts white; the brush stays white and solid.
   void DiagrammeLoeschen();
   // The same for the visibility chart alone.
-  void SichtbarChartLoeschen();
+  void SichtbarkeitLoeschen();
 
  private:
-  static std::size_t Index(Chart c) { return static_cast<std::size_t>(c); }
-  void Loeschen(Chart c);
+  static std::size_t Index(Diagramm c) { return static_cast<std::size_t>(c); }
+  void Loeschen(Diagramm c);
 
-  std::array<Bitmap, kAnzahlCharts> bilder_;
-  std::array<Canvas, kAnzahlCharts> leinwaende_;
+  std::array<Bitmap, kAnzahlDiagramme> bilder_;
+  std::array<Leinwand, kAnzahlDiagramme> leinwaende_;
 };
 
 }  // namespace velmora

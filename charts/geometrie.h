@@ -1,4 +1,4 @@
-// Chart geometry beyond the shared margins (sky/achse.h): the vertical scales of the value
+// Diagramm geometry beyond the shared margins (sky/achse.h): the vertical scales of the value
 // charts, the date axis of a chart (year view or month view), and the column walk that every
 // curve and area uses.
 #pragma once
@@ -88,7 +88,7 @@ struct Spaltenzeiten {
 };
 
 template <class Tab>
-auto SpaltenzeitenAm(const Tab& tab, Nachbarn k, double datum, ZeitModus modus, const Zeitraum& z) {
+auto SpaltenzeitenAm(const Tab& tab, Nachbarn k, double datum, Zeitskala modus, const Zeitraum& z) {
   const auto& a = tab[k.k1];
   const auto& b = tab[k.k2];
   return Spaltenzeiten<std::remove_cvref_t<decltype(a)>>{

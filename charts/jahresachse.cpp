@@ -4,12 +4,12 @@
 
 namespace velmora {
 
-void Linie(Canvas& c, int x1, int y1, int x2, int y2) {
+void Linie(Leinwand& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
 
-void Jahresachse(Canvas& c, const Ansicht& a, int jahr) {
+void Jahresachse(Leinwand& c, const Ansicht& a, int jahr) {
   const int oben = ZeileVonHoehe(PlotHoehe), unten = ZeileVonHoehe(-10);
   for (int m = 1; m <= 12; ++m) {
     const int x = a.X(TagesNummerVon(1, m, jahr));

@@ -3,19 +3,19 @@
 // on every Monday, so that the weeks line up from chart to chart and year to year.
 #pragma once
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/geometrie.h"
 
 namespace velmora {
 
 // A line from (x1, y1) up to but not including (x2, y2).
-void Linie(Canvas& c, int x1, int y1, int x2, int y2);
+void Linie(Leinwand& c, int x1, int y1, int x2, int y2);
 
 // Column of the year-end line: right of the last day's double column, so 2-pixel curves end
 // inside the frame.
 inline int JahresEndeX(const Ansicht& a) { return a.X(a.Ende) + 1; }
 
 // Draws the year axis of `jahr` with the canvas's current pen and font colour.
-void Jahresachse(Canvas& c, const Ansicht& a, int jahr);
+void Jahresachse(Leinwand& c, const Ansicht& a, int jahr);
 
 }  // namespace velmora

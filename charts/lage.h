@@ -10,7 +10,7 @@ namespace velmora {
 struct Lage {
   const Jahrestabellen& Tabellen;
   const Zeitraum& Bereich;
-  ZeitModus Modus;
+  Zeitskala Modus;
   int Objekt;  // 0 Moon, 1..8 Mercury..Pluto, 9 own object
   int Jahr;
 };

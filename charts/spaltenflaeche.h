@@ -1,6 +1,6 @@
 // Spaltenflaeche: an area made of vertical strokes, at most two per chart column, such as the
 // visible stretches of the planet and the Moon's shade. The strokes are collected first and the
-// canvas paints them row by row (Canvas::Flaeche), because the bitmap is stored row by row: the
+// canvas paints them row by row (Leinwand::Flaeche), because the bitmap is stored row by row: the
 // same pixels as MoveTo/LineTo per stroke, at a fraction of the memory traffic.
 #pragma once
 
@@ -19,7 +19,7 @@ class Spaltenflaeche {
   // The pixels MoveTo(x, y0) and LineTo(x, y1) would paint with a solid pen of width 1 in
   // `farbe`: from y0 towards y1, y1 itself not. Columns outside the chart are left out, as
   // clipping would; a third stroke in one column is not expected and ignored.
-  void Strich(int x, int y0, int y1, Farbe farbe) {
+  void Spanne(int x, int y0, int y1, Farbe farbe) {
     if (x < 0 || x >= kSpalten || y0 == y1) return;
     Spalte& s = spalten_[static_cast<std::size_t>(x)];
     if (s.anzahl == kJeSpalte) return;

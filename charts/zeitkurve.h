@@ -6,10 +6,10 @@
 #include <array>
 #include <cstddef>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/geometrie.h"
 #include "charts/lage.h"
-#include "charts/strich.h"
+#include "charts/kurvenzug.h"
 
 namespace velmora {
 
@@ -30,7 +30,7 @@ struct Zeitkurve {
 // heights are computed in one pass and the curves drawn from them. Columns after the range's
 // end are skipped without breaking a curve; an empty table draws nothing.
 template <class Tab, std::size_t N>
-void ZeichneZeitkurven(Canvas& c, const Lage& lage, const Tab& tabelle,
+void ZeichneZeitkurven(Leinwand& c, const Lage& lage, const Tab& tabelle,
                        const std::array<Zeitkurve, N>& kurven, Ausserhalb regel) {
   if (tabelle.Leer()) return;
   constexpr std::size_t kPunkte = PlotBreite + 1;
@@ -45,9 +45,9 @@ void ZeichneZeitkurven(Canvas& c, const Lage& lage, const Tab& tabelle,
     spalteX[punkte++] = x;
   });
   for (std::size_t i = 0; i < N; ++i) {
-    c.Pen.Color = kurven[i].farbe;
-    Strich strich(c, regel == Ausserhalb::Unterbrechen);
-    for (std::size_t j = 0; j < punkte; ++j) strich.Punkt(spalteX[j], hoehen[i][j]);
+    c.Stift.Farbe = kurven[i].farbe;
+    Kurvenzug zug(c, regel == Ausserhalb::Unterbrechen);
+    for (std::size_t j = 0; j < punkte; ++j) zug.Punkt(spalteX[j], hoehen[i][j]);
   }
 }
 

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   modell.ObjektVorwaehlen(velmora::kJupiter);
   modell.MonatVorwaehlen(0);
   modell.Starten(kJahr);
-  modell.MonatBoxChange(static_cast<int>(groesse % 12) + 1);
+  modell.MonatWaehlen(static_cast<int>(groesse % 12) + 1);
   for (int objekt = velmora::kErdmond; objekt < velmora::kEigenesObjekt; ++objekt)
-    if (objekt != velmora::kJupiter) modell.ListePlanetenChange(objekt);
+    if (objekt != velmora::kJupiter) modell.ObjektWaehlen(objekt);
   modell.EigenesObjektUebernehmen("Eigenes");
   return 0;
 }

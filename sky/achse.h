@@ -1,4 +1,4 @@
-// Chart geometry shared by all six charts, and the time axis of the visibility chart: clock time
+// Diagramm geometry shared by all six charts, and the time axis of the visibility chart: clock time
 // to height (pixels above the plot's bottom line) in the chosen time scale, height to pixel row.
 #pragma once
 
@@ -18,7 +18,7 @@ inline constexpr int PixelProTag = PlotBreite / 366;                    // 2, th
 inline constexpr double ZeitSkala = PlotHoehe / 18.0;                   // 24 pixels per hour
 
 // Time scale of the visibility chart.
-enum class ZeitModus : int { MezMesz = 0, Mez = 1, Ut = 2 };
+enum class Zeitskala : int { MezMesz = 0, Mez = 1, Ut = 2 };
 
 // Round to nearest, halves to the even neighbour: every pixel position is rounded this way.
 // Adding and taking away 1.5 · 2^52 leaves no fraction bits, so the sum is rounded by the
@@ -33,11 +33,11 @@ inline int Runde(double v) {
 // The hours the time scale adds to a MEZ time on date `datum`: MEZ/MESZ adds one strictly after
 // the last Sunday in March up to and including the last Sunday in October, UT takes one away;
 // nothing with ohneKorrektur (the hour grid stays at clock positions).
-inline int Zeitkorrektur(bool ohneKorrektur, double datum, ZeitModus modus, const Zeitraum& z) {
+inline int Zeitkorrektur(bool ohneKorrektur, double datum, Zeitskala modus, const Zeitraum& z) {
   if (ohneKorrektur) return 0;
-  if (modus == ZeitModus::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
+  if (modus == Zeitskala::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
     return 1;
-  return modus == ZeitModus::Ut ? -1 : 0;
+  return modus == Zeitskala::Ut ? -1 : 0;
 }
 
 // Height of clock time `zeit` (hours MEZ) with `korrektur` hours of the time scale added:
@@ -54,7 +54,7 @@ inline int ZeitZuY(double zeit, int korrektur) {
 }
 
 // The same on date `datum` in time scale `modus`.
-inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, ZeitModus modus, const Zeitraum& z) {
+inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, Zeitskala modus, const Zeitraum& z) {
   return ZeitZuY(zeit, Zeitkorrektur(ohneKorrektur, datum, modus, z));
 }
 

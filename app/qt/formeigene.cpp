@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-TformEigene::TformEigene(QWidget* parent) : QDialog(parent) {
+TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("formEigene"));
   setWindowTitle(QStringLiteral("Eigene Objekte"));
   setFont(Fensterschrift());
@@ -51,20 +51,20 @@ TformEigene::TformEigene(QWidget* parent) : QDialog(parent) {
   btLaden_.setObjectName(QStringLiteral("btLaden"));
   btLaden_.setAutoDefault(false);
   btLaden_.setGeometry(24, 152, 75, 25);
-  connect(&button1_, &QPushButton::clicked, this, &TformEigene::Button1Click);
-  connect(&btLaden_, &QPushButton::clicked, this, &TformEigene::KatalogGewuenscht);
+  connect(&button1_, &QPushButton::clicked, this, &TFormEigene::Button1Click);
+  connect(&btLaden_, &QPushButton::clicked, this, &TFormEigene::KatalogGewuenscht);
 
   BildschirmMitte(*this);
 }
 
-void TformEigene::KatalogEintragSetzen(const QString& name, const QString& rektaszension,
+void TFormEigene::KatalogEintragSetzen(const QString& name, const QString& rektaszension,
                                        const QString& deklination) {
   eigName_.setText(name);
   raHH_.setText(rektaszension);
   deGR_.setText(deklination);
 }
 
-void TformEigene::Button1Click() {
+void TFormEigene::Button1Click() {
   // Only the name counts: the charts of an own object do not depend on its coordinates.
   const QString name = eigName_.text();
   if (!name.isEmpty()) emit ObjektUebernommen(name);

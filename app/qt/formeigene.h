@@ -1,4 +1,4 @@
-// TformEigene: the entry dialog of an own object: a name, right ascension (h m s) and
+// TFormEigene: the entry dialog of an own object: a name, right ascension (h m s) and
 // declination (sign, ° ' "). "Laden" offers the catalogue; "OK" hands the name to the main
 // window, which makes it the tenth object. The fields keep their contents between openings.
 #pragma once
@@ -12,13 +12,13 @@
 
 namespace velmora {
 
-class TformEigene : public QDialog {
+class TFormEigene : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TformEigene(QWidget* parent = nullptr);
+  explicit TFormEigene(QWidget* parent = nullptr);
 
-  // A catalogue entry chosen in TformObjLaden: the name, and the whole right-ascension and
+  // A catalogue entry chosen in TFormObjLaden: the name, and the whole right-ascension and
   // declination lines into the hour and degree fields, whose two-digit mask keeps what fits.
   // The other coordinate fields and the sign stay as they are.
   void KatalogEintragSetzen(const QString& name, const QString& rektaszension,

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-TformObjLaden::TformObjLaden(const std::filesystem::path& datei, QWidget* parent) : QDialog(parent) {
+TFormObjLaden::TFormObjLaden(const std::filesystem::path& datei, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("formObjLaden"));
   setWindowTitle(QStringLiteral("Objekte Laden"));
   setFont(Fensterschrift());
@@ -24,17 +24,17 @@ TformObjLaden::TformObjLaden(const std::filesystem::path& datei, QWidget* parent
   if (auto gelesen = LiesKatalog(datei)) katalog_ = std::move(*gelesen);
   for (const KatalogEintrag& e : katalog_) listBoxObjekte_.addItem(QString::fromStdString(e.Name));
 
-  connect(&listBoxObjekte_, &QListWidget::itemSelectionChanged, this, &TformObjLaden::KnoepfeSetzen);
-  connect(&buttonLaden_, &QPushButton::clicked, this, &TformObjLaden::buttonLadenClick);
+  connect(&listBoxObjekte_, &QListWidget::itemSelectionChanged, this, &TFormObjLaden::KnoepfeSetzen);
+  connect(&buttonLaden_, &QPushButton::clicked, this, &TFormObjLaden::buttonLadenClick);
   connect(&buttonAbbruch_, &QPushButton::clicked, this, &QDialog::reject);
   KnoepfeSetzen();
 
   BildschirmMitte(*this);
 }
 
-void TformObjLaden::KnoepfeSetzen() { buttonLaden_.setEnabled(!listBoxObjekte_.selectedItems().isEmpty()); }
+void TFormObjLaden::KnoepfeSetzen() { buttonLaden_.setEnabled(!listBoxObjekte_.selectedItems().isEmpty()); }
 
-void TformObjLaden::buttonLadenClick() {
+void TFormObjLaden::buttonLadenClick() {
   const auto gewaehlt = listBoxObjekte_.selectedItems();
   if (gewaehlt.isEmpty()) return;
   const int i = listBoxObjekte_.row(gewaehlt.front());

@@ -1,4 +1,4 @@
-// TformObjLaden: the catalogue of own objects, read once from OBJEKTE.TXT when the dialog is
+// TFormObjLaden: the catalogue of own objects, read once from OBJEKTE.TXT when the dialog is
 // made. "Laden" copies the selected entry into the entry dialog and closes the catalogue; it is
 // enabled only while an entry is selected. "Abbruch" and Esc close it without a choice.
 #pragma once
@@ -14,12 +14,12 @@
 
 namespace velmora {
 
-class TformObjLaden : public QDialog {
+class TFormObjLaden : public QDialog {
   Q_OBJECT
 
  public:
   // `datei`: the catalogue; when it cannot be read the list stays empty, without a message.
-  explicit TformObjLaden(const std::filesystem::path& datei, QWidget* parent = nullptr);
+  explicit TFormObjLaden(const std::filesystem::path& datei, QWidget* parent = nullptr);
 
  signals:
   void EintragGeladen(const QString& name, const QString& rektaszension, const QString& deklination);

@@ -16,9 +16,9 @@ constexpr QSize kFenstergroesse(881, 700);
 // The client area below the menu, where every control has its fixed place.
 constexpr QSize kInnenflaeche(873, 654);
 
-constexpr const char* kTabNamen[kAnzahlCharts] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
+constexpr const char* kTabNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
                                                   "Elongation",   "Beleucht.Teil", "Entfernung"};
-constexpr const char* kChartNamen[kAnzahlCharts] = {"SichtbarChart", "LeuchtChart", "SizeChart",
+constexpr const char* kBildObjektNamen[kAnzahlDiagramme] = {"SichtbarChart", "LeuchtChart", "SizeChart",
                                                     "ElongChart",    "FractChart",  "EntfChart"};
 constexpr const char* kMonate[] = {"Jahr", "Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                    "Jul",  "Aug", "Sep", "Okt", "Nov", "Dez"};
@@ -130,13 +130,13 @@ void TFormPlaneten::AuswahlAnlegen() {
 void TFormPlaneten::KartenAnlegen() {
   registerKarten_.setObjectName(QStringLiteral("RegisterKarten"));
   registerKarten_.setGeometry(8, 72, 857, 555);
-  for (int c = 0; c < kAnzahlCharts; ++c) {
+  for (int c = 0; c < kAnzahlDiagramme; ++c) {
     Diagrammbild& bild = charts_[static_cast<std::size_t>(c)];
     QWidget& seite = seiten_[static_cast<std::size_t>(c)];
-    bild.setObjectName(QString::fromLatin1(kChartNamen[c]));
+    bild.setObjectName(QString::fromLatin1(kBildObjektNamen[c]));
     bild.setParent(&seite);
     bild.setGeometry(8, 12, 833, 510);
-    bild.Zeigen(modell_.Bild(static_cast<Chart>(c)));
+    bild.Zeigen(modell_.Bild(static_cast<Diagramm>(c)));
     registerKarten_.addTab(&seite, QString::fromUtf8(kTabNamen[c]));
   }
   registerKarten_.setCurrentIndex(0);
@@ -188,10 +188,10 @@ void TFormPlaneten::MenueAnlegen() {
 void TFormPlaneten::Verbinden() {
   connect(&jahrUpDown_, &AufAbPfeile::Geaendert, this,
           [this](int jahr) { jahr_.setText(QString::number(jahr)); });
-  connect(&jahr_, &QLineEdit::textChanged, this, &TFormPlaneten::JahrChange);
-  connect(&listePlaneten_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ListePlanetenChange);
-  connect(&monatBox_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatBoxChange);
-  connect(&buttonMESZ_, &QToolButton::clicked, this, &TFormPlaneten::ButtonMESZClick);
+  connect(&jahr_, &QLineEdit::textChanged, this, &TFormPlaneten::JahrWaehlen);
+  connect(&listePlaneten_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
+  connect(&monatBox_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
+  connect(&buttonMESZ_, &QToolButton::clicked, this, &TFormPlaneten::ZeitskalaWeiter);
   connect(&registerKarten_, &QTabWidget::currentChanged, this, &TFormPlaneten::RegisterKartenChange);
   connect(&buttonLegende_, &QToolButton::clicked, this, &TFormPlaneten::ButtonLegendeClick);
   connect(&buttonEnde_, &QToolButton::clicked, this, &QWidget::close);
@@ -203,9 +203,9 @@ void TFormPlaneten::Verbinden() {
   connect(&legende1_, &QAction::triggered, this, &TFormPlaneten::Legende1Click);
   connect(&info1_, &QAction::triggered, &aboutBox_, &QDialog::exec);
 
-  connect(&formEigene_, &TformEigene::KatalogGewuenscht, &formObjLaden_, &QDialog::exec);
-  connect(&formObjLaden_, &TformObjLaden::EintragGeladen, &formEigene_, &TformEigene::KatalogEintragSetzen);
-  connect(&formEigene_, &TformEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
+  connect(&formEigene_, &TFormEigene::KatalogGewuenscht, &formObjLaden_, &QDialog::exec);
+  connect(&formObjLaden_, &TFormObjLaden::EintragGeladen, &formEigene_, &TFormEigene::KatalogEintragSetzen);
+  connect(&formEigene_, &TFormEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
 }
 
 void TFormPlaneten::showEvent(QShowEvent* event) {
@@ -240,31 +240,31 @@ void TFormPlaneten::FormShow() {
   activateWindow();
 }
 
-void TFormPlaneten::JahrChange() {
+void TFormPlaneten::JahrWaehlen() {
   bool zahl = false;
   const int jahr = jahr_.text().toInt(&zahl);
-  if (zahl) modell_.JahrChange(jahr);
+  if (zahl) modell_.JahrWaehlen(jahr);
   Anzeigen();
 }
 
-void TFormPlaneten::ListePlanetenChange(int index) {
-  modell_.ListePlanetenChange(index);
+void TFormPlaneten::ObjektWaehlen(int index) {
+  modell_.ObjektWaehlen(index);
   Anzeigen();
 }
 
-void TFormPlaneten::MonatBoxChange(int index) {
-  modell_.MonatBoxChange(index);
+void TFormPlaneten::MonatWaehlen(int index) {
+  modell_.MonatWaehlen(index);
   Anzeigen();
 }
 
-void TFormPlaneten::ButtonMESZClick() {
-  modell_.ButtonMESZClick();
+void TFormPlaneten::ZeitskalaWeiter() {
+  modell_.ZeitskalaWeiter();
   Anzeigen();
 }
 
 void TFormPlaneten::RegisterKartenChange(int tab) {
   // The value charts always span the whole year: there the field "Jahr" beneath shows through.
-  monatBox_.setVisible(tab == static_cast<int>(Chart::Sichtbar));
+  monatBox_.setVisible(tab == static_cast<int>(Diagramm::Sichtbarkeit));
 }
 
 void TFormPlaneten::Legende1Click() {
@@ -302,7 +302,7 @@ void TFormPlaneten::EigenesObjektUebernehmen(const QString& name) {
 
 void TFormPlaneten::Anzeigen() {
   location_.setText(Text(modell_.Ort()));
-  buttonMESZ_.setText(QString::fromUtf8(ZeitModusText(modell_.Modus())));
+  buttonMESZ_.setText(QString::fromUtf8(ZeitskalaText(modell_.Modus())));
   for (Diagrammbild& bild : charts_) bild.update();
 }
 

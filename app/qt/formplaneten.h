@@ -56,10 +56,10 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void Verbinden();
 
   void FormShow();
-  void JahrChange();
-  void ListePlanetenChange(int index);
-  void MonatBoxChange(int index);
-  void ButtonMESZClick();
+  void JahrWaehlen();
+  void ObjektWaehlen(int index);
+  void MonatWaehlen(int index);
+  void ZeitskalaWeiter();
   void RegisterKartenChange(int tab);
   void Legende1Click();
   void ButtonLegendeClick();
@@ -90,8 +90,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QLineEdit location_{&zentrale_};
   QLabel ortHinweis_{&zentrale_};
   QTabWidget registerKarten_{&zentrale_};
-  std::array<QWidget, kAnzahlCharts> seiten_;
-  std::array<Diagrammbild, kAnzahlCharts> charts_;
+  std::array<QWidget, kAnzahlDiagramme> seiten_;
+  std::array<Diagrammbild, kAnzahlDiagramme> charts_;
   QStatusBar statusZeile_{&zentrale_};
   std::array<QLabel, 3> statusPanels_;
 
@@ -108,8 +108,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TAboutBox aboutBox_{this};
   TFormAnltg formAnltg_{this};
   TFormLegende formLegende_{this};
-  TformEigene formEigene_{this};
-  TformObjLaden formObjLaden_;
+  TFormEigene formEigene_{this};
+  TFormObjLaden formObjLaden_;
   std::unique_ptr<TBitteWartenDialog> bitteWartenDialog_;  // made when the window is first shown
 };
 

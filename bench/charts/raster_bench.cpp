@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/png.h"
 #include "charts/schrift.h"
 #include "tests/support/test_schrift.h"
@@ -21,21 +21,21 @@ namespace {
 
 // What one chart asks of the canvas: four curves column by column, a dotted grid of 13 month
 // and 18 hour lines, 31 labels on white cells and a few rings.
-void ZeichneDiagramm(Canvas& c, int verschiebung) {
-  c.Brush.Color = kWeiss;
+void ZeichneDiagramm(Leinwand& c, int verschiebung) {
+  c.Pinsel.Farbe = kWeiss;
   c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
-  c.Pen.Width = 2;
+  c.Stift.Breite = 2;
   for (int kurve = 0; kurve < 4; ++kurve) {
-    c.Pen.Color = Rgb(60 * kurve, 0, 255 - 60 * kurve);
+    c.Stift.Farbe = Rgb(60 * kurve, 0, 255 - 60 * kurve);
     for (int j = 0; j <= PlotBreite; ++j) {
       const int y = 253 + static_cast<int>(150 * std::sin((j + verschiebung) * 0.017 + kurve));
       if (j == 0) c.MoveTo(RandLinks, y);
       else c.LineTo(RandLinks + j, y);
     }
   }
-  c.Pen.Width = 1;
-  c.Pen.Style = StiftStil::Dot;
-  c.Pen.Color = Rgb(128, 128, 128);
+  c.Stift.Breite = 1;
+  c.Stift.Stil = StiftStil::Gepunktet;
+  c.Stift.Farbe = Rgb(128, 128, 128);
   for (int m = 0; m <= 12; ++m) {
     c.MoveTo(RandLinks + 61 * m, YVonUnten(RandUnten));
     c.LineTo(RandLinks + 61 * m, YVonUnten(RandUnten + PlotHoehe));
@@ -44,16 +44,16 @@ void ZeichneDiagramm(Canvas& c, int verschiebung) {
     c.MoveTo(RandLinks, YVonUnten(RandUnten + 24 * h));
     c.LineTo(RandLinks + PlotBreite, YVonUnten(RandUnten + 24 * h));
   }
-  c.Pen.Style = StiftStil::Solid;
+  c.Stift.Stil = StiftStil::Voll;
   static constexpr std::array<const char*, 12> kMonate = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
   for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, kMonate[m]);
   for (int h = 0; h <= 18; ++h)
     c.TextOut(8, YVonUnten(RandUnten + 24 * h) - 7, std::to_string((15 + h) % 24) + ":00");
-  c.Brush.Style = PinselStil::Clear;
-  c.Pen.Color = Rgb(255, 0, 0);
+  c.Pinsel.Stil = PinselStil::Leer;
+  c.Stift.Farbe = Rgb(255, 0, 0);
   for (int i = 0; i < 20; ++i) c.Ellipse(100 + 30 * i - 4, 200, 100 + 30 * i + 4, 204);
-  c.Brush.Style = PinselStil::Solid;
+  c.Pinsel.Stil = PinselStil::Voll;
 }
 
 void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
@@ -62,7 +62,7 @@ void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
                                Bitmap(BildBreite, BildHoehe), Bitmap(BildBreite, BildHoehe)};
   for (auto _ : state)
     for (Bitmap& b : bilder) {
-      Canvas c(b, test::TestSchrift());
+      Leinwand c(b, test::TestSchrift());
       c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
       benchmark::DoNotOptimize(b.Daten());
     }
@@ -71,7 +71,7 @@ BENCHMARK(BM_SechsDiagrammeLoeschen)->Unit(benchmark::kMicrosecond);
 
 void BM_SechsDiagrammeZeichnen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, test::TestSchrift());
+  Leinwand c(b, test::TestSchrift());
   for (auto _ : state)
     for (int i = 0; i < 6; ++i) {
       ZeichneDiagramm(c, 40 * i);
@@ -84,14 +84,14 @@ BENCHMARK(BM_SechsDiagrammeZeichnen)->Unit(benchmark::kMicrosecond);
 // changing from column to column, laid over the chart in mask mode.
 void BM_MondSchatten(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, test::TestSchrift());
+  Leinwand c(b, test::TestSchrift());
   Spaltenflaeche schatten;
   for (int j = 0; j <= PlotBreite; ++j) {
     const int oben = 150 + static_cast<int>(100 * std::sin(j * 0.2));
     const int unten = 300 + static_cast<int>(100 * std::sin(j * 0.2 + 1));
-    schatten.Strich(RandLinks + j, oben, unten, Rgb(248, 248 - j % 48, 248 - j % 224));
+    schatten.Spanne(RandLinks + j, oben, unten, Rgb(248, 248 - j % 48, 248 - j % 224));
   }
-  c.Pen.Mode = StiftModus::Mask;
+  c.Stift.Modus = StiftModus::Maske;
   for (auto _ : state) {
     c.Flaeche(schatten);
     benchmark::DoNotOptimize(b.Daten());
@@ -101,7 +101,7 @@ BENCHMARK(BM_MondSchatten)->Unit(benchmark::kMicrosecond);
 
 void BM_TausendBeschriftungen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, test::TestSchrift());
+  Leinwand c(b, test::TestSchrift());
   for (auto _ : state)
     for (int i = 0; i < 1000; ++i) c.TextOut((i * 37) % 780, (i * 13) % 490, "Großer Roter Fleck 12:34");
   benchmark::DoNotOptimize(b.Daten());
@@ -129,7 +129,7 @@ BENCHMARK(BM_SchriftLadenUeberFontconfig)->Unit(benchmark::kMillisecond);
 
 void BM_PngSchreiben(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
-  Canvas c(b, test::TestSchrift());
+  Leinwand c(b, test::TestSchrift());
   ZeichneDiagramm(c, 0);
   const auto pfad = std::filesystem::temp_directory_path() /
                     ("velmora-bench-" + std::to_string(::getpid()) + ".png");

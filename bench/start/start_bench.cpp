@@ -60,7 +60,7 @@ void BM_Neuberechnung(benchmark::State& state) {
   int jahr = kJahr;
   for (auto _ : state) {
     jahr = jahr == kJahr ? kJahr + 1 : kJahr;
-    m->JahrChange(jahr);
+    m->JahrWaehlen(jahr);
   }
 }
 BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
@@ -72,7 +72,7 @@ void BM_Neuzeichnung(benchmark::State& state) {
   int monat = 0;
   for (auto _ : state) {
     monat = monat == 0 ? 3 : 0;
-    m->MonatBoxChange(monat);
+    m->MonatWaehlen(monat);
   }
 }
 BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
@@ -82,7 +82,7 @@ BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
 void BM_Boden(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
-  std::vector<Bitmap> bilder(kAnzahlCharts, Bitmap(BildBreite, BildHoehe));
+  std::vector<Bitmap> bilder(kAnzahlDiagramme, Bitmap(BildBreite, BildHoehe));
   const auto pixel = static_cast<std::size_t>(BildBreite) * BildHoehe;
   for (auto _ : state) {
     std::ifstream in(datei, std::ios::binary);

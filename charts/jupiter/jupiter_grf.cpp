@@ -3,13 +3,13 @@
 
 namespace velmora {
 
-void ZeichneJupiterGrf(Canvas& c, const Lage& lage) {
+void ZeichneJupiterGrf(Leinwand& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
   const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
   const GrfTabelle& tab = lage.Tabellen.Grf;
-  c.Pen.Color = Rgb(255, 0, 0);
-  c.Pen.Width = 1;
-  c.Brush.Style = PinselStil::Clear;  // a ring, not a disc
+  c.Stift.Farbe = Rgb(255, 0, 0);
+  c.Stift.Breite = 1;
+  c.Pinsel.Stil = PinselStil::Leer;  // a ring, not a disc
 
   const auto ring = [&](double datum, double zeit) {
     const auto nacht = NachtImZeitraum(datum, zeit, lage.Bereich);
@@ -23,7 +23,7 @@ void ZeichneJupiterGrf(Canvas& c, const Lage& lage) {
     ring(g.Datum, g.Durchgang1);
     if (g.Anzahl > 1) ring(g.Datum, g.Durchgang2);
   }
-  c.Brush.Style = PinselStil::Solid;
+  c.Pinsel.Stil = PinselStil::Voll;
 }
 
 }  // namespace velmora

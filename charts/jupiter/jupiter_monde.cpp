@@ -20,11 +20,11 @@ struct Darstellung {
 
 Darstellung DarstellungVon(const std::string& art) {
   switch (art.empty() ? '\0' : art[0]) {
-    case 'D': return {kGruen, StiftStil::Solid, 0};
-    case 'S': return {kGruen, StiftStil::Dot, 2};
-    case 'B': return {kBlau, StiftStil::Solid, 0};
-    case 'V': return {kBlau, StiftStil::Dot, 2};
-    default: return {kRot, StiftStil::Dash, 0};
+    case 'D': return {kGruen, StiftStil::Voll, 0};
+    case 'S': return {kGruen, StiftStil::Gepunktet, 2};
+    case 'B': return {kBlau, StiftStil::Voll, 0};
+    case 'V': return {kBlau, StiftStil::Gepunktet, 2};
+    default: return {kRot, StiftStil::Gestrichelt, 0};
   }
 }
 
@@ -32,19 +32,19 @@ Darstellung DarstellungVon(const std::string& art) {
 // taken as cut off by the edge and gets no tick (one minute of tolerance, in file time).
 bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 60; }
 
-void Strich(Canvas& c, int x, int y) {
+void Endstrich(Leinwand& c, int x, int y) {
   c.MoveTo(x - 2, y);
   c.LineTo(x + 2, y);
 }
 
 }  // namespace
 
-void ZeichneJupiterMonde(Canvas& c, const Lage& lage) {
+void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
   const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
   const JMondTabelle& tab = lage.Tabellen.JMonde;
-  c.Pen.Width = 1;
-  c.Brush.Style = PinselStil::Clear;  // keeps the gaps of dotted and dashed lines transparent
+  c.Stift.Breite = 1;
+  c.Pinsel.Stil = PinselStil::Leer;  // keeps the gaps of dotted and dashed lines transparent
 
   double vorigeNacht = -1.0;
   int vorigerMond = 0;
@@ -54,7 +54,7 @@ void ZeichneJupiterMonde(Canvas& c, const Lage& lage) {
     const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Bereich);
     if (!nacht) continue;
     const Darstellung d = DarstellungVon(e.Art);
-    c.Pen.Color = d.farbe;
+    c.Stift.Farbe = d.farbe;
     // Another moon in the same night steps aside so that its line does not cover the previous
     // one; the same moon keeps its place, so its disc and shadow events stand side by side.
     if (std::fabs(*nacht - vorigeNacht) < 0.1) {
@@ -71,28 +71,28 @@ void ZeichneJupiterMonde(Canvas& c, const Lage& lage) {
     const int y1 = ZeileVonHoehe(h1);
     const int y2 = ZeileVonHoehe(h2);
     if (!NahAn(e.Beginn, 15.0)) {
-      c.Pen.Style = StiftStil::Solid;
-      Strich(c, x, y1);
+      c.Stift.Stil = StiftStil::Voll;
+      Endstrich(c, x, y1);
     }
-    c.Pen.Style = d.stil;
+    c.Stift.Stil = d.stil;
     c.MoveTo(x, y1);
     // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
     const int mitte = ZeileVonHoehe((h1 + h2) / 2);
     if (e.Art == "BV") {
-      c.Pen.Style = StiftStil::Solid;
+      c.Stift.Stil = StiftStil::Voll;
       c.LineTo(x, mitte);
-      c.Pen.Style = StiftStil::Dot;
+      c.Stift.Stil = StiftStil::Gepunktet;
     } else if (e.Art == "VB") {
-      c.Pen.Style = StiftStil::Dot;
+      c.Stift.Stil = StiftStil::Gepunktet;
       c.LineTo(x, mitte);
-      c.Pen.Style = StiftStil::Solid;
+      c.Stift.Stil = StiftStil::Voll;
     }
     c.LineTo(x, y2);
-    c.Pen.Style = StiftStil::Solid;
-    if (!NahAn(e.Ende, 9.0)) Strich(c, x, y2);
+    c.Stift.Stil = StiftStil::Voll;
+    if (!NahAn(e.Ende, 9.0)) Endstrich(c, x, y2);
   }
-  c.Brush.Style = PinselStil::Solid;
-  c.Pen.Style = StiftStil::Solid;
+  c.Pinsel.Stil = PinselStil::Voll;
+  c.Stift.Stil = StiftStil::Voll;
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 // halves in this order, each after its status text.
 #pragma once
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/lage.h"
 #include "sky/objekte.h"
 
@@ -22,12 +22,12 @@ inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden 
 // half, anything else (an empty code too) red dashed. Events of different moons in one night
 // alternate 4 pixels left and 2 right of the night's column; shadow events stand 2 further right.
 // Sets pen width 1; ends with a solid pen style and a solid brush.
-void ZeichneJupiterMonde(Canvas& c, const Lage& lage);
+void ZeichneJupiterMonde(Leinwand& c, const Lage& lage);
 
 inline constexpr const char* kStatusZeichneJupiterGrf = "Jupiter-GRF wird gezeichnet.";
 
 // A red ring 8 × 4 pixels around each transit of the Great Red Spot. Sets pen colour red and
 // width 1; leaves the brush solid.
-void ZeichneJupiterGrf(Canvas& c, const Lage& lage);
+void ZeichneJupiterGrf(Leinwand& c, const Lage& lage);
 
 }  // namespace velmora

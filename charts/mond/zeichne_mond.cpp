@@ -14,14 +14,14 @@ Farbe MondSchatten(double beleuchtet) {
   return Rgb(248, 248 - static_cast<int>(48 * f), 248 - static_cast<int>(224 * f));
 }
 
-void ZeichneMond(Canvas& c, const Lage& lage) {
+void ZeichneMond(Leinwand& c, const Lage& lage) {
   const MondTabelle& mond = lage.Tabellen.Mond;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
-  c.Pen.Width = 1;
+  c.Stift.Breite = 1;
   // Without sun rows there is no night to shade; without Moon rows no Moon.
   if (sonne.Leer() || mond.Leer()) return;
-  const StiftModus vorher = c.Pen.Mode;
-  c.Pen.Mode = StiftModus::Mask;
+  const StiftModus vorher = c.Stift.Modus;
+  c.Stift.Modus = StiftModus::Maske;
   Spaltenflaeche schatten;
   Laeufer mondLauf(mond);
   Laeufer sonnenLauf(sonne);
@@ -31,11 +31,11 @@ void ZeichneMond(Canvas& c, const Lage& lage) {
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(m.HoeheVon(MondTag::Aufgang), m.HoeheVon(MondTag::Untergang), m.Hoehe(nacht.Abend),
              m.Hoehe(nacht.Morgen), [&](int von, int bis) {
-               schatten.Strich(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), farbe);
+               schatten.Spanne(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), farbe);
              });
   });
   c.Flaeche(schatten);
-  c.Pen.Mode = vorher;
+  c.Stift.Modus = vorher;
 }
 
 }  // namespace velmora

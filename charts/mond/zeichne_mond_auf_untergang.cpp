@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-void ZeichneMondAufUntergang(Canvas& c, const Lage& lage) {
+void ZeichneMondAufUntergang(Leinwand& c, const Lage& lage) {
   constexpr std::array<Zeitkurve, 2> kKurven{{{MondTag::Aufgang, kSilber},
                                                {MondTag::Untergang, kSilber}}};
-  c.Pen.Width = 1;
-  c.Pen.Color = kSilber;  // also when there are no Moon rows
+  c.Stift.Breite = 1;
+  c.Stift.Farbe = kSilber;  // also when there are no Moon rows
   ZeichneZeitkurven(c, lage, lage.Tabellen.Mond, kKurven, Ausserhalb::Unterbrechen);
 }
 

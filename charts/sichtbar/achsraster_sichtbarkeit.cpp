@@ -22,7 +22,7 @@ constexpr int kTextOben1 = ZeileVonHoehe(PlotHoehe + RandOben - 18);  // 18: mor
 constexpr int kTextOben2 = ZeileVonHoehe(PlotHoehe + RandOben - 5);   // 5: morning weekday
 
 // Text centred on column x; half a pixel of an odd width is rounded to even.
-void Zentriert(Canvas& c, int x, int y, const std::string& text) {
+void Zentriert(Leinwand& c, int x, int y, const std::string& text) {
   c.TextOut(x - Runde(c.TextWidth(text) * 0.5), y, text);
 }
 
@@ -33,7 +33,7 @@ int XEnde(const Ansicht& a) {
 }
 
 // One line per night: below it the evening's day and weekday, above it the morning's.
-void Monatsachse(Canvas& c, const Ansicht& a, const Zeitraum& z, int jahr) {
+void Monatsachse(Leinwand& c, const Ansicht& a, const Zeitraum& z, int jahr) {
   for (int d = 1; d <= z.TageImZeitraum; ++d) {
     const double t = TagesNummerVon(d, z.Monat, jahr);
     const int x = a.X(t);
@@ -50,21 +50,21 @@ void Monatsachse(Canvas& c, const Ansicht& a, const Zeitraum& z, int jahr) {
 // Hour lines from 15:00 (h = −9) to 09:00 (h = 9), midnight in double width, labelled on both
 // sides; then quarter-hour ticks just outside the plot's left and right edges. Clock positions:
 // the time scale is not applied.
-void Stundenraster(Canvas& c, const Lage& lage, int xEnde) {
+void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
   const auto zeile = [&](double stunde) {
     return ZeileVonHoehe(ZeitZuY(true, lage.Bereich.JahrAnfang, stunde, lage.Modus, lage.Bereich));
   };
   const auto uhrzeit = [](int h) { return h < 0 ? h + 24 : h; };
   for (int h = -9; h <= 9; ++h) {
     const int r = zeile(uhrzeit(h));
-    c.Pen.Width = h == 0 ? 2 : 1;
+    c.Stift.Breite = h == 0 ? 2 : 1;
     Linie(c, RandLinks - 6, r, RandLinks + xEnde + 7, r);
     char text[8];
     std::snprintf(text, sizeof text, "%02d:00", uhrzeit(h));
     c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text);
     c.TextOut(RandLinks + xEnde + 12, r - 6, text);
   }
-  c.Pen.Width = 1;
+  c.Stift.Breite = 1;
   for (int h = -9; h <= 8; ++h) {
     for (int q = 1; q <= 3; ++q) {
       const int r = zeile(uhrzeit(h) + q * 0.25);
@@ -76,10 +76,10 @@ void Stundenraster(Canvas& c, const Lage& lage, int xEnde) {
 
 }  // namespace
 
-void AchsrasterSichtbarkeit(Canvas& c, const Lage& lage) {
-  c.Pen.Width = 1;
-  c.Pen.Color = kGrau;
-  c.FontColor = kSchwarz;
+void AchsrasterSichtbarkeit(Leinwand& c, const Lage& lage) {
+  c.Stift.Breite = 1;
+  c.Stift.Farbe = kGrau;
+  c.Schriftfarbe = kSchwarz;
   const Ansicht a = SichtbarAnsicht(lage.Bereich);
   if (a.Monatsansicht)
     Monatsachse(c, a, lage.Bereich, lage.Jahr);

@@ -4,13 +4,13 @@
 
 namespace velmora {
 
-void ZeichneAufUntergang(Canvas& c, const Lage& lage) {
+void ZeichneAufUntergang(Leinwand& c, const Lage& lage) {
   constexpr std::array<Zeitkurve, 3> kKurven{{
       {PlanetTag::Aufgang, Rgb(0, 128, 0)},
       {PlanetTag::Meridian, Rgb(255, 255, 0)},
       {PlanetTag::Untergang, Rgb(255, 0, 0)},
   }};
-  c.Pen.Width = 2;
+  c.Stift.Breite = 2;
   ZeichneZeitkurven(c, lage, lage.Tabellen.Planet, kKurven, Ausserhalb::Unterbrechen);
 }
 

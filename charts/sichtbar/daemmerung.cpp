@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void ZeichneDaemmerung(Canvas& c, const Lage& lage) {
+void ZeichneDaemmerung(Leinwand& c, const Lage& lage) {
   // Sunrise and sunset in full blue, then the blue deepens from civil over nautical to
   // astronomical twilight, so the curves read from the outside in.
   constexpr std::array<Zeitkurve, 8> kKurven{{
@@ -17,7 +17,7 @@ void ZeichneDaemmerung(Canvas& c, const Lage& lage) {
       {SonnenTag::AstronomischBeginn, Rgb(128, 128, 208)},
       {SonnenTag::AstronomischEnde, Rgb(128, 128, 208)},
   }};
-  c.Pen.Width = 2;
+  c.Stift.Breite = 2;
   ZeichneZeitkurven(c, lage, lage.Tabellen.Sonne, kKurven, Ausserhalb::Verbinden);
 }
 

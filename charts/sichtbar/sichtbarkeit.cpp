@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-void ZeichneSichtbarkeit(Canvas& c, const Lage& lage) {
-  c.Pen.Width = 1;
-  c.Pen.Color = kHellgruen;
+void ZeichneSichtbarkeit(Leinwand& c, const Lage& lage) {
+  c.Stift.Breite = 1;
+  c.Stift.Farbe = kHellgruen;
   const PlanetTabelle& planet = lage.Tabellen.Planet;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
   // Without sun rows (a year file without its sun section) there is no dark window to compare
@@ -24,7 +24,7 @@ void ZeichneSichtbarkeit(Canvas& c, const Lage& lage) {
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(p.HoeheVon(PlanetTag::Aufgang), p.HoeheVon(PlanetTag::Untergang),
              p.Hoehe(dunkel.Abend), p.Hoehe(dunkel.Morgen), [&](int von, int bis) {
-               flaeche.Strich(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), kHellgruen);
+               flaeche.Spanne(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), kHellgruen);
              });
   });
   c.Flaeche(flaeche);

@@ -3,7 +3,7 @@
 // nautical twilight in the evening and its begin in the morning).
 #pragma once
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -13,6 +13,6 @@ inline constexpr const char* kStatusZeichneSichtbarkeit =
 inline constexpr Farbe kHellgruen = Rgb(192, 255, 128);
 
 // Leaves the pen 1 pixel wide and light green. Draws nothing without object or sun rows.
-void ZeichneSichtbarkeit(Canvas& c, const Lage& lage);
+void ZeichneSichtbarkeit(Leinwand& c, const Lage& lage);
 
 }  // namespace velmora

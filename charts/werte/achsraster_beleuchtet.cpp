@@ -11,7 +11,7 @@ int HoeheProzent(double prozent) { return werte::HoeheLeuchtteil(prozent / 100);
 std::string Prozent(int v) { return std::to_string(v) + "%"; }
 }  // namespace
 
-void AchsrasterBeleuchtet(Canvas& c, const Lage& lage) {
+void AchsrasterBeleuchtet(Leinwand& c, const Lage& lage) {
   werte::Wertraster(c, lage, {0, 100, 10, 2.5, HoeheProzent, Prozent, true});
 }
 

@@ -10,7 +10,7 @@ namespace {
 std::string Bogensekunden(int v) { return werte::MitBlanks(std::to_string(v) + "\"", 4); }
 }  // namespace
 
-void AchsrasterDurchmesser(Canvas& c, const Lage& lage) {
+void AchsrasterDurchmesser(Leinwand& c, const Lage& lage) {
   werte::Wertraster(c, lage, {0, 70, 10, 2.5, werte::HoeheDurchmesser, Bogensekunden, false});
 }
 

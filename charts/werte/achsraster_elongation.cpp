@@ -10,7 +10,7 @@ namespace {
 std::string Grad(int v) { return std::to_string(v) + "°"; }
 }  // namespace
 
-void AchsrasterElongation(Canvas& c, const Lage& lage) {
+void AchsrasterElongation(Leinwand& c, const Lage& lage) {
   werte::Wertraster(c, lage, {-180, 180, 20, 5, werte::HoeheElongation, Grad, true});
 }
 

@@ -10,7 +10,7 @@ namespace {
 std::string Astronomische(int v) { return std::to_string(v) + " AU"; }
 }  // namespace
 
-void AchsrasterEntfernung(Canvas& c, const Lage& lage) {
+void AchsrasterEntfernung(Leinwand& c, const Lage& lage) {
   werte::Wertraster(c, lage, {0, 32, 2, 0.5, werte::HoeheEntfernung, Astronomische, true});
 }
 

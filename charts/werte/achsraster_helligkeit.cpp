@@ -11,7 +11,7 @@ namespace {
 std::string Magnitude(int mag) { return werte::MitBlanks(std::to_string(mag) + " m", 5); }
 }  // namespace
 
-void AchsrasterHelligkeit(Canvas& c, const Lage& lage) {
+void AchsrasterHelligkeit(Leinwand& c, const Lage& lage) {
   // The Moon is far brighter than any planet, so it gets a range of its own.
   const werte::Wertachse mond{-20, 0, 1, 0.25, werte::HoeheMondHelligkeit, Magnitude, false};
   const werte::Wertachse andere{-6, 14, 1, 0.25, werte::HoeheHelligkeit, Magnitude, false};

@@ -9,7 +9,7 @@ namespace velmora::werte {
 
 namespace {
 
-void Werteachse(Canvas& c, const Wertachse& achse, int ende) {
+void Werteachse(Leinwand& c, const Wertachse& achse, int ende) {
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
   for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
@@ -35,10 +35,10 @@ void Werteachse(Canvas& c, const Wertachse& achse, int ende) {
 
 }  // namespace
 
-void Wertraster(Canvas& c, const Lage& lage, const Wertachse& achse) {
-  c.Pen.Width = 1;
-  c.Pen.Color = kRasterGrau;
-  c.FontColor = kSchwarz;
+void Wertraster(Leinwand& c, const Lage& lage, const Wertachse& achse) {
+  c.Stift.Breite = 1;
+  c.Stift.Farbe = kRasterGrau;
+  c.Schriftfarbe = kSchwarz;
   const Ansicht a = JahresAnsicht(lage.Bereich);
   const int ende = JahresEndeX(a);
   Jahresachse(c, a, lage.Jahr);

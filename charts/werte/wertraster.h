@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/lage.h"
 
 namespace velmora::werte {
@@ -27,7 +27,7 @@ struct Wertachse {
 
 // Sets the grid pen (width 1, gray) and black labels, then draws both axes for the year of
 // `lage`.
-void Wertraster(Canvas& c, const Lage& lage, const Wertachse& achse);
+void Wertraster(Leinwand& c, const Lage& lage, const Wertachse& achse);
 
 // `text` with blanks put in front until it has at least `laenge` characters.
 std::string MitBlanks(std::string text, std::size_t laenge);

@@ -10,7 +10,7 @@ constexpr double RingFaktor = 2.303;  // outer diameter of Saturn's rings in glo
 }  // namespace
 
 // The Moon has no planet rows, so its diameter chart stays empty.
-void ZeichneDurchmesser(Canvas& c, const Lage& lage) {
+void ZeichneDurchmesser(Leinwand& c, const Lage& lage) {
   const PlanetTabelle& tab = lage.Tabellen.Planet;
   const auto globus = [](const PlanetTag& t) { return t.Groesse; };
   werte::KurvenStift(c);
@@ -18,7 +18,7 @@ void ZeichneDurchmesser(Canvas& c, const Lage& lage) {
   if (lage.Objekt != kSaturn) return;
 
   const auto ringe = [](const PlanetTag& t) { return RingFaktor * t.Groesse; };
-  c.Pen.Color = werte::kRingSilber;
+  c.Stift.Farbe = werte::kRingSilber;
   werte::Wertkurve(c, lage.Bereich, tab, ringe, werte::HoeheDurchmesser);
 
   // Both lines named in the right margin, just above where they end.

@@ -29,9 +29,9 @@ std::optional<double> ElongationAm(const PlanetTabelle& tab, Nachbarn k, double 
 // The chart is a cylinder cut at ±180°. Where the curve wraps between two columns it runs on past
 // the edge it leaves and comes back in from beyond the opposite edge, so both pieces reach their
 // edge and no line crosses the chart.
-void ZeichneElongation(Canvas& c, const Lage& lage) {
+void ZeichneElongation(Leinwand& c, const Lage& lage) {
   werte::KurvenStift(c);
-  Strich strich(c);
+  Kurvenzug zug(c);
   std::optional<double> vorher;
   int xVorher = 0;
   const PlanetTabelle& tab = lage.Tabellen.Planet;
@@ -41,10 +41,10 @@ void ZeichneElongation(Canvas& c, const Lage& lage) {
     if (!e) return;
     if (vorher && std::fabs(*e - *vorher) > 180) {
       const double umlauf = *vorher > 0 ? 360 : -360;
-      strich.Punkt(x, werte::HoeheElongation(*e + umlauf));
-      strich.Ansetzen(xVorher, werte::HoeheElongation(*vorher - umlauf));
+      zug.Punkt(x, werte::HoeheElongation(*e + umlauf));
+      zug.Ansetzen(xVorher, werte::HoeheElongation(*vorher - umlauf));
     }
-    strich.Punkt(x, werte::HoeheElongation(*e));
+    zug.Punkt(x, werte::HoeheElongation(*e));
     vorher = e;
     xVorher = x;
   });

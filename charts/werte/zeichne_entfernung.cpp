@@ -5,7 +5,7 @@
 namespace velmora {
 
 // The Moon has no planet rows, so its distance chart stays empty.
-void ZeichneEntfernung(Canvas& c, const Lage& lage) {
+void ZeichneEntfernung(Leinwand& c, const Lage& lage) {
   werte::KurvenStift(c);
   werte::Wertkurve(c, lage.Bereich, lage.Tabellen.Planet,
                    [](const PlanetTag& t) { return t.Abstand; }, werte::HoeheEntfernung);

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-void ZeichneLeuchtkraft(Canvas& c, const Lage& lage) {
+void ZeichneLeuchtkraft(Leinwand& c, const Lage& lage) {
   werte::KurvenStift(c);
   const auto helligkeit = [](const auto& zeile) { return zeile.Helligkeit; };
   if (lage.Objekt == kErdmond)

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-void ZeichneLeuchtteil(Canvas& c, const Lage& lage) {
+void ZeichneLeuchtteil(Leinwand& c, const Lage& lage) {
   werte::KurvenStift(c);
   const auto anteil = [](const auto& zeile) { return zeile.Beleuchtet; };
   if (lage.Objekt == kErdmond)

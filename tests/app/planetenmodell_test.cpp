@@ -76,7 +76,7 @@ TEST_F(ModellTest, StartjahrBleibtImBereich) {
 TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
   modell->Starten(2001);
   ui.Abholen();
-  modell->JahrChange(2002);
+  modell->JahrWaehlen(2002);
   EXPECT_EQ(ui.Abholen(), Und(Und({"Anderes Jahr wurde ausgewählt.",
                                    "Alte Diagramme werden gelöscht", "<neu zeichnen>",
                                    "Dämmerung wird aus Datenfile gelesen.",
@@ -92,9 +92,9 @@ TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
 TEST_F(ModellTest, JahrAnDenGrenzenOderUnveraendertTutNichts) {
   modell->Starten(2100);
   ui.Abholen();
-  modell->JahrChange(2101);
-  modell->JahrChange(2100);
-  modell->JahrChange(1996);
+  modell->JahrWaehlen(2101);
+  modell->JahrWaehlen(2100);
+  modell->JahrWaehlen(1996);
   EXPECT_TRUE(ui.Abholen().empty());
 }
 
@@ -109,7 +109,7 @@ TEST(Modell, ObjektwechselLiestNurDasObjekt) {
   // file has meanwhile lost its sun section.
   dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
   ui.Abholen();
-  modell->ListePlanetenChange(kJupiter);
+  modell->ObjektWaehlen(kJupiter);
   EXPECT_EQ(ui.Abholen(), Und(Und({"Neues Objekt wurde ausgewählt.",
                                    "Alte Diagramme werden gelöscht", "<neu zeichnen>",
                                    "Planetenparameter werden aus Datenfile gelesen."},
@@ -139,7 +139,7 @@ TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
   modell->Starten(2001);
   ui.Abholen();
   modell->ObjektVorwaehlen(kJupiter);
-  modell->MonatBoxChange(2);
+  modell->MonatWaehlen(2);
   // The month view adds Jupiter's layer (Jupiter only) and the Moon-phase step; the value charts
   // are not drawn again.
   EXPECT_EQ(ui.Abholen(), Und(Und({"Anderer Monatsbereich wurde ausgewählt.",
@@ -149,10 +149,10 @@ TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
                                "Mondphasen werden gezeichnet.", "Bereit."}));
   EXPECT_EQ(modell->Bereich().TageImZeitraum, 28);
   for (const char* erwartet : {"MEZ", "UT", "MEZ/MESZ"}) {
-    modell->ButtonMESZClick();
-    EXPECT_STREQ(ZeitModusText(modell->Modus()), erwartet);
+    modell->ZeitskalaWeiter();
+    EXPECT_STREQ(ZeitskalaText(modell->Modus()), erwartet);
   }
-  EXPECT_EQ(modell->Modus(), ZeitModus::MezMesz);
+  EXPECT_EQ(modell->Modus(), Zeitskala::MezMesz);
   EXPECT_EQ(ui.Abholen().front(), "Andere Zeitskala wurde ausgewählt.");
 }
 

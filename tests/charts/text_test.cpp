@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/schrift.h"
 #include "tests/support/test_schrift.h"
 
@@ -26,8 +26,8 @@ TEST(Text, ZelleInPinselfarbeSoBreitWieDerText) {
 
   constexpr Farbe kPinsel = Rgb(0, 0, 255);
   Bitmap b(120, 30);
-  Canvas c(b, s);
-  c.Brush.Color = kPinsel;
+  Leinwand c(b, s);
+  c.Pinsel.Farbe = kPinsel;
   c.TextOut(10, 8, "Mär 18:00 gÿ");
   const int breite = c.TextWidth("Mär 18:00 gÿ");
   EXPECT_GT(breite, 50);
@@ -42,9 +42,9 @@ TEST(Text, ZelleInPinselfarbeSoBreitWieDerText) {
 
 TEST(Text, GlyphenInDerFarbeUeberblendetOhneZelleBeiKlaremPinsel) {
   Bitmap b(60, 20);
-  Canvas c(b, TestSchrift());
-  c.Brush.Style = PinselStil::Clear;
-  c.FontColor = Rgb(255, 0, 0);
+  Leinwand c(b, TestSchrift());
+  c.Pinsel.Stil = PinselStil::Leer;
+  c.Schriftfarbe = Rgb(255, 0, 0);
   c.TextOut(3, 2, "Mond 5°");
   int voll = 0, teils = 0;
   for (int y = 0; y < b.Hoehe(); ++y)
@@ -73,19 +73,19 @@ TEST(Text, WiederholteBeschriftungWieFrischGezeichnet) {
   const int orte[][2] = {{5, 3}, {40, 9}, {-4, 2}, {100, 20}};
   for (const char* text : {"Jan", "jäh", "15:00", "Mär 18:00 gÿ", "j"}) {
     Bitmap mitZelle(110, 30), frisch(110, 30);
-    Canvas c(mitZelle, s), f(frisch, s);
+    Leinwand c(mitZelle, s), f(frisch, s);
     for (const Farben& farbe : farben)
       for (const auto& [x, y] : orte) {
         SCOPED_TRACE(std::string(text) + " bei " + std::to_string(x) + "," + std::to_string(y));
         // Something below the cell, so a missed or extra pixel shows.
         for (Bitmap* b : {&mitZelle, &frisch})
           for (int i = 0; i < b->Breite(); i += 3) b->Pixel(i, (i / 3) % b->Hoehe()) = Rgb(0, 200, 0);
-        c.Brush.Color = f.Brush.Color = farbe.pinsel;
-        c.FontColor = f.FontColor = farbe.schrift;
+        c.Pinsel.Farbe = f.Pinsel.Farbe = farbe.pinsel;
+        c.Schriftfarbe = f.Schriftfarbe = farbe.schrift;
         c.TextOut(x, y, text);
-        f.Brush.Style = PinselStil::Solid;
+        f.Pinsel.Stil = PinselStil::Voll;
         f.FillRect(x, y, x + f.TextWidth(text), y + s.Zeilenhoehe());
-        f.Brush.Style = PinselStil::Clear;
+        f.Pinsel.Stil = PinselStil::Leer;
         f.TextOut(x, y, text);
         for (int py = 0; py < mitZelle.Hoehe(); ++py)
           for (int px = 0; px < mitZelle.Breite(); ++px)

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/geometrie.h"
 #include "charts/lage.h"
 #include "charts/schrift.h"
@@ -27,16 +27,16 @@ inline Schrift LadeSchrift() {
 }
 
 struct Buehne {
-  explicit Buehne(int monat, ZeitModus modus = ZeitModus::Mez, int objekt = 4)
+  explicit Buehne(int monat, Zeitskala modus = Zeitskala::Mez, int objekt = 4)
       : bereich(ZeitraumSetzen(monat, 2001)), modus(modus), objekt(objekt) {}
 
   Lage lage() const { return {tabellen, bereich, modus, objekt, 2001}; }
   Farbe Pixel(int x, int y) const { return bild.Pixel(x, y); }
   // Fills the whole chart with one colour, to see what a layer leaves untouched.
   void Grund(Farbe f) {
-    c.Brush.Color = f;
+    c.Pinsel.Farbe = f;
     c.FillRect(0, 0, BildBreite, BildHoehe);
-    c.Brush.Color = kWeiss;
+    c.Pinsel.Farbe = kWeiss;
   }
   bool AllesWeiss() const {
     for (int y = 0; y < BildHoehe; ++y)
@@ -47,10 +47,10 @@ struct Buehne {
 
   Schrift schrift = LadeSchrift();
   Bitmap bild{BildBreite, BildHoehe};
-  Canvas c{bild, schrift};
+  Leinwand c{bild, schrift};
   Jahrestabellen tabellen;
   Zeitraum bereich;
-  ZeitModus modus;
+  Zeitskala modus;
   int objekt;
 };
 

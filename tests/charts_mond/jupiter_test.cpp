@@ -42,14 +42,14 @@ TEST(ZeichneJupiter, OnlyInTheMonthViewWithJupiterSelected) {
   for (const Fall f : {Fall{0, kJupiter, false}, Fall{1, 5, false}, Fall{1, 0, false},
                        Fall{1, kJupiter, true}}) {
     SCOPED_TRACE(testing::Message() << "Monat " << f.monat << ", Objekt " << f.objekt);
-    Buehne b(f.monat, ZeitModus::Mez, f.objekt);
+    Buehne b(f.monat, Zeitskala::Mez, f.objekt);
     Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");
     Durchgaenge(b, Tag(10, 1), 1, 22.0, 0.0);
     EXPECT_EQ(ZeichneJupiterAktiv(b.lage()), f.aktiv);
     ZeichneJupiterMonde(b.c, b.lage());
     ZeichneJupiterGrf(b.c, b.lage());
     EXPECT_EQ(b.AllesWeiss(), !f.aktiv);
-    EXPECT_EQ(b.c.Brush.Style, PinselStil::Solid);
+    EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(ZeichneJupiter, MoonsOfOneNightStandSideBySide) {
   ZeichneJupiterMonde(b.c, b.lage());
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.art);
-    const int y = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, ZeitModus::Mez, b.bereich)) - 1;
+    const int y = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.bereich)) - 1;
     EXPECT_EQ(RGB(b.Pixel(f.x, y)), RGB(f.farbe));
     EXPECT_EQ(b.Pixel(f.x - 1, y), kWeiss);
     EXPECT_EQ(b.Pixel(f.x + 1, y), kWeiss);
@@ -145,8 +145,8 @@ TEST(ZeichneJupiter, CodeDecidesColourStyleAndShift) {
     EXPECT_EQ(LaengsteLaeufe(b, x, 278, 324, f.farbe), f.nachMitte);
     EXPECT_EQ(b.Pixel(x - 2, 373), f.farbe);  // the ticks are solid whatever the line
     EXPECT_EQ(b.Pixel(x + 1, 277), f.farbe);
-    EXPECT_EQ(b.c.Brush.Style, PinselStil::Solid);
-    EXPECT_EQ(b.c.Pen.Style, StiftStil::Solid);
+    EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
+    EXPECT_EQ(b.c.Stift.Stil, StiftStil::Voll);
   }
 }
 
@@ -161,8 +161,8 @@ TEST(ZeichneJupiter, NoTickAtTheChartsTimeEdges) {
     Buehne b(1);
     Ereignis(b, Tag(10, 1), f.beginn, f.ende, 1, "D");
     ZeichneJupiterMonde(b.c, b.lage());
-    const int y1 = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, ZeitModus::Mez, b.bereich));
-    const int y2 = ZeileVonHoehe(ZeitZuY(true, 0, f.ende, ZeitModus::Mez, b.bereich));
+    const int y1 = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.bereich));
+    const int y2 = ZeileVonHoehe(ZeitZuY(true, 0, f.ende, Zeitskala::Mez, b.bereich));
     ASSERT_EQ(y1, f.ticks ? 468 : 469);
     ASSERT_EQ(y2, f.ticks ? 38 : 37);
     EXPECT_EQ(b.Pixel(257, y1), f.ticks ? kGruen : kWeiss);
@@ -191,7 +191,7 @@ TEST(ZeichneJupiter, NightsOutsideTheMonthAreSkipped) {
 TEST(ZeichneJupiter, SummerTimeFollowsTheNightNotTheRowsDate) {
   // 26 March 2001, 02:00, belongs to the night of Sunday 25 March, the last day without summer
   // time: no shift, so heights 264 to 288.
-  Buehne b(3, ZeitModus::MezMesz);
+  Buehne b(3, Zeitskala::MezMesz);
   Ereignis(b, Tag(26, 3), 2.0, 3.0, 1, "D");
   ZeichneJupiterMonde(b.c, b.lage());
   const int x = 50 + 567 - 4;
@@ -228,8 +228,8 @@ TEST(ZeichneJupiter, RedSpotTransitsAsUnfilledRings) {
   // Its second time (04:00, night of the 11th) does not count.
   for (int y = 150; y < 165; ++y)
     for (int x = 280; x < 292; ++x) ASSERT_EQ(b.Pixel(x, y), kHellgruen) << x << "," << y;
-  EXPECT_EQ(b.c.Brush.Style, PinselStil::Solid);
-  EXPECT_EQ(b.c.Pen.Color, kRot);
+  EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
+  EXPECT_EQ(b.c.Stift.Farbe, kRot);
 }
 
 }  // namespace

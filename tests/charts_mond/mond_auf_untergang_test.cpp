@@ -20,7 +20,7 @@ void MondZeilen(Buehne& b, std::initializer_list<std::pair<double, double>> aufg
 }
 
 TEST(ZeichneMondAufUntergang, SilverCurvesAtRiseAndSetInTheChosenTimeScale) {
-  Buehne b(0, ZeitModus::MezMesz);
+  Buehne b(0, Zeitskala::MezMesz);
   MondZeilen(b, {{Tag(1, 1), 18.0}, {Tag(31, 12), 18.0}}, 6.0);
   ZeichneMondAufUntergang(b.c, b.lage());
   // 26 January (column 100): rise at height 72, set at 360.

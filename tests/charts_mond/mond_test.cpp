@@ -40,9 +40,9 @@ TEST(ZeichneMond, FullMoonShadeIsAndedWithWhatLiesBelow) {
   Buehne b(0);
   SonneKonstant(b);
   MondKonstant(b, 18.0, 6.0, 1.0);  // up from height 72 (row 397) to 360 (row 109)
-  b.c.Brush.Color = kHellgruen;
+  b.c.Pinsel.Farbe = kHellgruen;
   b.c.FillRect(RandLinks, 0, 300, BildHoehe);
-  b.c.Brush.Color = kWeiss;
+  b.c.Pinsel.Farbe = kWeiss;
 
   ZeichneMond(b.c, b.lage());
 
@@ -52,7 +52,7 @@ TEST(ZeichneMond, FullMoonShadeIsAndedWithWhatLiesBelow) {
   EXPECT_EQ(b.Pixel(400, 398), kWeiss);             // below moonrise
   EXPECT_EQ(b.Pixel(400, 109), kWeiss);             // moonset itself is the line's end point
   EXPECT_EQ(b.Pixel(100, 109), kHellgruen);
-  EXPECT_EQ(b.c.Pen.Mode, StiftModus::Copy);  // the following layers draw in copy mode again
+  EXPECT_EQ(b.c.Stift.Modus, StiftModus::Kopieren);  // the following layers draw in copy mode again
 }
 
 // Which heights of a column are shaded, with sunset at 24 and sunrise at 408.
@@ -123,11 +123,11 @@ TEST(ZeichneMond, NothingWithoutMoonOrSunRows) {
   MondKonstant(ohneSonne, 18.0, 6.0, 1.0);
   ZeichneMond(ohneSonne.c, ohneSonne.lage());
   EXPECT_TRUE(ohneSonne.AllesWeiss());
-  EXPECT_EQ(ohneSonne.c.Pen.Mode, StiftModus::Copy);
+  EXPECT_EQ(ohneSonne.c.Stift.Modus, StiftModus::Kopieren);
 }
 
 TEST(ZeichneMond, MonthViewInSummerTimeIsAnHourLater) {
-  Buehne b(7, ZeitModus::MezMesz);
+  Buehne b(7, Zeitskala::MezMesz);
   SonneKonstant(b);
   MondKonstant(b, 18.0, 6.0, 1.0);
   ZeichneMond(b.c, b.lage());

@@ -18,9 +18,9 @@ constexpr Farbe kZelle = Rgb(255, 220, 220);
 
 // The grid alone on a white chart.
 struct Raster : Testbild {
-  explicit Raster(int jahr, int monat = 0, ZeitModus modus = ZeitModus::Mez)
+  explicit Raster(int jahr, int monat = 0, Zeitskala modus = Zeitskala::Mez)
       : Testbild(jahr, monat, modus) {
-    C.Brush.Color = kZelle;
+    C.Pinsel.Farbe = kZelle;
     AchsrasterSichtbarkeit(C, Sicht());
   }
 };
@@ -116,8 +116,8 @@ TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
 }
 
 TEST(AchsrasterSichtbarkeit, ZeitskalaVerschiebtDasRasterNicht) {
-  const Raster mez(2001, 0, ZeitModus::Mez);
-  for (ZeitModus m : {ZeitModus::MezMesz, ZeitModus::Ut}) {
+  const Raster mez(2001, 0, Zeitskala::Mez);
+  for (Zeitskala m : {Zeitskala::MezMesz, Zeitskala::Ut}) {
     const Raster t(2001, 0, m);
     EXPECT_TRUE(std::equal(t.Bild.Daten(), t.Bild.Daten() + BildBreite * BildHoehe,
                            mez.Bild.Daten()));
@@ -172,13 +172,13 @@ TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
 
 TEST(AchsrasterSichtbarkeit, StiftUndSchriftDanach) {
   Testbild t(2001);
-  t.C.Pen.Width = 2;
-  t.C.Pen.Color = kSchwarz;
-  t.C.FontColor = Rgb(255, 0, 0);
+  t.C.Stift.Breite = 2;
+  t.C.Stift.Farbe = kSchwarz;
+  t.C.Schriftfarbe = Rgb(255, 0, 0);
   AchsrasterSichtbarkeit(t.C, t.Sicht());
-  EXPECT_EQ(t.C.Pen.Width, 1);
-  EXPECT_EQ(t.C.Pen.Color, kGrau);
-  EXPECT_EQ(t.C.FontColor, kSchwarz);
+  EXPECT_EQ(t.C.Stift.Breite, 1);
+  EXPECT_EQ(t.C.Stift.Farbe, kGrau);
+  EXPECT_EQ(t.C.Schriftfarbe, kSchwarz);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr Farbe kRot = Rgb(255, 0, 0);
 
 TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
   // Rise 16:00 (height 24, row 445), transit 20:00 (120, row 349), set 04:00 (312, row 157).
-  Testbild t(2001, 0, ZeitModus::MezMesz);
+  Testbild t(2001, 0, Zeitskala::MezMesz);
   t.PlanetKonstant(16.0, 20.0, 4.0);
   ZeichneAufUntergang(t.C, t.Sicht());
   const std::pair<int, Farbe> kurven[] = {{445, kGruen}, {349, kGelb}, {157, kRot}};
@@ -29,8 +29,8 @@ TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
   }
   EXPECT_EQ(t.P(778, 157), kRot);
   EXPECT_EQ(t.P(779, 157), kWeiss);
-  EXPECT_EQ(t.C.Pen.Color, kRot);
-  EXPECT_EQ(t.C.Pen.Width, 2);
+  EXPECT_EQ(t.C.Stift.Farbe, kRot);
+  EXPECT_EQ(t.C.Stift.Breite, 2);
 }
 
 TEST(ZeichneAufUntergang, PlotkantenGehoerenDazuDarueberHinausBricht) {

@@ -24,15 +24,15 @@ constexpr Fall kFaelle[] = {
 };
 
 struct Daemmerung : Testbild {
-  explicit Daemmerung(ZeitModus modus, int monat = 0) : Testbild(2001, monat, modus) {
+  explicit Daemmerung(Zeitskala modus, int monat = 0) : Testbild(2001, monat, modus) {
     SonneKonstant(kZeiten);
     ZeichneDaemmerung(C, Sicht());
   }
 };
 
 TEST(ZeichneDaemmerung, AchtKurvenInIhrenFarbenUndZeilen) {
-  const Daemmerung mez(ZeitModus::Mez);
-  const Daemmerung sommer(ZeitModus::MezMesz);
+  const Daemmerung mez(Zeitskala::Mez);
+  const Daemmerung sommer(Zeitskala::MezMesz);
   // Column 100 is 26 January, column 412 is 1 July (inside summer time).
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
@@ -48,18 +48,18 @@ TEST(ZeichneDaemmerung, AchtKurvenInIhrenFarbenUndZeilen) {
     EXPECT_NE(sommer.P(412, f.zeileMez + 1), f.farbe);
   }
   // UT: one hour lower all year.
-  const Daemmerung ut(ZeitModus::Ut);
+  const Daemmerung ut(Zeitskala::Ut);
   EXPECT_EQ(ut.P(412, 397 + 24), kFaelle[1].farbe);
 }
 
 TEST(ZeichneDaemmerung, SpaltenNachDemEndeDesZeitraumsBleibenLeer) {
   // Year view of 2001: the last point is 31 December at column 778, the end of the last line
   // (not painted itself, but covered by the stamp of 777); the columns after it stay white.
-  const Daemmerung jahr(ZeitModus::Mez);
+  const Daemmerung jahr(Zeitskala::Mez);
   EXPECT_EQ(jahr.P(778, 397), kFaelle[1].farbe);
   EXPECT_EQ(jahr.P(779, 397), kWeiss);
   // January: the last point is 50 + 708 = 758; the 24 columns to its right stay white.
-  const Daemmerung januar(ZeitModus::Mez, 1);
+  const Daemmerung januar(Zeitskala::Mez, 1);
   EXPECT_EQ(januar.P(50, 397), kFaelle[1].farbe);
   EXPECT_EQ(januar.P(758, 397), kFaelle[1].farbe);
   EXPECT_EQ(januar.P(759, 397), kWeiss);
@@ -80,7 +80,7 @@ TEST(ZeichneDaemmerung, OhneSonnenzeilenNichts) {
   Testbild t(2001);
   ZeichneDaemmerung(t.C, t.Sicht());
   EXPECT_TRUE(t.AllesWeiss());
-  EXPECT_EQ(t.C.Pen.Width, 2);
+  EXPECT_EQ(t.C.Stift.Breite, 2);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
 }
 
 TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
-  Testbild t(2001, 0, ZeitModus::MezMesz);
+  Testbild t(2001, 0, Zeitskala::MezMesz);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(1.0, 0.0, 10.0);
   ZeichneSichtbarkeit(t.C, t.Sicht());
@@ -85,8 +85,8 @@ TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
   ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
   ZeichneSichtbarkeit(ohneSonne.C, ohneSonne.Sicht());
   EXPECT_TRUE(ohneSonne.AllesWeiss());
-  EXPECT_EQ(ohneSonne.C.Pen.Color, kHellgruen);
-  EXPECT_EQ(ohneSonne.C.Pen.Width, 1);
+  EXPECT_EQ(ohneSonne.C.Stift.Farbe, kHellgruen);
+  EXPECT_EQ(ohneSonne.C.Stift.Breite, 1);
 }
 
 }  // namespace

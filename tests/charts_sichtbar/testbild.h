@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "charts/bitmap.h"
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/lage.h"
 #include "charts/schrift.h"
 #include "sky/achse.h"
@@ -38,7 +38,7 @@ inline const Schrift& TestSchrift() {
 }
 
 struct Testbild {
-  explicit Testbild(int jahr, int monat = 0, ZeitModus modus = ZeitModus::Mez)
+  explicit Testbild(int jahr, int monat = 0, Zeitskala modus = Zeitskala::Mez)
       : Jahr(jahr), Modus(modus), Bereich(ZeitraumSetzen(monat, jahr)) {}
   Testbild(const Testbild&) = delete;  // the canvas refers to this object's bitmap
   Testbild& operator=(const Testbild&) = delete;
@@ -90,11 +90,11 @@ struct Testbild {
   }
 
   int Jahr;
-  ZeitModus Modus;
+  Zeitskala Modus;
   Zeitraum Bereich;
   std::unique_ptr<Jahrestabellen> Tabellen = std::make_unique<Jahrestabellen>();
   Bitmap Bild{BildBreite, BildHoehe};
-  Canvas C{Bild, TestSchrift()};
+  Leinwand C{Bild, TestSchrift()};
 };
 
 // Whether `bild` shows `text` on a cell of colour `pinsel` with its top-left corner at (x, y):
@@ -103,8 +103,8 @@ struct Testbild {
 inline testing::AssertionResult ZeigtText(const Bitmap& bild, int x, int y, std::string_view text,
                                           Farbe pinsel) {
   Bitmap ref(bild.Breite(), bild.Hoehe());
-  Canvas c(ref, TestSchrift());
-  c.Brush.Color = pinsel;
+  Leinwand c(ref, TestSchrift());
+  c.Pinsel.Farbe = pinsel;
   c.TextOut(x, y, text);
   const int b = c.TextWidth(text);
   const int h = TestSchrift().Zeilenhoehe();

@@ -137,7 +137,7 @@ TEST(Wertkurven, SaturnMitRingen) {
   EXPECT_EQ(t.At(400, 214), kSilber);
   EXPECT_TRUE(t.ZeigtText(785, 355, "Planet"));
   EXPECT_TRUE(t.ZeigtText(785, 210, "Ringe"));
-  EXPECT_EQ(t.canvas.Pen.Color, kSilber);
+  EXPECT_EQ(t.canvas.Stift.Farbe, kSilber);
 }
 
 TEST(Wertkurven, NurSaturnHatRinge) {

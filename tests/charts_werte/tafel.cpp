@@ -23,7 +23,7 @@ Tafel::Tafel(int j)
     : jahr(j), bereich(ZeitraumSetzen(0, j)), bild(BildBreite, BildHoehe), canvas(bild, Font()) {}
 
 void Tafel::Zeichne(Schicht schicht, int objekt) {
-  schicht(canvas, Lage{tabellen, bereich, ZeitModus::Mez, objekt, jahr});
+  schicht(canvas, Lage{tabellen, bereich, Zeitskala::Mez, objekt, jahr});
 }
 
 bool Tafel::Weiss(int x1, int y1, int x2, int y2) const {
@@ -35,7 +35,7 @@ bool Tafel::Weiss(int x1, int y1, int x2, int y2) const {
 
 bool Tafel::ZeigtText(int x, int y, std::string_view text) const {
   Bitmap soll(BildBreite, BildHoehe);
-  Canvas c(soll, Font());
+  Leinwand c(soll, Font());
   c.TextOut(x, y, text);
   const int breite = c.TextWidth(text);
   for (int yy = y; yy < y + Font().Zeilenhoehe(); ++yy)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "charts/bitmap.h"
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/lage.h"
 #include "charts/schrift.h"
 #include "sky/tabellen.h"
@@ -20,7 +20,7 @@ inline constexpr Farbe kGrau = Rgb(128, 128, 128);
 // The label font, loaded once for all tests.
 const Schrift& Font();
 
-using Schicht = void (*)(Canvas&, const Lage&);
+using Schicht = void (*)(Leinwand&, const Lage&);
 
 struct Tafel {
   explicit Tafel(int jahr);
@@ -38,7 +38,7 @@ struct Tafel {
   Zeitraum bereich;
   Jahrestabellen tabellen;
   Bitmap bild;
-  Canvas canvas;
+  Leinwand canvas;
 };
 
 // Appends a row at JahrAnfang + tag.

@@ -22,7 +22,7 @@ class EigeneObjekteTest : public QObject {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     auto& liste = f->Element<QComboBox>("ListePlaneten");
-    auto& eigene = f->Element<TformEigene>("formEigene");
+    auto& eigene = f->Element<TFormEigene>("formEigene");
     auto& name = eigene.findChild<QLineEdit*>(QStringLiteral("EigName"))[0];
     auto& ok = eigene.findChild<QPushButton*>(QStringLiteral("Button1"))[0];
     QCOMPARE(liste.count(), 9);
@@ -66,8 +66,8 @@ class EigeneObjekteTest : public QObject {
                                             "05 35 17", "-05 23 28"}) +
                                         "Sch\xF6ner Stern\r\n");
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& eigene = f->Element<TformEigene>("formEigene");
-    auto& katalog = f->Element<TformObjLaden>("formObjLaden");
+    auto& eigene = f->Element<TFormEigene>("formEigene");
+    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
     auto& liste = katalog.findChild<QListWidget*>(QStringLiteral("ListBoxObjekte"))[0];
     auto& laden = katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))[0];
     const auto feld = [&](const char* n) { return eigene.findChild<QLineEdit*>(QString::fromLatin1(n))->text(); };
@@ -112,7 +112,7 @@ class EigeneObjekteTest : public QObject {
   void ohneKatalogBleibtDieListeLeer() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& katalog = f->Element<TformObjLaden>("formObjLaden");
+    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
     QCOMPARE(katalog.findChild<QListWidget*>()->count(), 0);
     QVERIFY(!katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))->isEnabled());
     QVERIFY(f->meldungen.isEmpty());

@@ -35,7 +35,7 @@ class Konsole : public velmora::Oberflaeche {
 };
 
 // File names of the six charts, in the order of the tabs.
-constexpr const char* kBildNamen[velmora::kAnzahlCharts] = {
+constexpr const char* kBildNamen[velmora::kAnzahlDiagramme] = {
     "sichtbarkeit.png", "leuchtkraft.png", "durchmesser.png",
     "elongation.png",   "beleuchtet.png",  "entfernung.png"};
 
@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
   velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
   modell.ObjektVorwaehlen(o->Objekt, o->EigenerName);
   modell.MonatVorwaehlen(o->Monat);
-  modell.ZeitModusVorwaehlen(o->Modus);
+  modell.ZeitskalaVorwaehlen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (!o->Ausgabe.empty())
-    for (int c = 0; c < velmora::kAnzahlCharts; ++c)
-      if (!velmora::SchreibePng(modell.Bild(static_cast<velmora::Chart>(c)),
+    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
+      if (!velmora::SchreibePng(modell.Bild(static_cast<velmora::Diagramm>(c)),
                                 std::filesystem::path(o->Ausgabe) / kBildNamen[c], fehler))
         konsole.Meldung(fehler, false);
   return konsole.Meldungen() > 0 ? 1 : 0;

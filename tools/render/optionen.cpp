@@ -65,7 +65,7 @@ std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argu
     } else if (name == "--time") {
       const std::string t = Klein(wert);
       gut = t == "mesz" || t == "mez" || t == "ut";
-      o.Modus = t == "mez" ? ZeitModus::Mez : t == "ut" ? ZeitModus::Ut : ZeitModus::MezMesz;
+      o.Modus = t == "mez" ? Zeitskala::Mez : t == "ut" ? Zeitskala::Ut : Zeitskala::MezMesz;
     } else if (name == "--out") {
       gut = !wert.empty();
       o.Ausgabe = wert;

@@ -15,7 +15,7 @@ struct RenderOptionen {
   int Objekt = 0;
   std::string EigenerName;
   int Monat = 0;
-  ZeitModus Modus = ZeitModus::MezMesz;
+  Zeitskala Modus = Zeitskala::MezMesz;
   bool Trace = false;
   std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
   std::string Ausgabe;  // folder for the six PNG files, "" for none

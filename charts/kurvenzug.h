@@ -7,19 +7,19 @@
 #include <array>
 #include <cstddef>
 
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 #include "charts/geometrie.h"
 
 namespace velmora {
 
-class Strich {
+class Kurvenzug {
  public:
   // With `unterbrechen` false the polyline is never broken.
-  explicit Strich(Canvas& c, bool unterbrechen = true) : c_(c), unterbrechen_(unterbrechen) {}
+  explicit Kurvenzug(Leinwand& c, bool unterbrechen = true) : c_(c), unterbrechen_(unterbrechen) {}
   // The points are drawn in pieces; the last piece when the stroke ends.
-  ~Strich() { Zeichnen(); }
-  Strich(const Strich&) = delete;
-  Strich& operator=(const Strich&) = delete;
+  ~Kurvenzug() { Zeichnen(); }
+  Kurvenzug(const Kurvenzug&) = delete;
+  Kurvenzug& operator=(const Kurvenzug&) = delete;
 
   // The next point, at bitmap column x and height h above the plot's bottom line.
   void Punkt(int x, int h) {
@@ -47,7 +47,7 @@ class Strich {
     anzahl_ = 0;
   }
 
-  Canvas& c_;
+  Leinwand& c_;
   bool unterbrechen_;
   bool abgesetzt_ = true;
   std::array<velmora::Punkt, 128> puffer_;

@@ -1,4 +1,4 @@
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +45,7 @@ void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
 // instead of once per pixel. The areas and shades are painted one column at a time, so a
 // rectangle one pixel wide steps down its column directly.
 void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
-  const bool maske = modus == StiftModus::Mask;
+  const bool maske = modus == StiftModus::Maske;
   if (l + 1 == r && l >= 0 && l < bild.Breite()) {
     const int y0 = static_cast<int>(std::max<Pos>(t, 0));
     const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
@@ -92,7 +92,7 @@ struct Muster {
   int an;
   int periode;
 };
-constexpr Muster kStrich{18, 24};
+constexpr Muster kGestrichelt{18, 24};
 constexpr Muster kPunkt{3, 6};
 
 // Walks the 8-connected outline of the ellipse filling the box [x0, x1] × [y0, y1] (inclusive,
@@ -133,22 +133,22 @@ void EllipsenUmriss(Pos x0, Pos y0, Pos x1, Pos y1, F&& f) {
 
 }  // namespace
 
-void Canvas::MoveTo(int x, int y) {
+void Leinwand::MoveTo(int x, int y) {
   penX_ = x;
   penY_ = y;
   musterWeg_ = 0;
 }
 
-void Canvas::LinieAllgemein(int x, int y) {
+void Leinwand::LinieAllgemein(int x, int y) {
   const Pos x0 = penX_, y0 = penY_;
   penX_ = x;
   penY_ = y;
   const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
-  const int w = std::max(Pen.Width, 1);
+  const int w = std::max(Stift.Breite, 1);
   const Muster* muster = nullptr;
-  if (w == 1 && Pen.Style == StiftStil::Dash) muster = &kStrich;
-  if (w == 1 && Pen.Style == StiftStil::Dot) muster = &kPunkt;
+  if (w == 1 && Stift.Stil == StiftStil::Gestrichelt) muster = &kGestrichelt;
+  if (w == 1 && Stift.Stil == StiftStil::Gepunktet) muster = &kPunkt;
 
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
   if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
@@ -164,21 +164,21 @@ void Canvas::LinieAllgemein(int x, int y) {
     const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
     const Pos yo = y0 <= y ? y0 : Pos{y} + 1, yu = y0 <= y ? Pos{y} - 1 : y0;
     Malen(bitmap_, dx == 0 ? x0 : xl, dy == 0 ? y0 : yo, (dx == 0 ? x0 : xr) + w,
-          (dy == 0 ? y0 : yu) + w, Pen.Color, Pen.Mode);
+          (dy == 0 ? y0 : yu) + w, Stift.Farbe, Stift.Modus);
     return;
   }
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  const bool maske = Pen.Mode == StiftModus::Mask;
+  const bool maske = Stift.Modus == StiftModus::Maske;
   Pos px = x0, py = y0, err = dx + dy;
   const auto weiter = [&] {
     const Pos e2 = 2 * err;
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
   };
-  const bool lueckenMalen = Brush.Style == PinselStil::Solid;
+  const bool lueckenMalen = Pinsel.Stil == PinselStil::Voll;
   // One path point: a single pixel for the common width 1, else the stamp.
   const auto punkt = [&](Pos qx, Pos qy, Farbe farbe, int breite) {
-    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe, Pen.Mode);
+    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe, Stift.Modus);
     if (qx < 0 || qy < 0 || qx >= bitmap_.Breite() || qy >= bitmap_.Hoehe()) return;
     Farbe& p = bitmap_.Pixel(static_cast<int>(qx), static_cast<int>(qy));
     p = maske ? (p & farbe) : farbe;
@@ -187,13 +187,13 @@ void Canvas::LinieAllgemein(int x, int y) {
     const bool an = muster == nullptr || musterWeg_ % muster->periode < muster->an;
     ++musterWeg_;
     if (an)
-      punkt(px, py, Pen.Color, w);
+      punkt(px, py, Stift.Farbe, w);
     else if (lueckenMalen)
-      punkt(px, py, Brush.Color, 1);
+      punkt(px, py, Pinsel.Farbe, 1);
   }
 }
 
-void Canvas::Linienzug(std::span<const Punkt> punkte) {
+void Leinwand::Linienzug(std::span<const Punkt> punkte) {
   if (punkte.empty()) return;
   if (Kurvenstift()) {
     // With the pen and every point inside (stamps included), every segment is inside.
@@ -202,13 +202,13 @@ void Canvas::Linienzug(std::span<const Punkt> punkte) {
       links = std::min(links, q.x), rechts = std::max(rechts, q.x);
       oben = std::min(oben, q.y), unten = std::max(unten, q.y);
     }
-    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - Pen.Width &&
-        unten <= bitmap_.Hoehe() - Pen.Width) {
+    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - Stift.Breite &&
+        unten <= bitmap_.Hoehe() - Stift.Breite) {
       // Locals, not members: the pixel stores could otherwise change them for all the compiler
       // knows, and it would load them again after every stamp.
       const int breite = bitmap_.Breite();
-      const bool breit = Pen.Width == 2;
-      const Farbe farbe = Pen.Color;
+      const bool breit = Stift.Breite == 2;
+      const Farbe farbe = Stift.Farbe;
       Farbe* const daten = bitmap_.Daten();
       int x = penX_, y = penY_;
       std::int64_t weg = musterWeg_;
@@ -235,28 +235,28 @@ void Canvas::Linienzug(std::span<const Punkt> punkte) {
   for (const Punkt& q : punkte) LineTo(q.x, q.y);
 }
 
-void Canvas::FillRect(int l, int t, int r, int b) {
-  if (Brush.Style == PinselStil::Solid) Malen(bitmap_, l, t, r, b, Brush.Color, StiftModus::Copy);
+void Leinwand::FillRect(int l, int t, int r, int b) {
+  if (Pinsel.Stil == PinselStil::Voll) Malen(bitmap_, l, t, r, b, Pinsel.Farbe, StiftModus::Kopieren);
 }
 
-void Canvas::Ellipse(int l, int t, int r, int b) {
+void Leinwand::Ellipse(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   // The stamps of a wide pen hang right and down from the path, so the path keeps w − 1 pixels
   // clear of the right and bottom edges and the outline stays inside the box. The fill spans
   // the same path, so it never shows outside the outline.
-  const int w = std::max(Pen.Width, 1);
+  const int w = std::max(Stift.Breite, 1);
   const Pos r1 = std::max<Pos>(l, Pos{r} - w), b1 = std::max<Pos>(t, Pos{b} - w);
-  if (Brush.Style == PinselStil::Solid)
+  if (Pinsel.Stil == PinselStil::Voll)
     EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-      Malen(bitmap_, xl, y, xr + w, y + w, Brush.Color, StiftModus::Copy);
+      Malen(bitmap_, xl, y, xr + w, y + w, Pinsel.Farbe, StiftModus::Kopieren);
     });
   EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-    Malen(bitmap_, xl, y, xl + w, y + w, Pen.Color, Pen.Mode);
-    Malen(bitmap_, xr, y, xr + w, y + w, Pen.Color, Pen.Mode);
+    Malen(bitmap_, xl, y, xl + w, y + w, Stift.Farbe, Stift.Modus);
+    Malen(bitmap_, xr, y, xr + w, y + w, Stift.Farbe, Stift.Modus);
   });
 }
 
-void Canvas::Flaeche(const Spaltenflaeche& f) {
+void Leinwand::Flaeche(const Spaltenflaeche& f) {
   const int x0 = std::max(f.Von(), 0), x1 = std::min(f.Bis(), bitmap_.Breite());
   const int hoehe = bitmap_.Hoehe();
   if (x0 >= x1 || hoehe <= 0) return;
@@ -304,7 +304,7 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
   };
   std::array<Lauf, n / 2 + 1> laeufe;
   int anzahl = 0;
-  const std::uint32_t maske = Pen.Mode == StiftModus::Mask ? ~0u : 0u;
+  const std::uint32_t maske = Stift.Modus == StiftModus::Maske ? ~0u : 0u;
   for (int y = y0; y < y1; ++y) {
     const auto von = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y)]);
     const auto bis = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y) + 1]);
@@ -343,8 +343,8 @@ void Canvas::Flaeche(const Spaltenflaeche& f) {
   }
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text) {
-  if (Brush.Style != PinselStil::Solid) return Glyphen(bitmap_, x, y, text);
+void Leinwand::TextOut(int x, int y, std::string_view text) {
+  if (Pinsel.Stil != PinselStil::Voll) return Glyphen(bitmap_, x, y, text);
   const int breite = TextWidth(text), hoehe = schrift_.Zeilenhoehe();
   if (breite > 0 && x >= 0 && y >= 0 && x + breite <= bitmap_.Breite() &&
       y + hoehe <= bitmap_.Hoehe()) {
@@ -355,19 +355,19 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
       return;
     }
   }
-  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, Brush.Color, StiftModus::Copy);
+  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, Pinsel.Farbe, StiftModus::Kopieren);
   Glyphen(bitmap_, x, y, text);
 }
 
-const Bitmap* Canvas::Zelle(std::string_view text, int breite, int hoehe) {
+const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
   auto stelle = beschriftungen_.find(text);
-  if (stelle != beschriftungen_.end() && stelle->second.pinsel == Brush.Color &&
-      stelle->second.schrift == FontColor)
+  if (stelle != beschriftungen_.end() && stelle->second.pinsel == Pinsel.Farbe &&
+      stelle->second.schrift == Schriftfarbe)
     return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
   // Labels from the file (the own object's name) could make the cache grow without end.
   constexpr std::size_t kHoechstens = 512;
   if (beschriftungen_.size() >= kHoechstens) beschriftungen_.clear(), stelle = beschriftungen_.end();
-  Beschriftung b{Brush.Color, FontColor, std::nullopt};
+  Beschriftung b{Pinsel.Farbe, Schriftfarbe, std::nullopt};
   bool passt = true;
   std::string_view rest = text;
   for (int stift = 0; !rest.empty();) {
@@ -378,7 +378,7 @@ const Bitmap* Canvas::Zelle(std::string_view text, int breite, int hoehe) {
     stift += g.vorschub;
   }
   if (passt) {
-    b.zelle.emplace(breite, hoehe, Brush.Color);
+    b.zelle.emplace(breite, hoehe, Pinsel.Farbe);
     Glyphen(*b.zelle, 0, 0, text);
   }
   if (stelle != beschriftungen_.end())
@@ -388,7 +388,7 @@ const Bitmap* Canvas::Zelle(std::string_view text, int breite, int hoehe) {
   return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
 }
 
-void Canvas::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
+void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
   Pos stift = x;
   while (!text.empty()) {
     const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(text));
@@ -400,14 +400,14 @@ void Canvas::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
       for (int px = x0; px < x1; ++px) {
         const unsigned d = deckung[px - l];
         if (d == 255)
-          zeile[px] = FontColor | 0xFF000000u;
+          zeile[px] = Schriftfarbe | 0xFF000000u;
         else if (d != 0)
-          zeile[px] = Ueberblendet(zeile[px], FontColor, d);
+          zeile[px] = Ueberblendet(zeile[px], Schriftfarbe, d);
       }
     });
   }
 }
 
-int Canvas::TextWidth(std::string_view text) const { return schrift_.TextBreite(text); }
+int Leinwand::TextWidth(std::string_view text) const { return schrift_.TextBreite(text); }
 
 }  // namespace velmora

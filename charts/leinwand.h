@@ -1,4 +1,4 @@
-// Canvas: the drawing operations of the charts on a Bitmap, with the semantics of the Windows
+// Leinwand: the drawing operations of the charts on a Bitmap, with the semantics of the Windows
 // canvas that the charts were designed on: a pen (colour, width 1 or 2, solid/dash/dot, copy or
 // mask mode), a brush (colour, solid or clear), a font colour and a pen position. Everything is
 // clipped to the bitmap.
@@ -21,34 +21,34 @@ namespace velmora {
 
 class Schrift;
 
-enum class StiftStil { Solid, Dash, Dot };
+enum class StiftStil { Voll, Gestrichelt, Gepunktet };
 
 struct Punkt {
   int x;
   int y;
 };
-enum class StiftModus { Copy, Mask };  // Mask: new pixel = old pixel AND pen colour
-enum class PinselStil { Solid, Clear };
+enum class StiftModus { Kopieren, Maske };  // Maske: new pixel = old pixel AND pen colour
+enum class PinselStil { Voll, Leer };
 
 struct Stift {
-  Farbe Color = kSchwarz;
-  int Width = 1;  // 1 or 2; styles apply to width 1 only
-  StiftStil Style = StiftStil::Solid;
-  StiftModus Mode = StiftModus::Copy;
+  velmora::Farbe Farbe = kSchwarz;
+  int Breite = 1;  // 1 or 2; styles apply to width 1 only
+  StiftStil Stil = StiftStil::Voll;
+  StiftModus Modus = StiftModus::Kopieren;
 };
 
 struct Pinsel {
-  Farbe Color = kWeiss;
-  PinselStil Style = PinselStil::Solid;
+  velmora::Farbe Farbe = kWeiss;
+  PinselStil Stil = PinselStil::Voll;
 };
 
-class Canvas {
+class Leinwand {
  public:
-  Canvas(Bitmap& bitmap, const Schrift& schrift) : bitmap_(bitmap), schrift_(schrift) {}
+  Leinwand(Bitmap& bitmap, const Schrift& schrift) : bitmap_(bitmap), schrift_(schrift) {}
 
-  Stift Pen;
-  Pinsel Brush;
-  Farbe FontColor = kSchwarz;
+  velmora::Stift Stift;
+  velmora::Pinsel Pinsel;
+  Farbe Schriftfarbe = kSchwarz;
 
   void MoveTo(int x, int y);
   // Paints from the pen position up to but not including (x, y) (Bresenham); the pen then stands
@@ -61,7 +61,7 @@ class Canvas {
   // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
   // on a curve inside the bitmap is checked once, not at every point.
   void Linienzug(std::span<const Punkt> punkte);
-  // Brush colour over [l, r) × [t, b).
+  // Pinsel colour over [l, r) × [t, b).
   void FillRect(int l, int t, int r, int b);
   // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
   void Ellipse(int l, int t, int r, int b);
@@ -86,8 +86,8 @@ class Canvas {
   // Whether the pen draws the curves' way: solid (or 2 wide, where styles do not apply), width
   // 1 or 2, copy mode.
   bool Kurvenstift() const {
-    return Pen.Mode == StiftModus::Copy &&
-           (Pen.Width == 2 || (Pen.Width == 1 && Pen.Style == StiftStil::Solid));
+    return Stift.Modus == StiftModus::Kopieren &&
+           (Stift.Breite == 2 || (Stift.Breite == 1 && Stift.Stil == StiftStil::Voll));
   }
   // Stamps the path from (x0, y0) up to, not including, (x, y) with such a pen; every stamp
   // lies inside the bitmap. The pen position and the pattern are the caller's.
@@ -119,8 +119,8 @@ class Canvas {
   std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };
 
-inline bool Canvas::Kurvenstueck(int x, int y) {
-  const int x0 = penX_, y0 = penY_, w = Pen.Width;
+inline bool Leinwand::Kurvenstueck(int x, int y) {
+  const int x0 = penX_, y0 = penY_, w = Stift.Breite;
   if (!Kurvenstift()) return false;
   if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > bitmap_.Breite() - w ||
       std::max(y0, y) > bitmap_.Hoehe() - w)
@@ -134,15 +134,15 @@ inline bool Canvas::Kurvenstueck(int x, int y) {
   return true;
 }
 
-inline void Canvas::Pfad(int x0, int y0, int x, int y) {
+inline void Leinwand::Pfad(int x0, int y0, int x, int y) {
   // Bresenham; the path points are max(dx, dy), the end point not among them.
   const int breite = bitmap_.Breite();
   const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y0 - y : y - y0;
   const int schritte = std::max(dx, -dy);
   if (schritte == 0) return;
   const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? breite : -std::ptrdiff_t{breite};
-  const Farbe farbe = Pen.Color;
-  const bool breit = Pen.Width == 2;
+  const Farbe farbe = Stift.Farbe;
+  const bool breit = Stift.Breite == 2;
   Farbe* p = bitmap_.Daten() + static_cast<std::ptrdiff_t>(y0) * breite + x0;
   // The stamp at each path point; most curve segments are one column wide and one point long.
   const auto stempel = [&] {

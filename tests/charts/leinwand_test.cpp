@@ -1,4 +1,4 @@
-#include "charts/canvas.h"
+#include "charts/leinwand.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(CanvasLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.x0 << "," << f.y0 << " -> " << f.x1 << "," << f.y1);
     Bitmap b(20, 20);
-    Canvas c(b, TestSchrift());
+    Leinwand c(b, TestSchrift());
     c.MoveTo(f.x0, f.y0);
     c.LineTo(f.x1, f.y1);
     const Punkte p = Gemalt(b);
@@ -68,7 +68,7 @@ TEST(CanvasLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
 
 TEST(CanvasLinie, PenStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
   Bitmap b(12, 12);
-  Canvas c(b, TestSchrift());
+  Leinwand c(b, TestSchrift());
   c.MoveTo(2, 2);
   c.LineTo(8, 2);
   c.LineTo(8, 8);
@@ -81,18 +81,18 @@ TEST(CanvasLinie, PenStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
 TEST(CanvasLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
   struct Fall { int x0, y0, x1, y1; StiftStil stil; Punkte erwartet; };
   const Fall faelle[] = {
-      {5, 5, 10, 5, StiftStil::Solid, Rechteck(5, 5, 11, 7)},   // stamp of (9,5) reaches x = 10
-      {3, 9, 3, 3, StiftStil::Solid, Rechteck(3, 4, 5, 11)},    // upwards: (3,4)..(3,9) stamped
-      {1, 2, 2, 2, StiftStil::Solid, Rechteck(1, 2, 3, 4)},     // a single point
-      {0, 12, 40, 12, StiftStil::Dash, Rechteck(0, 12, 41, 14)},
-      {0, 12, 40, 12, StiftStil::Dot, Rechteck(0, 12, 41, 14)},
+      {5, 5, 10, 5, StiftStil::Voll, Rechteck(5, 5, 11, 7)},   // stamp of (9,5) reaches x = 10
+      {3, 9, 3, 3, StiftStil::Voll, Rechteck(3, 4, 5, 11)},    // upwards: (3,4)..(3,9) stamped
+      {1, 2, 2, 2, StiftStil::Voll, Rechteck(1, 2, 3, 4)},     // a single point
+      {0, 12, 40, 12, StiftStil::Gestrichelt, Rechteck(0, 12, 41, 14)},
+      {0, 12, 40, 12, StiftStil::Gepunktet, Rechteck(0, 12, 41, 14)},
   };
   for (const auto& f : faelle) {
     Bitmap b(45, 16);
-    Canvas c(b, TestSchrift());
-    c.Brush.Color = kBlau;
-    c.Pen.Width = 2;
-    c.Pen.Style = f.stil;
+    Leinwand c(b, TestSchrift());
+    c.Pinsel.Farbe = kBlau;
+    c.Stift.Breite = 2;
+    c.Stift.Stil = f.stil;
     c.MoveTo(f.x0, f.y0);
     c.LineTo(f.x1, f.y1);
     EXPECT_EQ(Gemalt(b), f.erwartet) << f.x0 << "," << f.y0 << " -> " << f.x1 << "," << f.y1;
@@ -103,19 +103,19 @@ TEST(CanvasLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
 TEST(CanvasLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
   struct Fall { StiftStil stil; int an, periode; PinselStil pinsel; Farbe luecke; };
   const Fall faelle[] = {
-      {StiftStil::Dash, 18, 24, PinselStil::Solid, kBlau},
-      {StiftStil::Dash, 18, 24, PinselStil::Clear, kWeiss},
-      {StiftStil::Dot, 3, 6, PinselStil::Solid, kBlau},
-      {StiftStil::Dot, 3, 6, PinselStil::Clear, kWeiss},
+      {StiftStil::Gestrichelt, 18, 24, PinselStil::Voll, kBlau},
+      {StiftStil::Gestrichelt, 18, 24, PinselStil::Leer, kWeiss},
+      {StiftStil::Gepunktet, 3, 6, PinselStil::Voll, kBlau},
+      {StiftStil::Gepunktet, 3, 6, PinselStil::Leer, kWeiss},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << "an " << f.an << ", Pinsel " << static_cast<int>(f.pinsel));
     Bitmap b(70, 30);
-    Canvas c(b, TestSchrift());
-    c.Pen.Color = kRot;
-    c.Pen.Style = f.stil;
-    c.Brush.Color = kBlau;
-    c.Brush.Style = f.pinsel;
+    Leinwand c(b, TestSchrift());
+    c.Stift.Farbe = kRot;
+    c.Stift.Stil = f.stil;
+    c.Pinsel.Farbe = kBlau;
+    c.Pinsel.Stil = f.pinsel;
     c.MoveTo(0, 1);
     c.LineTo(60, 1);
     for (int x = 0; x < 60; ++x) EXPECT_EQ(b.Pixel(x, 1), x % f.periode < f.an ? kRot : f.luecke) << x;
@@ -129,10 +129,10 @@ TEST(CanvasLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
 
 TEST(CanvasLinie, MusterLaeuftUeberLineToWeiterUndMoveToStartetNeu) {
   Bitmap b(40, 4);
-  Canvas c(b, TestSchrift());
-  c.Pen.Color = kRot;
-  c.Pen.Style = StiftStil::Dash;
-  c.Brush.Color = kBlau;
+  Leinwand c(b, TestSchrift());
+  c.Stift.Farbe = kRot;
+  c.Stift.Stil = StiftStil::Gestrichelt;
+  c.Pinsel.Farbe = kBlau;
   c.MoveTo(0, 0);
   c.LineTo(10, 0);
   c.LineTo(30, 0);
@@ -154,12 +154,12 @@ TEST(CanvasLinie, MaskeVerUndetMitDerStiftfarbe) {
   constexpr Farbe kHellgruen = Rgb(192, 255, 128);
   constexpr Farbe kMond = Rgb(248, 200, 24);
   Bitmap b(20, 6);
-  Canvas c(b, TestSchrift());
-  c.Brush.Color = kHellgruen;
+  Leinwand c(b, TestSchrift());
+  c.Pinsel.Farbe = kHellgruen;
   c.FillRect(10, 0, 20, 6);
-  c.Brush.Color = kWeiss;
-  c.Pen.Color = kMond;
-  c.Pen.Mode = StiftModus::Mask;
+  c.Pinsel.Farbe = kWeiss;
+  c.Stift.Farbe = kMond;
+  c.Stift.Modus = StiftModus::Maske;
   c.MoveTo(0, 1);
   c.LineTo(20, 1);
   EXPECT_EQ(b.Pixel(5, 1), Rgb(248, 200, 24));
@@ -167,14 +167,14 @@ TEST(CanvasLinie, MaskeVerUndetMitDerStiftfarbe) {
   c.LineTo(0, 1);  // masking twice with the same colour changes nothing more
   EXPECT_EQ(b.Pixel(15, 1), Rgb(192, 200, 0));
   // The gaps of a broken line take the white brush through the same mask: what lies below stays.
-  c.Pen.Style = StiftStil::Dot;
+  c.Stift.Stil = StiftStil::Gepunktet;
   c.MoveTo(8, 3);
   c.LineTo(20, 3);
   EXPECT_EQ(b.Pixel(10, 3), Rgb(192, 200, 0));
   EXPECT_EQ(b.Pixel(11, 3), kHellgruen);
   EXPECT_EQ(b.Pixel(8, 3), kMond);
-  c.Pen.Mode = StiftModus::Copy;
-  c.Pen.Style = StiftStil::Solid;
+  c.Stift.Modus = StiftModus::Kopieren;
+  c.Stift.Stil = StiftStil::Voll;
   c.MoveTo(0, 5);
   c.LineTo(20, 5);
   EXPECT_EQ(b.Pixel(15, 5), kMond);
@@ -192,9 +192,9 @@ bool GleicheBilder(const Bitmap& a, const Bitmap& b) {
 TEST(CanvasLinie, KurzeWegeMalenWieDerAllgemeine) {
   for (int breite : {1, 2}) {
     Bitmap einzeln(90, 70), zug(90, 70), allgemein(90, 70);
-    Canvas e(einzeln, TestSchrift()), z(zug, TestSchrift()), a(allgemein, TestSchrift());
-    a.Pen.Mode = StiftModus::Mask;
-    for (Canvas* c : {&e, &z, &a}) c->Pen.Width = breite, c->Pen.Color = kGruen, c->MoveTo(45, 35);
+    Leinwand e(einzeln, TestSchrift()), z(zug, TestSchrift()), a(allgemein, TestSchrift());
+    a.Stift.Modus = StiftModus::Maske;
+    for (Leinwand* c : {&e, &z, &a}) c->Stift.Breite = breite, c->Stift.Farbe = kGruen, c->MoveTo(45, 35);
     unsigned zufall = 12345;
     const auto naechste = [&](int bis) {
       return static_cast<int>((zufall = zufall * 1103515245u + 12345u) >> 16) % bis;
@@ -221,15 +221,15 @@ TEST(CanvasLinie, KurzeWegeMalenWieDerAllgemeine) {
 // and in mask mode, with two strokes in a column that overlap, strokes beyond the top and the
 // bottom, and columns beyond the right edge of a narrow bitmap.
 TEST(CanvasFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
-  for (StiftModus modus : {StiftModus::Copy, StiftModus::Mask}) {
+  for (StiftModus modus : {StiftModus::Kopieren, StiftModus::Maske}) {
     Bitmap flaeche(150, 60), striche(150, 60);
-    Canvas f(flaeche, TestSchrift()), s(striche, TestSchrift());
-    for (Canvas* c : {&f, &s}) {
+    Leinwand f(flaeche, TestSchrift()), s(striche, TestSchrift());
+    for (Leinwand* c : {&f, &s}) {
       for (int x = 0; x < 150; x += 7) {
-        c->Brush.Color = Rgb(128 + x % 128, 200, 96);
+        c->Pinsel.Farbe = Rgb(128 + x % 128, 200, 96);
         c->FillRect(x, 0, x + 4, 60);
       }
-      c->Pen.Mode = modus;
+      c->Stift.Modus = modus;
     }
     Spaltenflaeche area;
     unsigned zufall = 777;
@@ -237,29 +237,29 @@ TEST(CanvasFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
     for (int x = 2; x < 200; ++x) {
       if (x % 13 == 0) continue;  // a gap in the area
       const Farbe farbe = Rgb(248, 248 - x % 48, 248 - x % 224);
-      s.Pen.Color = farbe;
+      s.Stift.Farbe = farbe;
       for (int k = 0; k < 1 + x % 2; ++k) {
         const int y0 = naechste(80) - 10, y1 = naechste(80) - 10;
-        area.Strich(x, y0, y1, farbe);
+        area.Spanne(x, y0, y1, farbe);
         s.MoveTo(x, y0);
         s.LineTo(x, y1);
       }
     }
     f.Flaeche(area);
-    EXPECT_TRUE(GleicheBilder(flaeche, striche)) << (modus == StiftModus::Mask ? "Maske" : "Kopie");
+    EXPECT_TRUE(GleicheBilder(flaeche, striche)) << (modus == StiftModus::Maske ? "Maske" : "Kopie");
   }
 }
 
 TEST(CanvasFlaechen, FillRectOhneRechteUndUntereKante) {
   Bitmap b(12, 12);
-  Canvas c(b, TestSchrift());
-  c.Brush.Color = kBlau;
+  Leinwand c(b, TestSchrift());
+  c.Pinsel.Farbe = kBlau;
   c.FillRect(2, 3, 7, 9);
   EXPECT_EQ(Gemalt(b), Rechteck(2, 3, 7, 9));
   EXPECT_EQ(b.Pixel(6, 8), kBlau);
   c.FillRect(9, 9, 9, 12);  // empty
   c.FillRect(11, 2, 9, 5);  // inverted
-  c.Brush.Style = PinselStil::Clear;
+  c.Pinsel.Stil = PinselStil::Leer;
   c.FillRect(0, 0, 12, 12);
   EXPECT_EQ(Gemalt(b), Rechteck(2, 3, 7, 9));
 }
@@ -271,15 +271,15 @@ TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
       {4, 9, 21, 18, 1}, {4, 9, 21, 18, 2},  {24, 1, 25, 8, 1},    // odd sizes, one column
   };
   for (const auto& f : faelle) {
-    for (PinselStil pinsel : {PinselStil::Solid, PinselStil::Clear}) {
+    for (PinselStil pinsel : {PinselStil::Voll, PinselStil::Leer}) {
       SCOPED_TRACE(testing::Message() << f.l << "," << f.t << "," << f.r << "," << f.b << " Breite "
                                       << f.breite << " Pinsel " << static_cast<int>(pinsel));
       Bitmap b(30, 20);
-      Canvas c(b, TestSchrift());
-      c.Pen.Color = kRot;
-      c.Pen.Width = f.breite;
-      c.Brush.Color = kBlau;
-      c.Brush.Style = pinsel;
+      Leinwand c(b, TestSchrift());
+      c.Stift.Farbe = kRot;
+      c.Stift.Breite = f.breite;
+      c.Pinsel.Farbe = kBlau;
+      c.Pinsel.Stil = pinsel;
       c.Ellipse(f.l, f.t, f.r, f.b);
       const Punkte p = Gemalt(b);
       int minX = 99, maxX = -1, minY = 99, maxY = -1;
@@ -298,7 +298,7 @@ TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
       EXPECT_EQ(b.Pixel(f.l, my), kRot);
       for (int i = 1; i < f.breite; ++i) EXPECT_EQ(b.Pixel(f.l + i, my), kRot);  // wide pen inside
       if (f.r - f.l > 2 * f.breite + 1) {
-        EXPECT_EQ(b.Pixel(mx, my), pinsel == PinselStil::Solid ? kBlau : kWeiss);
+        EXPECT_EQ(b.Pixel(mx, my), pinsel == PinselStil::Voll ? kBlau : kWeiss);
       }
       EXPECT_EQ(b.Pixel(f.l, f.t), f.r - f.l > 1 ? kWeiss : kRot);  // the corner lies outside
     }
@@ -309,31 +309,31 @@ TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
 // exactly the large one's window, whatever crosses its four borders.
 TEST(CanvasRand, BeschneidetAnAllenVierRaendern) {
   constexpr int kDx = 30, kDy = 25;
-  const auto zeichne = [](Canvas& c, int ox, int oy) {
-    c.Brush.Color = kGruen;
+  const auto zeichne = [](Leinwand& c, int ox, int oy) {
+    c.Pinsel.Farbe = kGruen;
     c.TextOut(ox - 7, oy - 5, "Jupiter 12");
     c.TextOut(ox + 12, oy + 8, "Saturn");
-    c.Brush.Color = kBlau;
+    c.Pinsel.Farbe = kBlau;
     c.FillRect(ox - 8, oy + 12, ox + 30, oy + 40);  // over left, right and bottom
-    c.Pen.Color = kRot;
+    c.Stift.Farbe = kRot;
     c.MoveTo(ox - 10, oy - 7);
     c.LineTo(ox + 27, oy + 20);  // in over the top, out over the right
-    c.Pen.Style = StiftStil::Dash;
-    c.Brush.Color = kGruen;
+    c.Stift.Stil = StiftStil::Gestrichelt;
+    c.Pinsel.Farbe = kGruen;
     c.MoveTo(ox + 25, oy + 3);
     c.LineTo(ox - 6, oy + 9);  // right to left, both ends outside
-    c.Pen.Style = StiftStil::Solid;
-    c.Pen.Width = 2;
+    c.Stift.Stil = StiftStil::Voll;
+    c.Stift.Breite = 2;
     c.MoveTo(ox + 19, oy - 5);
     c.LineTo(ox + 19, oy + 20);  // stamps hang over the right border
     c.MoveTo(ox - 3, oy + 15);
     c.LineTo(ox + 22, oy + 15);  // and over the bottom
-    c.Pen.Width = 1;
+    c.Stift.Breite = 1;
     c.Ellipse(ox - 6, oy - 4, ox + 8, oy + 6);
     c.Ellipse(ox + 14, oy + 10, ox + 26, oy + 22);
   };
   Bitmap gross(80, 66), klein(20, 16);
-  Canvas cg(gross, TestSchrift()), ck(klein, TestSchrift());
+  Leinwand cg(gross, TestSchrift()), ck(klein, TestSchrift());
   zeichne(cg, kDx, kDy);
   zeichne(ck, 0, 0);
   for (int y = 0; y < klein.Hoehe(); ++y)
@@ -346,9 +346,9 @@ TEST(CanvasRand, BeschneidetAnAllenVierRaendern) {
 
 TEST(CanvasRand, LinieWeitAusserhalbZaehltIhrMusterWeiter) {
   Bitmap b(40, 3);
-  Canvas c(b, TestSchrift());
-  c.Pen.Style = StiftStil::Dash;
-  c.Brush.Color = kBlau;
+  Leinwand c(b, TestSchrift());
+  c.Stift.Stil = StiftStil::Gestrichelt;
+  c.Pinsel.Farbe = kBlau;
   c.MoveTo(-20, 1);
   c.LineTo(-6, 1);  // 14 pixels, all outside
   c.LineTo(40, 1);  // goes on at 14: on up to x = -3, off -2..3, on 4..21, off 22..27
@@ -358,7 +358,7 @@ TEST(CanvasRand, LinieWeitAusserhalbZaehltIhrMusterWeiter) {
   EXPECT_EQ(b.Pixel(22, 1), kBlau);
   EXPECT_EQ(b.Pixel(27, 1), kBlau);
   EXPECT_EQ(b.Pixel(28, 1), kSchwarz);
-  c.Pen.Style = StiftStil::Solid;
+  c.Stift.Stil = StiftStil::Voll;
   c.MoveTo(-100000, 0);
   c.LineTo(100000, 0);
   EXPECT_EQ(b.Pixel(0, 0), kSchwarz);
