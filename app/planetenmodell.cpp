@@ -1,7 +1,7 @@
 #include "app/planetenmodell.h"
 
 #include <algorithm>
-#include <exception>
+#include <stdexcept>
 
 #include "app/zeichenschritte.h"
 #include "import/leser.h"
@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-const char* ZeitskalaText(Zeitskala modus) {
-  switch (modus) {
+const char* ZeitskalaText(Zeitskala zeitskala) {
+  switch (zeitskala) {
     case Zeitskala::Mez: return "MEZ";
     case Zeitskala::Ut: return "UT";
     case Zeitskala::MezMesz: break;
@@ -26,19 +26,19 @@ Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
 
 std::filesystem::path Planetenmodell::Datei() const { return verzeichnis_ / DateiName(jahr_); }
 
-void Planetenmodell::ObjektVorwaehlen(int objekt, std::string eigenerName) {
+void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName) {
   if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName);
   objekt_ = std::clamp(objekt, 0, kEigenesObjekt);
 }
 
-void Planetenmodell::MonatVorwaehlen(int monat) { monat_ = std::clamp(monat, 0, 12); }
+void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12); }
 
-void Planetenmodell::ZeitskalaVorwaehlen(Zeitskala modus) { modus_ = modus; }
+void Planetenmodell::ZeitskalaSetzen(velmora::Zeitskala zeitskala) { zeitskala_ = zeitskala; }
 
 void Planetenmodell::Starten(int jahr) {
   ui_.Status("Programm wird initialisiert.");
   jahr_ = std::clamp(jahr, kErstesJahr, kLetztesJahr);
-  Schritt(nullptr, [&] { ZeitraumSetzen(); });
+  ZeitraumSetzen();
   Einlesen(true);
   SichtbarZeichnen();
   WerteZeichnen();
@@ -75,14 +75,15 @@ void Planetenmodell::MonatWaehlen(int monat) {
 }
 
 void Planetenmodell::ZeitskalaWeiter() {
-  modus_ = static_cast<Zeitskala>((static_cast<int>(modus_) + 1) % 3);
+  zeitskala_ = static_cast<velmora::Zeitskala>((static_cast<int>(zeitskala_) + 1) % 3);
   ui_.Status("Andere Zeitskala wurde ausgewählt.");
   Neuzeichnung();
 }
 
 void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
-  Schritt(nullptr, [&] { ZeitraumSetzen(); });
-  Schritt(kStatusLoeschen, [&] { diagramme_->DiagrammeLoeschen(); });
+  ZeitraumSetzen();
+  ui_.Status(kStatusLoeschen);
+  diagramme_->DiagrammeLoeschen();
   ui_.JetztNeuzeichnen();
   Einlesen(mitSonneUndMond);
   SichtbarZeichnen();
@@ -91,8 +92,9 @@ void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
 }
 
 void Planetenmodell::Neuzeichnung() {
-  Schritt(nullptr, [&] { ZeitraumSetzen(); });
-  Schritt(kStatusLoeschen, [&] { diagramme_->SichtbarkeitLoeschen(); });
+  ZeitraumSetzen();
+  ui_.Status(kStatusLoeschen);
+  diagramme_->SichtbarkeitLoeschen();
   ui_.JetztNeuzeichnen();
   SichtbarZeichnen();
   Bereit();
@@ -129,7 +131,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   if (objekt_ == kEigenesObjekt) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
-      if (datei.Gueltig()) BerechneObjekt(bereich_.JahrAnfang, tabellen_.Planet);
+      if (datei.Gueltig()) BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
     });
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
@@ -140,19 +142,20 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   }
 }
 
-void Planetenmodell::ZeitraumSetzen() { bereich_ = velmora::ZeitraumSetzen(monat_, jahr_); }
+void Planetenmodell::ZeitraumSetzen() { zeitraum_ = velmora::ZeitraumSetzen(monat_, jahr_); }
 
 void Planetenmodell::Bereit() { ui_.Status("Bereit."); }
 
 template <class F>
 void Planetenmodell::Schritt(const char* status, F schritt) {
-  if (status) ui_.Status(status);
+  ui_.Status(status);
+  // The last resort for a table index out of its range: no year file can cause one, so it is a
+  // fault of a step, and the user learns which step failed while the program stays usable. An
+  // exhausted memory (std::bad_alloc) is not caught: it ends the program.
   try {
     schritt();
-  } catch (const std::exception& e) {
-    ui_.Meldung(std::string("Interner Fehler") + (status ? " bei „" + std::string(status) + "“" : "") +
-                    ": " + e.what(),
-                false);
+  } catch (const std::out_of_range& e) {
+    ui_.Meldung(std::string("Interner Fehler bei „") + status + "“: " + e.what(), false);
   }
 }
 

@@ -22,17 +22,18 @@ inline constexpr int kErstesJahr = 1997;
 inline constexpr int kLetztesJahr = 2100;
 
 // Caption of the time-scale button for a time scale: "MEZ/MESZ", "MEZ", "UT".
-const char* ZeitskalaText(Zeitskala modus);
+const char* ZeitskalaText(Zeitskala zeitskala);
 
 class Planetenmodell {
  public:
   // `verzeichnis` is where the year files are looked up; the labels are drawn in `schrift`.
   Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::filesystem::path verzeichnis);
 
-  // Selections before the start-up sequence (the headless renderer starts with any of them).
-  void ObjektVorwaehlen(int objekt, std::string eigenerName = {});
-  void MonatVorwaehlen(int monat);
-  void ZeitskalaVorwaehlen(Zeitskala modus);
+  // Set a selection without running a sequence: before the start-up (the headless renderer
+  // starts with any of them), or for the next sequence. Out-of-range values are clamped.
+  void ObjektSetzen(int objekt, std::string eigenerName = {});
+  void MonatSetzen(int monat);
+  void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
   // The start-up sequence for `jahr` (kept within 1997..2100).
   void Starten(int jahr);
@@ -45,16 +46,18 @@ class Planetenmodell {
   // entry 9 and is selected.
   void EigenesObjektUebernehmen(const std::string& name);
 
+  // The selections, the location line of the year file, what has been read and drawn. Each is
+  // named after what it returns.
   int Jahr() const { return jahr_; }
   int Objekt() const { return objekt_; }
   int Monat() const { return monat_; }
-  Zeitskala Modus() const { return modus_; }
+  velmora::Zeitskala Zeitskala() const { return zeitskala_; }
   const std::string& EigenerName() const { return eigenerName_; }
   const std::string& Ort() const { return ort_; }
-  const Zeitraum& Bereich() const { return bereich_; }
+  const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
   std::filesystem::path Datei() const;
-  const Bitmap& Bild(Diagramm c) const { return diagramme_->Bild(c); }
+  const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
 
  private:
   void Neuberechnung(bool mitSonneUndMond);
@@ -62,10 +65,13 @@ class Planetenmodell {
   void Einlesen(bool mitSonneUndMond);
   void SichtbarZeichnen();
   void WerteZeichnen();
-  Lage AktuelleLage() const { return {tabellen_, bereich_, modus_, objekt_, jahr_}; }
+  Lage AktuelleLage() const { return {tabellen_, zeitraum_, zeitskala_, objekt_, jahr_}; }
   void ZeitraumSetzen();
   void Bereit();
-  // Runs one step; an unexpected failure inside it becomes a message and the sequence goes on.
+  // Shows `status` and runs one reading or drawing step. The steps report faults of the year
+  // file as values; the one exception they can raise is std::out_of_range from the guarded
+  // table indices, a fault of the program, which ends the step with a message while the
+  // sequence goes on.
   template <class F>
   void Schritt(const char* status, F schritt);
   void Melden(const std::vector<std::string>& meldungen);
@@ -76,8 +82,8 @@ class Planetenmodell {
   int objekt_ = 0;
   std::string eigenerName_;
   int monat_ = 0;
-  Zeitskala modus_ = Zeitskala::MezMesz;
-  Zeitraum bereich_;
+  velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
+  velmora::Zeitraum zeitraum_;
   std::string ort_;
   Jahrestabellen tabellen_;
   std::unique_ptr<Diagramme> diagramme_;

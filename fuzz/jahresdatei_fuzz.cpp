@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
   static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
-  modell.ObjektVorwaehlen(velmora::kJupiter);
-  modell.MonatVorwaehlen(0);
+  modell.ObjektSetzen(velmora::kJupiter);
+  modell.MonatSetzen(0);
   modell.Starten(kJahr);
   modell.MonatWaehlen(static_cast<int>(groesse % 12) + 1);
   for (int objekt = velmora::kErdmond; objekt < velmora::kEigenesObjekt; ++objekt)

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 namespace velmora {
 
@@ -16,16 +17,13 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* parent = nullptr);
 
  private:
-  QFrame panel_{this};
-  QLabel programIcon_{&panel_};
-  QLabel productName_{&panel_};
-  QLabel version_{&panel_};
-  QLabel zeile1_{&panel_};
-  QLabel zeile2_{&panel_};
-  QLabel zeile3_{&panel_};
-  QLabel zeile4_{&panel_};
-  QLabel comments_{&panel_};
-  QPushButton okButton_{this};
+  QFrame rahmen_{this};
+  QLabel programmbild_{&rahmen_};
+  QLabel programmname_{&rahmen_};
+  QLabel version_{&rahmen_};
+  std::array<QLabel, 4> projektZeilen_;  // about the project, children of the frame
+  QLabel zweck_{&rahmen_};
+  QPushButton okKnopf_{this};
 };
 
 }  // namespace velmora

@@ -14,8 +14,8 @@ AufAbPfeile::AufAbPfeile(int minimum, int maximum, int position, QWidget* parent
   ab_.setObjectName(QStringLiteral("Ab"));
   auf_.setArrowType(Qt::UpArrow);
   ab_.setArrowType(Qt::DownArrow);
-  connect(&auf_, &QToolButton::clicked, this, [this] { Schritt(+1); });
-  connect(&ab_, &QToolButton::clicked, this, [this] { Schritt(-1); });
+  connect(&auf_, &QToolButton::clicked, this, [this] { Zaehlen(+1); });
+  connect(&ab_, &QToolButton::clicked, this, [this] { Zaehlen(-1); });
 }
 
 void AufAbPfeile::PositionSetzen(int position) { position_ = std::clamp(position, minimum_, maximum_); }
@@ -26,7 +26,7 @@ void AufAbPfeile::resizeEvent(QResizeEvent*) {
   ab_.setGeometry(0, oben, width(), height() - oben);
 }
 
-void AufAbPfeile::Schritt(int richtung) {
+void AufAbPfeile::Zaehlen(int richtung) {
   const int neu = std::clamp(position_ + richtung, minimum_, maximum_);
   if (neu == position_) return;
   position_ = neu;

@@ -1,6 +1,5 @@
 // AufAbPfeile: two arrow buttons, one above the other, that step a whole number by one within a
-// range and stop at its ends (no wrap-around). The text field beside them shows the number; the
-// window binds the two through the signal.
+// range and stop at its ends; the window shows the number in the text field beside them.
 #pragma once
 
 #include <QToolButton>
@@ -26,7 +25,7 @@ class AufAbPfeile : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Schritt(int richtung);
+  void Zaehlen(int richtung);
 
   int minimum_;
   int maximum_;

@@ -1,6 +1,5 @@
-// Diagrammbild: shows one chart bitmap of the model. Its QImage wraps the bitmap's own pixels
-// (0xFFRRGGBB is QImage::Format_RGB32), so a chart the model has drawn anew is shown by a
-// repaint alone, without copying it.
+// Diagrammbild: shows one chart bitmap of the model through a QImage over the bitmap's own pixels,
+// so a chart drawn anew is shown by a repaint alone.
 #pragma once
 
 #include <QImage>

@@ -17,10 +17,10 @@ TFormAnltg::TFormAnltg(QWidget* parent) : QDialog(parent) {
       "Erstellung der erforderlichen Datendatei(en) mithilfe des Freeware-Programms "
       "\"Ephemeris Tool\", Version 4 (Autor und Bezugsquelle siehe die Hilfe jenes Programms):"));
   text_.setWordWrap(true);
-  button1_.setText(QStringLiteral("OK"));
+  okKnopf_.setText(QStringLiteral("OK"));
   // Default button for Enter; Esc rejects the dialog, which closes it as well.
-  button1_.setDefault(true);
-  connect(&button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okKnopf_.setDefault(true);
+  connect(&okKnopf_, &QPushButton::clicked, this, &QDialog::accept);
 
   // The layouts belong to the dialog through Qt's parent-child ownership; the widgets they
   // arrange are members.
@@ -29,7 +29,7 @@ TFormAnltg::TFormAnltg(QWidget* parent) : QDialog(parent) {
   spalte->addStretch();
   auto* zeile = new QHBoxLayout;
   zeile->addStretch();
-  zeile->addWidget(&button1_);
+  zeile->addWidget(&okKnopf_);
   zeile->addStretch();
   spalte->addLayout(zeile);
 

@@ -1,5 +1,5 @@
-// TFormAnltg: the instructions dialog of the menu "Hilfe": one line on how the year files are
-// made, and "OK" at the bottom (Enter and Esc close it too). The window can be resized.
+// TFormAnltg: the instructions dialog of the menu "Hilfe": how the year files are made; "OK",
+// Enter and Esc close it.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,7 @@ class TFormAnltg : public QDialog {
 
  private:
   QLabel text_;
-  QPushButton button1_;
+  QPushButton okKnopf_;
 };
 
 }  // namespace velmora

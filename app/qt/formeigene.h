@@ -1,6 +1,5 @@
-// TFormEigene: the entry dialog of an own object: a name, right ascension (h m s) and
-// declination (sign, ° ' "). "Laden" offers the catalogue; "OK" hands the name to the main
-// window, which makes it the tenth object. The fields keep their contents between openings.
+// TFormEigene: the entry dialog of an own object (name, right ascension, declination); "OK"
+// hands the name to the main window, "Laden" offers the catalogue.
 #pragma once
 
 #include <QDialog>
@@ -29,28 +28,29 @@ class TFormEigene : public QDialog {
   void ObjektUebernommen(const QString& name);  // "OK" with a name that is not empty
 
  private:
-  void Button1Click();
+  // "OK": hands on the name, if there is one, and closes the dialog.
+  void Uebernehmen();
 
-  QLabel label1_{QStringLiteral("Name"), this};
-  QLineEdit eigName_{QStringLiteral("-Eigene-"), this};
-  QLabel label2_{QStringLiteral("RA"), this};
-  QLineEdit raHH_{this};
-  QLineEdit raMM_{this};
-  QLineEdit raSS_{this};
-  QLabel label4_{QStringLiteral(":"), this};
-  QLabel label5_{QStringLiteral(":"), this};
-  QLabel label3_{QStringLiteral("DE"), this};
-  QGroupBox dePlusMinus_{this};
-  QRadioButton plus_{QStringLiteral("+"), &dePlusMinus_};
-  QRadioButton minus_{QStringLiteral("-"), &dePlusMinus_};
-  QLineEdit deGR_{this};
-  QLineEdit deMM_{this};
-  QLineEdit deSS_{this};
-  QLabel label6_{QStringLiteral("°"), this};
-  QLabel label7_{QStringLiteral("'"), this};
-  QLabel label8_{QStringLiteral("\""), this};
-  QPushButton button1_{QStringLiteral("OK"), this};
-  QPushButton btLaden_{QStringLiteral("Laden"), this};
+  QLabel nameBeschriftung_{QStringLiteral("Name"), this};
+  QLineEdit name_{QStringLiteral("-Eigene-"), this};
+  QLabel raBeschriftung_{QStringLiteral("RA"), this};
+  QLineEdit raStunden_{this};
+  QLineEdit raMinuten_{this};
+  QLineEdit raSekunden_{this};
+  QLabel raStundenZeichen_{QStringLiteral(":"), this};
+  QLabel raMinutenZeichen_{QStringLiteral(":"), this};
+  QLabel deBeschriftung_{QStringLiteral("DE"), this};
+  QGroupBox deVorzeichen_{this};
+  QRadioButton plus_{QStringLiteral("+"), &deVorzeichen_};
+  QRadioButton minus_{QStringLiteral("-"), &deVorzeichen_};
+  QLineEdit deGrad_{this};
+  QLineEdit deMinuten_{this};
+  QLineEdit deSekunden_{this};
+  QLabel gradZeichen_{QStringLiteral("°"), this};
+  QLabel bogenminutenZeichen_{QStringLiteral("'"), this};
+  QLabel bogensekundenZeichen_{QStringLiteral("\""), this};
+  QPushButton okKnopf_{QStringLiteral("OK"), this};
+  QPushButton ladenKnopf_{QStringLiteral("Laden"), this};
 };
 
 }  // namespace velmora

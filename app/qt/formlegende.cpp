@@ -69,10 +69,10 @@ TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
     oben += kZeilenhoehe;
   }
 
-  button1_.setText(QStringLiteral("OK"));
-  button1_.setDefault(true);
-  button1_.setGeometry(173, 283, 75, 25);
-  connect(&button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okKnopf_.setText(QStringLiteral("OK"));
+  okKnopf_.setDefault(true);
+  okKnopf_.setGeometry(173, 283, 75, 25);
+  connect(&okKnopf_, &QPushButton::clicked, this, &QDialog::accept);
 
   BildschirmMitte(*this);
 }

@@ -1,6 +1,5 @@
-// TFormLegende: the legend of the charts: what each curve, line and area means, in three groups
-// (planet, Jupiter, surroundings). Opened modally from the tool bar and without modality from
-// the menu or F1; "OK", Enter and Esc close it.
+// TFormLegende: the legend of the charts, what each curve, line and area means; modal from the
+// tool bar, without modality from the menu or F1.
 #pragma once
 
 #include <QDialog>
@@ -15,7 +14,7 @@ class TFormLegende : public QDialog {
   explicit TFormLegende(QWidget* parent = nullptr);
 
  private:
-  QPushButton button1_{this};
+  QPushButton okKnopf_{this};
 };
 
 }  // namespace velmora

@@ -10,34 +10,34 @@ TFormObjLaden::TFormObjLaden(const std::filesystem::path& datei, QWidget* parent
   setFont(Fensterschrift());
   setFixedSize(496, 318);
 
-  label1_.move(8, 16);
-  label1_.adjustSize();
-  listBoxObjekte_.setObjectName(QStringLiteral("ListBoxObjekte"));
-  listBoxObjekte_.setGeometry(56, 16, 321, 249);
-  buttonLaden_.setObjectName(QStringLiteral("buttonLaden"));
-  buttonLaden_.setDefault(true);
-  buttonLaden_.setGeometry(392, 112, 75, 25);
-  buttonAbbruch_.setObjectName(QStringLiteral("buttonAbbruch"));
-  buttonAbbruch_.setAutoDefault(false);
-  buttonAbbruch_.setGeometry(392, 160, 75, 25);
+  objektBeschriftung_.move(8, 16);
+  objektBeschriftung_.adjustSize();
+  objektListe_.setObjectName(QStringLiteral("ListBoxObjekte"));
+  objektListe_.setGeometry(56, 16, 321, 249);
+  ladenKnopf_.setObjectName(QStringLiteral("buttonLaden"));
+  ladenKnopf_.setDefault(true);
+  ladenKnopf_.setGeometry(392, 112, 75, 25);
+  abbruchKnopf_.setObjectName(QStringLiteral("buttonAbbruch"));
+  abbruchKnopf_.setAutoDefault(false);
+  abbruchKnopf_.setGeometry(392, 160, 75, 25);
 
   if (auto gelesen = LiesKatalog(datei)) katalog_ = std::move(*gelesen);
-  for (const KatalogEintrag& e : katalog_) listBoxObjekte_.addItem(QString::fromStdString(e.Name));
+  for (const KatalogEintrag& e : katalog_) objektListe_.addItem(QString::fromStdString(e.Name));
 
-  connect(&listBoxObjekte_, &QListWidget::itemSelectionChanged, this, &TFormObjLaden::KnoepfeSetzen);
-  connect(&buttonLaden_, &QPushButton::clicked, this, &TFormObjLaden::buttonLadenClick);
-  connect(&buttonAbbruch_, &QPushButton::clicked, this, &QDialog::reject);
-  KnoepfeSetzen();
+  connect(&objektListe_, &QListWidget::itemSelectionChanged, this, &TFormObjLaden::LadenFreigeben);
+  connect(&ladenKnopf_, &QPushButton::clicked, this, &TFormObjLaden::EintragLaden);
+  connect(&abbruchKnopf_, &QPushButton::clicked, this, &QDialog::reject);
+  LadenFreigeben();
 
   BildschirmMitte(*this);
 }
 
-void TFormObjLaden::KnoepfeSetzen() { buttonLaden_.setEnabled(!listBoxObjekte_.selectedItems().isEmpty()); }
+void TFormObjLaden::LadenFreigeben() { ladenKnopf_.setEnabled(!objektListe_.selectedItems().isEmpty()); }
 
-void TFormObjLaden::buttonLadenClick() {
-  const auto gewaehlt = listBoxObjekte_.selectedItems();
+void TFormObjLaden::EintragLaden() {
+  const auto gewaehlt = objektListe_.selectedItems();
   if (gewaehlt.isEmpty()) return;
-  const int i = listBoxObjekte_.row(gewaehlt.front());
+  const int i = objektListe_.row(gewaehlt.front());
   if (i < 0 || static_cast<std::size_t>(i) >= katalog_.size()) return;
   const KatalogEintrag& e = katalog_[static_cast<std::size_t>(i)];
   emit EintragGeladen(QString::fromStdString(e.Name), QString::fromStdString(e.Rektaszension),

@@ -1,6 +1,5 @@
-// TFormObjLaden: the catalogue of own objects, read once from OBJEKTE.TXT when the dialog is
-// made. "Laden" copies the selected entry into the entry dialog and closes the catalogue; it is
-// enabled only while an entry is selected. "Abbruch" and Esc close it without a choice.
+// TFormObjLaden: the catalogue of own objects from OBJEKTE.TXT; "Laden" copies the selected entry
+// into the entry dialog.
 #pragma once
 
 #include <QDialog>
@@ -25,14 +24,16 @@ class TFormObjLaden : public QDialog {
   void EintragGeladen(const QString& name, const QString& rektaszension, const QString& deklination);
 
  private:
-  void buttonLadenClick();
-  void KnoepfeSetzen();
+  // "Laden": hands on the selected entry and closes the catalogue.
+  void EintragLaden();
+  // "Laden" is enabled while an entry is selected.
+  void LadenFreigeben();
 
   std::vector<KatalogEintrag> katalog_;  // entry i is row i of the list
-  QLabel label1_{QStringLiteral("Objekt:"), this};
-  QListWidget listBoxObjekte_{this};
-  QPushButton buttonLaden_{QStringLiteral("Laden"), this};
-  QPushButton buttonAbbruch_{QStringLiteral("Abbruch"), this};
+  QLabel objektBeschriftung_{QStringLiteral("Objekt:"), this};
+  QListWidget objektListe_{this};
+  QPushButton ladenKnopf_{QStringLiteral("Laden"), this};
+  QPushButton abbruchKnopf_{QStringLiteral("Abbruch"), this};
 };
 
 }  // namespace velmora

@@ -43,8 +43,8 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
                              int startjahr)
     : modell_(*this, schrift, verzeichnis),
       startjahr_(startjahr),
-      jahrUpDown_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
-      formObjLaden_(verzeichnis / "OBJEKTE.TXT", this) {
+      jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
+      katalogDialog_(verzeichnis / "OBJEKTE.TXT", this) {
   setObjectName(QStringLiteral("FormPlaneten"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(Programmsymbol());
@@ -54,8 +54,10 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   AuswahlAnlegen();
   KartenAnlegen();
   StatuszeileAnlegen();
+  AktionenAnlegen();
   MenueAnlegen();
   Verbinden();
+  FreigabenSetzen();
 
   zentrale_.setFixedSize(kInnenflaeche);
   setCentralWidget(&zentrale_);
@@ -73,11 +75,11 @@ void TFormPlaneten::WerkzeugleisteAnlegen() {
     const char* hinweis;
     int links;
   } knoepfe[] = {
-      {&buttonEigene_, "ButtonEigene", "Eigene Objekte", "Daten für eigene Objekte anzeigen", 8},
-      {&buttonDrucken_, "ButtonDrucken", "Drucken", "Drucken des aktuellen Diagramms", 112},
-      {&buttonMESZ_, "ButtonMESZ", "MEZ/MESZ", "Umschalten der Zeitzone (MESZ - MEZ - UT)", 216},
-      {&buttonLegende_, "ButtonLegende", "Legende", "Anzeige der Diagramm-Legende", 672},
-      {&buttonEnde_, "ButtonEnde", "Ende", "Beenden des Programms", 776},
+      {&eigeneObjekteKnopf_, "ButtonEigene", "Eigene Objekte", "Daten für eigene Objekte anzeigen", 8},
+      {&druckenKnopf_, "ButtonDrucken", "Drucken", "Drucken des aktuellen Diagramms", 112},
+      {&zeitskalaKnopf_, "ButtonMESZ", "MEZ/MESZ", "Umschalten der Zeitzone (MESZ - MEZ - UT)", 216},
+      {&legendeKnopf_, "ButtonLegende", "Legende", "Anzeige der Diagramm-Legende", 672},
+      {&endeKnopf_, "ButtonEnde", "Ende", "Beenden des Programms", 776},
   };
   for (const auto& k : knoepfe) {
     k.knopf->setObjectName(QString::fromLatin1(k.name));
@@ -87,43 +89,40 @@ void TFormPlaneten::WerkzeugleisteAnlegen() {
     k.knopf->setFocusPolicy(Qt::NoFocus);
     k.knopf->setGeometry(k.links, 8, 89, 17);
   }
-  // Own objects and printing stay switched off for the whole run.
-  buttonEigene_.setEnabled(false);
-  buttonDrucken_.setEnabled(false);
 }
 
 void TFormPlaneten::AuswahlAnlegen() {
-  Beschriften(objektLabel_, "Objekt:", 8, 43);
-  listePlaneten_.setObjectName(QStringLiteral("ListePlaneten"));
-  listePlaneten_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
-  for (const char* name : kObjektNamen) listePlaneten_.addItem(QString::fromUtf8(name));
-  listePlaneten_.setMaxVisibleItems(10);
-  listePlaneten_.setGeometry(48, 40, 161, 21);
+  Beschriften(objektBeschriftung_, "Objekt:", 8, 43);
+  objektListe_.setObjectName(QStringLiteral("ListePlaneten"));
+  objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
+  for (const char* name : kObjektNamen) objektListe_.addItem(QString::fromUtf8(name));
+  objektListe_.setMaxVisibleItems(10);
+  objektListe_.setGeometry(48, 40, 161, 21);
 
-  Beschriften(zeitLabel_, "Zeit:", 216, 43);
-  edit1_.setObjectName(QStringLiteral("Edit1"));
-  edit1_.setText(QStringLiteral("Jahr"));
-  NurAnzeige(edit1_);
-  edit1_.setGeometry(240, 40, 49, 21);
-  monatBox_.setObjectName(QStringLiteral("MonatBox"));
-  monatBox_.setToolTip(QString::fromUtf8("Ganzes Jahr oder Monat wählen"));
-  for (const char* monat : kMonate) monatBox_.addItem(QString::fromUtf8(monat));
-  monatBox_.setMaxVisibleItems(13);
-  monatBox_.setGeometry(240, 40, 49, 21);
+  Beschriften(zeitBeschriftung_, "Zeit:", 216, 43);
+  ganzesJahrFeld_.setObjectName(QStringLiteral("Edit1"));
+  ganzesJahrFeld_.setText(QStringLiteral("Jahr"));
+  NurAnzeige(ganzesJahrFeld_);
+  ganzesJahrFeld_.setGeometry(240, 40, 49, 21);
+  monatListe_.setObjectName(QStringLiteral("MonatBox"));
+  monatListe_.setToolTip(QString::fromUtf8("Ganzes Jahr oder Monat wählen"));
+  for (const char* monat : kMonate) monatListe_.addItem(QString::fromUtf8(monat));
+  monatListe_.setMaxVisibleItems(13);
+  monatListe_.setGeometry(240, 40, 49, 21);
 
-  jahr_.setObjectName(QStringLiteral("Jahr"));
-  jahr_.setToolTip(QStringLiteral("Kalenderjahr"));
-  jahr_.setText(QString::number(jahrUpDown_.Position()));
-  NurAnzeige(jahr_);
-  jahr_.setGeometry(296, 40, 33, 21);
-  jahrUpDown_.setObjectName(QStringLiteral("JahrUpDown"));
-  jahrUpDown_.setGeometry(329, 40, 15, 21);
+  jahrFeld_.setObjectName(QStringLiteral("Jahr"));
+  jahrFeld_.setToolTip(QStringLiteral("Kalenderjahr"));
+  jahrFeld_.setText(QString::number(jahrPfeile_.Position()));
+  NurAnzeige(jahrFeld_);
+  jahrFeld_.setGeometry(296, 40, 33, 21);
+  jahrPfeile_.setObjectName(QStringLiteral("JahrUpDown"));
+  jahrPfeile_.setGeometry(329, 40, 15, 21);
 
-  Beschriften(ortLabel_, "Ort:", 352, 43);
-  location_.setObjectName(QStringLiteral("Location"));
-  location_.setToolTip(QStringLiteral("Geographische Position, für die berechnet wurde"));
-  NurAnzeige(location_);
-  location_.setGeometry(376, 40, 369, 21);
+  Beschriften(ortBeschriftung_, "Ort:", 352, 43);
+  ortFeld_.setObjectName(QStringLiteral("Location"));
+  ortFeld_.setToolTip(QStringLiteral("Geographische Position, für die berechnet wurde"));
+  NurAnzeige(ortFeld_);
+  ortFeld_.setGeometry(376, 40, 369, 21);
   Beschriften(ortHinweis_, "(nur in EPHTL änderbar)", 752, 43);
 }
 
@@ -131,12 +130,12 @@ void TFormPlaneten::KartenAnlegen() {
   registerKarten_.setObjectName(QStringLiteral("RegisterKarten"));
   registerKarten_.setGeometry(8, 72, 857, 555);
   for (int c = 0; c < kAnzahlDiagramme; ++c) {
-    Diagrammbild& bild = charts_[static_cast<std::size_t>(c)];
+    Diagrammbild& bild = diagrammbilder_[static_cast<std::size_t>(c)];
     QWidget& seite = seiten_[static_cast<std::size_t>(c)];
     bild.setObjectName(QString::fromLatin1(kBildObjektNamen[c]));
     bild.setParent(&seite);
     bild.setGeometry(8, 12, 833, 510);
-    bild.Zeigen(modell_.Bild(static_cast<Diagramm>(c)));
+    bild.Zeigen(modell_.Bitmap(static_cast<Diagramm>(c)));
     registerKarten_.addTab(&seite, QString::fromUtf8(kTabNamen[c]));
   }
   registerKarten_.setCurrentIndex(0);
@@ -147,36 +146,43 @@ void TFormPlaneten::StatuszeileAnlegen() {
   statusZeile_.setSizeGripEnabled(false);
   statusZeile_.setGeometry(0, 635, 873, 19);
   const int breiten[] = {500, 200, 50};
-  for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-    statusPanels_[i].setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusPanels_[i].setFixedWidth(breiten[i]);
-    statusZeile_.addWidget(&statusPanels_[i]);
+  for (std::size_t i = 0; i < statusFelder_.size(); ++i) {
+    statusFelder_[i].setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusFelder_[i].setFixedWidth(breiten[i]);
+    statusZeile_.addWidget(&statusFelder_[i]);
   }
+}
+
+void TFormPlaneten::AktionenAnlegen() {
+  eigenesObjektAktion_.setText(QStringLiteral("Eigenes Objekt"));
+  druckenAktion_.setText(QStringLiteral("Drucken"));
+  beendenAktion_.setText(QStringLiteral("Beenden"));
+  anleitungAktion_.setText(QStringLiteral("Anleitung"));
+  legendeAktion_.setText(QStringLiteral("Legende"));
+  legendeAktion_.setShortcut(QKeySequence(Qt::Key_F1));
+  infoAktion_.setText(QStringLiteral("Info"));
+  // F1 works anywhere in the window, not only while the menu is open.
+  addAction(&legendeAktion_);
+
+  connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
+  connect(&beendenAktion_, &QAction::triggered, this, &QWidget::close);
+  connect(&anleitungAktion_, &QAction::triggered, &anleitungDialog_, &QDialog::exec);
+  connect(&legendeAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeZeigen);
+  connect(&infoAktion_, &QAction::triggered, &infoDialog_, &QDialog::exec);
 }
 
 void TFormPlaneten::MenueAnlegen() {
   dateiMenue_.setTitle(QStringLiteral("Datei"));
-  eigenesObjekt1_.setText(QStringLiteral("Eigenes Objekt"));
-  eigenesObjekt1_.setVisible(false);
-  drucken1_.setText(QStringLiteral("Drucken"));
-  drucken1_.setEnabled(false);
-  beenden1_.setText(QStringLiteral("Beenden"));
-  dateiMenue_.addAction(&eigenesObjekt1_);
-  dateiMenue_.addAction(&drucken1_);
+  dateiMenue_.addAction(&eigenesObjektAktion_);
+  dateiMenue_.addAction(&druckenAktion_);
   dateiMenue_.addSeparator();
-  dateiMenue_.addAction(&beenden1_);
+  dateiMenue_.addAction(&beendenAktion_);
 
   hilfeMenue_.setTitle(QStringLiteral("Hilfe"));
-  anleitung1_.setText(QStringLiteral("Anleitung"));
-  legende1_.setText(QStringLiteral("Legende"));
-  legende1_.setShortcut(QKeySequence(Qt::Key_F1));
-  info1_.setText(QStringLiteral("Info"));
-  hilfeMenue_.addAction(&anleitung1_);
-  hilfeMenue_.addAction(&legende1_);
+  hilfeMenue_.addAction(&anleitungAktion_);
+  hilfeMenue_.addAction(&legendeAktion_);
   hilfeMenue_.addSeparator();
-  hilfeMenue_.addAction(&info1_);
-  // F1 works anywhere in the window, not only while the menu is open.
-  addAction(&legende1_);
+  hilfeMenue_.addAction(&infoAktion_);
 
   // Menus and message boxes are windows of their own, which do not take the window's font.
   dateiMenue_.setFont(Fensterschrift());
@@ -186,26 +192,28 @@ void TFormPlaneten::MenueAnlegen() {
 }
 
 void TFormPlaneten::Verbinden() {
-  connect(&jahrUpDown_, &AufAbPfeile::Geaendert, this,
-          [this](int jahr) { jahr_.setText(QString::number(jahr)); });
-  connect(&jahr_, &QLineEdit::textChanged, this, &TFormPlaneten::JahrWaehlen);
-  connect(&listePlaneten_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
-  connect(&monatBox_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
-  connect(&buttonMESZ_, &QToolButton::clicked, this, &TFormPlaneten::ZeitskalaWeiter);
-  connect(&registerKarten_, &QTabWidget::currentChanged, this, &TFormPlaneten::RegisterKartenChange);
-  connect(&buttonLegende_, &QToolButton::clicked, this, &TFormPlaneten::ButtonLegendeClick);
-  connect(&buttonEnde_, &QToolButton::clicked, this, &QWidget::close);
-  connect(&buttonEigene_, &QToolButton::clicked, &formEigene_, &QDialog::exec);
+  connect(&jahrPfeile_, &AufAbPfeile::Geaendert, this, &TFormPlaneten::JahrWaehlen);
+  connect(&objektListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
+  connect(&monatListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
+  connect(&zeitskalaKnopf_, &QToolButton::clicked, this, &TFormPlaneten::ZeitskalaWeiter);
+  connect(&registerKarten_, &QTabWidget::currentChanged, this, &TFormPlaneten::MonatslisteEinblenden);
+  connect(&legendeKnopf_, &QToolButton::clicked, this, &TFormPlaneten::LegendeModalZeigen);
+  connect(&endeKnopf_, &QToolButton::clicked, this, &QWidget::close);
+  connect(&eigeneObjekteKnopf_, &QToolButton::clicked, &eigenesObjektDialog_, &QDialog::exec);
 
-  connect(&eigenesObjekt1_, &QAction::triggered, &formEigene_, &QDialog::exec);
-  connect(&beenden1_, &QAction::triggered, this, &QWidget::close);
-  connect(&anleitung1_, &QAction::triggered, &formAnltg_, &QDialog::exec);
-  connect(&legende1_, &QAction::triggered, this, &TFormPlaneten::Legende1Click);
-  connect(&info1_, &QAction::triggered, &aboutBox_, &QDialog::exec);
+  connect(&eigenesObjektDialog_, &TFormEigene::KatalogGewuenscht, &katalogDialog_, &QDialog::exec);
+  connect(&katalogDialog_, &TFormObjLaden::EintragGeladen, &eigenesObjektDialog_,
+          &TFormEigene::KatalogEintragSetzen);
+  connect(&eigenesObjektDialog_, &TFormEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
+}
 
-  connect(&formEigene_, &TFormEigene::KatalogGewuenscht, &formObjLaden_, &QDialog::exec);
-  connect(&formObjLaden_, &TFormObjLaden::EintragGeladen, &formEigene_, &TFormEigene::KatalogEintragSetzen);
-  connect(&formEigene_, &TFormEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
+void TFormPlaneten::FreigabenSetzen() {
+  // Own objects and printing stay switched off for the whole run: the tool buttons greyed, the
+  // menu offers printing greyed and no own object.
+  eigeneObjekteKnopf_.setEnabled(false);
+  druckenKnopf_.setEnabled(false);
+  eigenesObjektAktion_.setVisible(false);
+  druckenAktion_.setEnabled(false);
 }
 
 void TFormPlaneten::showEvent(QShowEvent* event) {
@@ -214,46 +222,41 @@ void TFormPlaneten::showEvent(QShowEvent* event) {
   gezeigt_ = true;
   // The start-up runs from the event loop, once the window is on the screen: that is also where
   // closing the window after a failed screen check ends the program.
-  QMetaObject::invokeMethod(this, &TFormPlaneten::FormShow, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TFormPlaneten::Starten, Qt::QueuedConnection);
 }
 
-void TFormPlaneten::FormShow() {
+void TFormPlaneten::Starten() {
   const QSize bildschirm = screen()->size();
   if (bildschirm.width() < kFenstergroesse.width() || bildschirm.height() < kFenstergroesse.height()) {
     Meldung("Mit so mickriger Bildschirmauflösung sollte man es bleiben lassen!", true);
     close();
     return;
   }
-  bitteWartenDialog_ = std::make_unique<TBitteWartenDialog>(this);
-  bitteWartenDialog_->show();
-  bitteWartenDialog_->repaint();
+  warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
+  warteHinweis_->show();
+  warteHinweis_->repaint();
 
-  jahrUpDown_.PositionSetzen(startjahr_);
-  {
-    // The year is set, not changed by the user: no reload of its own.
-    const QSignalBlocker still(jahr_);
-    jahr_.setText(QString::number(jahrUpDown_.Position()));
-  }
-  modell_.Starten(jahrUpDown_.Position());
+  jahrPfeile_.PositionSetzen(startjahr_);
+  jahrFeld_.setText(QString::number(jahrPfeile_.Position()));
+  modell_.Starten(jahrPfeile_.Position());
   Anzeigen();
   // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
   activateWindow();
 }
 
-void TFormPlaneten::JahrWaehlen() {
-  bool zahl = false;
-  const int jahr = jahr_.text().toInt(&zahl);
-  if (zahl) modell_.JahrWaehlen(jahr);
+void TFormPlaneten::JahrWaehlen(int jahr) {
+  jahrFeld_.setText(QString::number(jahr));
+  modell_.JahrWaehlen(jahr);
   Anzeigen();
 }
 
-void TFormPlaneten::ObjektWaehlen(int index) {
-  modell_.ObjektWaehlen(index);
+void TFormPlaneten::ObjektWaehlen(int objekt) {
+  modell_.ObjektWaehlen(objekt);
   Anzeigen();
 }
 
-void TFormPlaneten::MonatWaehlen(int index) {
-  modell_.MonatWaehlen(index);
+void TFormPlaneten::MonatWaehlen(int monat) {
+  modell_.MonatWaehlen(monat);
   Anzeigen();
 }
 
@@ -262,53 +265,53 @@ void TFormPlaneten::ZeitskalaWeiter() {
   Anzeigen();
 }
 
-void TFormPlaneten::RegisterKartenChange(int tab) {
+void TFormPlaneten::MonatslisteEinblenden(int karte) {
   // The value charts always span the whole year: there the field "Jahr" beneath shows through.
-  monatBox_.setVisible(tab == static_cast<int>(Diagramm::Sichtbarkeit));
+  monatListe_.setVisible(karte == static_cast<int>(Diagramm::Sichtbarkeit));
 }
 
-void TFormPlaneten::Legende1Click() {
-  if (formLegende_.isVisible()) {
-    formLegende_.raise();
-    formLegende_.activateWindow();
+void TFormPlaneten::LegendeZeigen() {
+  if (legendeDialog_.isVisible()) {
+    legendeDialog_.raise();
+    legendeDialog_.activateWindow();
     return;
   }
-  formLegende_.show();
+  legendeDialog_.show();
 }
 
-void TFormPlaneten::ButtonLegendeClick() {
+void TFormPlaneten::LegendeModalZeigen() {
   // Open from the menu already: raise that one rather than a second, modal legend.
-  if (formLegende_.isVisible()) {
-    Legende1Click();
+  if (legendeDialog_.isVisible()) {
+    LegendeZeigen();
     return;
   }
-  formLegende_.exec();
+  legendeDialog_.exec();
 }
 
 void TFormPlaneten::EigenesObjektUebernehmen(const QString& name) {
   if (name.isEmpty()) return;
   {
     // Entry 9 is set here; the model runs the object change once, below.
-    const QSignalBlocker still(listePlaneten_);
-    if (listePlaneten_.count() > kEigenesObjekt)
-      listePlaneten_.setItemText(kEigenesObjekt, name);
+    const QSignalBlocker still(objektListe_);
+    if (objektListe_.count() > kEigenesObjekt)
+      objektListe_.setItemText(kEigenesObjekt, name);
     else
-      listePlaneten_.addItem(name);
-    listePlaneten_.setCurrentIndex(kEigenesObjekt);
+      objektListe_.addItem(name);
+    objektListe_.setCurrentIndex(kEigenesObjekt);
   }
   modell_.EigenesObjektUebernehmen(name.toStdString());
   Anzeigen();
 }
 
 void TFormPlaneten::Anzeigen() {
-  location_.setText(Text(modell_.Ort()));
-  buttonMESZ_.setText(QString::fromUtf8(ZeitskalaText(modell_.Modus())));
-  for (Diagrammbild& bild : charts_) bild.update();
+  ortFeld_.setText(Text(modell_.Ort()));
+  zeitskalaKnopf_.setText(QString::fromUtf8(ZeitskalaText(modell_.Zeitskala())));
+  for (Diagrammbild& bild : diagrammbilder_) bild.update();
 }
 
 void TFormPlaneten::Status(std::string_view text) {
-  statusPanels_[0].setText(Text(text));
-  statusPanels_[0].repaint();
+  statusFelder_[0].setText(Text(text));
+  statusFelder_[0].repaint();
 }
 
 void TFormPlaneten::Meldung(std::string_view text, bool fehlerSymbol) {
@@ -321,7 +324,7 @@ void TFormPlaneten::Meldung(std::string_view text, bool fehlerSymbol) {
 void TFormPlaneten::JetztNeuzeichnen() { repaint(); }
 
 void TFormPlaneten::WartenAusblenden() {
-  if (bitteWartenDialog_) bitteWartenDialog_->hide();
+  if (warteHinweis_) warteHinweis_->hide();
 }
 
 }  // namespace velmora

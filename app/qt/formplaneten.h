@@ -1,7 +1,5 @@
-// TFormPlaneten: the main window. It owns the model and shows it: tool bar, selectors, the six
-// chart tabs and the status line. Every control event runs one model sequence to its end inside
-// the event and then shows the result (location, time-scale caption, charts). The window also
-// owns the dialogs, made in the order of the program start, and is the model's Oberflaeche.
+// TFormPlaneten: the main window and the model's Oberflaeche. It owns the model and the dialogs,
+// runs one model sequence per control event and then shows the result.
 #pragma once
 
 #include <QAction>
@@ -21,7 +19,7 @@
 #include "app/planetenmodell.h"
 #include "app/qt/aboutbox.h"
 #include "app/qt/aufabpfeile.h"
-#include "app/qt/bittewarten.h"
+#include "app/qt/bittewartendialog.h"
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formanltg.h"
 #include "app/qt/formeigene.h"
@@ -52,17 +50,20 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void AuswahlAnlegen();
   void KartenAnlegen();
   void StatuszeileAnlegen();
+  void AktionenAnlegen();
   void MenueAnlegen();
   void Verbinden();
+  void FreigabenSetzen();
 
-  void FormShow();
-  void JahrWaehlen();
-  void ObjektWaehlen(int index);
-  void MonatWaehlen(int index);
+  // The slots: each runs what its control asks for.
+  void Starten();
+  void JahrWaehlen(int jahr);
+  void ObjektWaehlen(int objekt);
+  void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
-  void RegisterKartenChange(int tab);
-  void Legende1Click();
-  void ButtonLegendeClick();
+  void MonatslisteEinblenden(int karte);
+  void LegendeZeigen();
+  void LegendeModalZeigen();
   void EigenesObjektUebernehmen(const QString& name);
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
@@ -74,43 +75,43 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // Controls are members, declared parents first so that each is destroyed before its parent.
   QWidget zentrale_;
   QFrame werkzeugleiste_{&zentrale_};
-  QToolButton buttonEigene_{&werkzeugleiste_};
-  QToolButton buttonDrucken_{&werkzeugleiste_};
-  QToolButton buttonMESZ_{&werkzeugleiste_};
-  QToolButton buttonLegende_{&werkzeugleiste_};
-  QToolButton buttonEnde_{&werkzeugleiste_};
-  QLabel objektLabel_{&zentrale_};
-  QComboBox listePlaneten_{&zentrale_};
-  QLabel zeitLabel_{&zentrale_};
-  QLineEdit edit1_{&zentrale_};  // made before MonatBox, so that it lies beneath it
-  QComboBox monatBox_{&zentrale_};
-  QLineEdit jahr_{&zentrale_};
-  AufAbPfeile jahrUpDown_;
-  QLabel ortLabel_{&zentrale_};
-  QLineEdit location_{&zentrale_};
+  QToolButton eigeneObjekteKnopf_{&werkzeugleiste_};
+  QToolButton druckenKnopf_{&werkzeugleiste_};
+  QToolButton zeitskalaKnopf_{&werkzeugleiste_};
+  QToolButton legendeKnopf_{&werkzeugleiste_};
+  QToolButton endeKnopf_{&werkzeugleiste_};
+  QLabel objektBeschriftung_{&zentrale_};
+  QComboBox objektListe_{&zentrale_};
+  QLabel zeitBeschriftung_{&zentrale_};
+  QLineEdit ganzesJahrFeld_{&zentrale_};  // made before the month list, so that it lies beneath it
+  QComboBox monatListe_{&zentrale_};
+  QLineEdit jahrFeld_{&zentrale_};
+  AufAbPfeile jahrPfeile_;
+  QLabel ortBeschriftung_{&zentrale_};
+  QLineEdit ortFeld_{&zentrale_};
   QLabel ortHinweis_{&zentrale_};
   QTabWidget registerKarten_{&zentrale_};
   std::array<QWidget, kAnzahlDiagramme> seiten_;
-  std::array<Diagrammbild, kAnzahlDiagramme> charts_;
+  std::array<Diagrammbild, kAnzahlDiagramme> diagrammbilder_;
   QStatusBar statusZeile_{&zentrale_};
-  std::array<QLabel, 3> statusPanels_;
+  std::array<QLabel, 3> statusFelder_;
 
   QMenu dateiMenue_;
   QMenu hilfeMenue_;
-  QAction eigenesObjekt1_;
-  QAction drucken1_;
-  QAction beenden1_;
-  QAction anleitung1_;
-  QAction legende1_;
-  QAction info1_;
+  QAction eigenesObjektAktion_;
+  QAction druckenAktion_;
+  QAction beendenAktion_;
+  QAction anleitungAktion_;
+  QAction legendeAktion_;
+  QAction infoAktion_;
 
   // The dialogs, in the order the program makes them.
-  TAboutBox aboutBox_{this};
-  TFormAnltg formAnltg_{this};
-  TFormLegende formLegende_{this};
-  TFormEigene formEigene_{this};
-  TFormObjLaden formObjLaden_;
-  std::unique_ptr<TBitteWartenDialog> bitteWartenDialog_;  // made when the window is first shown
+  TAboutBox infoDialog_{this};
+  TFormAnltg anleitungDialog_{this};
+  TFormLegende legendeDialog_{this};
+  TFormEigene eigenesObjektDialog_{this};
+  TFormObjLaden katalogDialog_;
+  std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 };
 
 }  // namespace velmora

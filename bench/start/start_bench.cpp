@@ -40,7 +40,7 @@ bool BeispielDa(benchmark::State& state) {
 // A model started on the example year with Jupiter selected (the object with the most data).
 std::unique_ptr<Planetenmodell> Gestartet(Still& ui) {
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektVorwaehlen(kJupiter);
+  m->ObjektSetzen(kJupiter);
   m->Starten(kJahr);
   return m;
 }

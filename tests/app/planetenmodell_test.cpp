@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/test_schrift.h"
 #include "import/leser.h"
+#include "tests/app/statusfolgen.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
-using test::TempVerzeichnis;
-using test::TestSchrift;
+using namespace test;  // the expected status sequences, a test font, a temporary folder
 
 // Records what the model shows, in order.
 struct Protokoll : Oberflaeche {
@@ -26,25 +28,14 @@ struct Protokoll : Oberflaeche {
 
 const std::string kFixtures = VELMORA_FIXTURES;
 
-
-using Texte = std::vector<std::string>;
-
-Texte Und(Texte a, const Texte& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// `folge` with `ereignis` recorded right after the status text `nach`.
+Texte Mit(Texte folge, const std::string& nach, const std::string& ereignis) {
+  folge.insert(std::find(folge.begin(), folge.end(), nach) + 1, ereignis);
+  return folge;
 }
 
-// The drawing steps of the visibility chart in the year view, and of the five value charts.
-const Texte kSichtbarJahr = {
-    "Planeten-Sichtbarkeitszeiten werden gezeichnet.", "Mond wird gezeichnet.",
-    "Mond-Auf-/Untergänge werden gezeichnet.",         "Dämmerungskurven werden gezeichnet.",
-    "Planeten-Auf-/Untergänge werden gezeichnet.",     "Achsraster \"Sichtbarkeit\" wird erstellt."};
-const Texte kWerte = {
-    "Planeten-Leuchtkraft wird gezeichnet.",  "Achsraster \"Helligkeit\" wird erstellt.",
-    "Planeten-Durchmesser wird gezeichnet.",  "Achsraster \"Durchmesser\" wird erstellt.",
-    "Planeten-Elongation wird gezeichnet.",   "Achsraster \"Elongation\" wird erstellt.",
-    "Planeten-Leuchtteil wird gezeichnet.",   "Achsraster \"Beleuchteter Teil\" wird erstellt.",
-    "Planeten-Entfernung wird gezeichnet.",   "Achsraster \"Entfernung\" wird erstellt."};
+// A reload or redraw: the window is repainted at once after the charts are cleared.
+Texte Neugezeichnet(const Texte& folge) { return Mit(folge, kLoeschen, "<neu zeichnen>"); }
 
 struct ModellTest : ::testing::Test {
   Protokoll ui;
@@ -52,14 +43,9 @@ struct ModellTest : ::testing::Test {
 };
 
 TEST_F(ModellTest, StartLiestSonneMondUndObjekt) {
-  modell->ObjektVorwaehlen(kJupiter);
+  modell->ObjektSetzen(kJupiter);
   modell->Starten(2001);
-  EXPECT_EQ(ui.Abholen(), Und(Und({"Programm wird initialisiert.",
-                                   "Dämmerung wird aus Datenfile gelesen.",
-                                   "Mondparameter werden aus Datenfile gelesen.",
-                                   "Planetenparameter werden aus Datenfile gelesen."},
-                                  Und(kSichtbarJahr, kWerte)),
-                              {"<warten aus>", "Bereit."}));
+  EXPECT_EQ(ui.Abholen(), Mit(Startfolge(), kWerte.back(), "<warten aus>"));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 2);
   EXPECT_EQ(modell->Tabellen().JMonde.Anzahl(), 2);
@@ -77,14 +63,9 @@ TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
   modell->Starten(2001);
   ui.Abholen();
   modell->JahrWaehlen(2002);
-  EXPECT_EQ(ui.Abholen(), Und(Und({"Anderes Jahr wurde ausgewählt.",
-                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
-                                   "Dämmerung wird aus Datenfile gelesen.",
-                                   std::string("Fehler: ") + kDateiFehlt,
-                                   "Mondparameter werden aus Datenfile gelesen.",
-                                   "Planetenparameter werden aus Datenfile gelesen."},
-                                  Und(kSichtbarJahr, kWerte)),
-                              {"Bereit."}));
+  EXPECT_EQ(ui.Abholen(),
+            Mit(Neugezeichnet(Neuberechnung(kJahrGewaehlt, Und(kSonneUndMond, {kPlanetLesen}))),
+                kSonneUndMond.front(), std::string("Fehler: ") + kDateiFehlt));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 0);
   EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");  // keeps the last location
 }
@@ -110,11 +91,7 @@ TEST(Modell, ObjektwechselLiestNurDasObjekt) {
   dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
   ui.Abholen();
   modell->ObjektWaehlen(kJupiter);
-  EXPECT_EQ(ui.Abholen(), Und(Und({"Neues Objekt wurde ausgewählt.",
-                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
-                                   "Planetenparameter werden aus Datenfile gelesen."},
-                                  Und(kSichtbarJahr, kWerte)),
-                              {"Bereit."}));
+  EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
   EXPECT_EQ(modell->Tabellen().Mond.Anzahl(), 3);
 }
@@ -125,11 +102,7 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
   modell->EigenesObjektUebernehmen("");
   EXPECT_TRUE(ui.Abholen().empty());
   modell->EigenesObjektUebernehmen("M 31");
-  EXPECT_EQ(ui.Abholen(), Und(Und({"Neues Objekt wurde ausgewählt.",
-                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>",
-                                   "Objektparameter werden berechnet."},
-                                  Und(kSichtbarJahr, kWerte)),
-                              {"Bereit."}));
+  EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
   EXPECT_EQ(modell->Objekt(), kEigenesObjekt);
   EXPECT_EQ(modell->EigenerName(), "M 31");
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
@@ -138,22 +111,19 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
 TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
   modell->Starten(2001);
   ui.Abholen();
-  modell->ObjektVorwaehlen(kJupiter);
+  modell->ObjektSetzen(kJupiter);
   modell->MonatWaehlen(2);
   // The month view adds Jupiter's layer (Jupiter only) and the Moon-phase step; the value charts
   // are not drawn again.
-  EXPECT_EQ(ui.Abholen(), Und(Und({"Anderer Monatsbereich wurde ausgewählt.",
-                                   "Alte Diagramme werden gelöscht", "<neu zeichnen>"},
-                                  kSichtbarJahr),
-                              {"Jupiter-Monde werden gezeichnet.", "Jupiter-GRF wird gezeichnet.",
-                               "Mondphasen werden gezeichnet.", "Bereit."}));
-  EXPECT_EQ(modell->Bereich().TageImZeitraum, 28);
+  const Texte monatMitJupiter = Und(Und(kSichtbarJahr, kJupiterMonat), {kMondphasen});
+  EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuzeichnung(kMonatGewaehlt, monatMitJupiter)));
+  EXPECT_EQ(modell->Zeitraum().TageImZeitraum, 28);
   for (const char* erwartet : {"MEZ", "UT", "MEZ/MESZ"}) {
     modell->ZeitskalaWeiter();
-    EXPECT_STREQ(ZeitskalaText(modell->Modus()), erwartet);
+    EXPECT_STREQ(ZeitskalaText(modell->Zeitskala()), erwartet);
+    EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuzeichnung(kZeitskalaGewaehlt, monatMitJupiter)));
   }
-  EXPECT_EQ(modell->Modus(), Zeitskala::MezMesz);
-  EXPECT_EQ(ui.Abholen().front(), "Andere Zeitskala wurde ausgewählt.");
+  EXPECT_EQ(modell->Zeitskala(), Zeitskala::MezMesz);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ class EigeneObjekteTest : public QObject {
       QCOMPARE(liste.count(), 10);
       QCOMPARE(liste.itemText(kEigenesObjekt), objekt);
       QCOMPARE(liste.currentIndex(), kEigenesObjekt);
-      QCOMPARE(f->status.front(), QStringLiteral("Neues Objekt wurde ausgewählt."));
-      QCOMPARE(Gelesen(f->status), QStringList(QStringLiteral("Objektparameter werden berechnet.")));
+      QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
       QVERIFY(f->Bereit());
     }
 
@@ -55,7 +54,7 @@ class EigeneObjekteTest : public QObject {
     liste.setCurrentIndex(3);
     f->Vergessen();
     liste.setCurrentIndex(kEigenesObjekt);
-    QCOMPARE(Gelesen(f->status), QStringList(QStringLiteral("Objektparameter werden berechnet.")));
+    QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
     QVERIFY(f->Bereit());
   }
 

@@ -21,10 +21,6 @@
 namespace velmora::test {
 namespace {
 
-const QStringList kJahreswechselLiest = {
-    QStringLiteral("Dämmerung wird aus Datenfile gelesen."),
-    QStringLiteral("Mondparameter werden aus Datenfile gelesen."),
-    QStringLiteral("Planetenparameter werden aus Datenfile gelesen.")};
 const QString kBerlin = QStringLiteral("Berlin (52°31' N, 13°24' O)");
 
 QByteArray Datei(const std::filesystem::path& pfad) {
@@ -103,7 +99,7 @@ class HauptfensterTest : public QObject {
 
     auto f = Gestartet(ordner.Pfad(), startjahr);
     QVERIFY(f->Bereit());
-    QCOMPARE(f->status.front(), QStringLiteral("Programm wird initialisiert."));
+    QCOMPARE(f->status, Liste(Startfolge()));
     QList<bool> erwartet(f->status.size(), true);
     erwartet.back() = false;
     QCOMPARE(f->wartenSichtbar, erwartet);
@@ -147,8 +143,7 @@ class HauptfensterTest : public QObject {
       QVERIFY(f->meldungen.isEmpty());
       return;
     }
-    QCOMPARE(f->status.front(), QStringLiteral("Anderes Jahr wurde ausgewählt."));
-    QCOMPARE(Gelesen(f->status), kJahreswechselLiest);
+    QCOMPARE(f->status, Liste(Neuberechnung(kJahrGewaehlt, Und(kSonneUndMond, {kPlanetLesen}))));
     QVERIFY(f->Bereit());
     QCOMPARE(f->Element<QLineEdit>("Location").text(), kBerlin);
     if (!dateiFehlt) {
@@ -171,8 +166,7 @@ class HauptfensterTest : public QObject {
     auto f = Gestartet(ordner.Pfad(), 2001);
     f->Vergessen();
     f->Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
-    QCOMPARE(f->status.front(), QStringLiteral("Neues Objekt wurde ausgewählt."));
-    QCOMPARE(Gelesen(f->status), QStringList(QStringLiteral("Planetenparameter werden aus Datenfile gelesen.")));
+    QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})));
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
   }
@@ -186,9 +180,8 @@ class HauptfensterTest : public QObject {
     f->Vergessen();
 
     f->Element<QComboBox>("MonatBox").setCurrentIndex(1);
-    QCOMPARE(f->status.front(), QStringLiteral("Anderer Monatsbereich wurde ausgewählt."));
-    QVERIFY(Gelesen(f->status).isEmpty());
-    for (const QString& s : f->status) QVERIFY2(!s.contains(QStringLiteral("Leuchtkraft")), qPrintable(s));
+    QCOMPARE(f->status,
+             Liste(Neuzeichnung(kMonatGewaehlt, Und(Und(kSichtbarJahr, kJupiterMonat), {kMondphasen}))));
     QVERIFY(f->Bereit());
     const auto nachher = Charts(*f);
     QVERIFY(nachher[0] != vorher[0]);
@@ -204,8 +197,7 @@ class HauptfensterTest : public QObject {
       f->Vergessen();
       QTest::mouseClick(&knopf, Qt::LeftButton);
       QCOMPARE(knopf.text(), QString::fromLatin1(beschriftung));
-      QCOMPARE(f->status.front(), QStringLiteral("Andere Zeitskala wurde ausgewählt."));
-      QVERIFY(Gelesen(f->status).isEmpty());
+      QCOMPARE(f->status, Liste(Neuzeichnung(kZeitskalaGewaehlt)));
       QVERIFY(f->Bereit());
     }
   }
@@ -217,16 +209,16 @@ class HauptfensterTest : public QObject {
     auto f = Gestartet(ordner.Pfad(), 2001);
     auto& karten = f->Element<QTabWidget>("RegisterKarten");
     auto& monat = f->Element<QComboBox>("MonatBox");
-    auto& edit1 = f->Element<QLineEdit>("Edit1");
-    QCOMPARE(edit1.text(), QStringLiteral("Jahr"));
-    QVERIFY(edit1.isReadOnly());
+    auto& ganzesJahr = f->Element<QLineEdit>("Edit1");
+    QCOMPARE(ganzesJahr.text(), QStringLiteral("Jahr"));
+    QVERIFY(ganzesJahr.isReadOnly());
     QWidget* zentrale = f->centralWidget();
     const QPoint mitte = monat.geometry().center();
     for (int tab = 0; tab < karten.count(); ++tab) {
       karten.setCurrentIndex(tab);
       QCOMPARE(monat.isVisible(), tab == 0);
       QWidget* sichtbar = zentrale->childAt(mitte);
-      QVERIFY(sichtbar == &monat || monat.isAncestorOf(sichtbar) || (tab != 0 && sichtbar == &edit1));
+      QVERIFY(sichtbar == &monat || monat.isAncestorOf(sichtbar) || (tab != 0 && sichtbar == &ganzesJahr));
     }
   }
 
@@ -288,14 +280,27 @@ class HauptfensterTest : public QObject {
     }
   }
 
-  // Own objects and printing are offered nowhere in this version.
-  void eigeneObjekteUndDruckenAbgeschaltet() {
+  // Own objects and printing are offered nowhere in this version: their tool buttons and the
+  // printing entry do nothing when used (no dialog, no sequence), and the menu "Datei" shows
+  // printing greyed and no entry for own objects.
+  void eigeneObjekteUndDruckenTunNichts() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    QVERIFY(!f->Element<QToolButton>("ButtonEigene").isEnabled());
-    QVERIFY(!f->Element<QToolButton>("ButtonDrucken").isEnabled());
-    QVERIFY(!Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->isVisible());
-    QVERIFY(!Menuepunkt(*f, QStringLiteral("Drucken"))->isEnabled());
+    f->Vergessen();
+    for (const char* knopf : {"ButtonEigene", "ButtonDrucken"}) {
+      QWidget* geoeffnet =
+          ModalGeoeffnet([&] { QTest::mouseClick(&f->Element<QToolButton>(knopf), Qt::LeftButton); });
+      QVERIFY2(!geoeffnet, knopf);
+    }
+    QVERIFY(!ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Drucken"))->trigger(); }));
+    QVERIFY(f->status.isEmpty());
+    QVERIFY(f->meldungen.isEmpty());
+
+    QStringList dateiMenue;  // the entries as the open menu shows them
+    for (QAction* punkt : f->menuBar()->actions().front()->menu()->actions())
+      if (punkt->isVisible() && !punkt->isSeparator())
+        dateiMenue << punkt->text() + (punkt->isEnabled() ? QString() : QStringLiteral(" (grau)"));
+    QCOMPARE(dateiMenue, QStringList({QStringLiteral("Drucken (grau)"), QStringLiteral("Beenden")}));
   }
 };
 

@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/qt/bittewarten.h"
+#include "app/qt/bittewartendialog.h"
 #include "app/qt/formplaneten.h"
+#include "tests/app/statusfolgen.h"
 #include "tests/support/test_schrift.h"
 #include "tests/support/testdateien.h"
 
@@ -38,8 +39,8 @@ class PruefFenster : public TFormPlaneten {
     const auto* warten = findChild<TBitteWartenDialog*>();
     return warten && warten->isVisible();
   }
-  // The texts of the three status panels as the user sees them.
-  QStringList Panels() const {
+  // The texts of the three status fields as the user sees them.
+  QStringList Statusfelder() const {
     QStringList texte;
     for (const QLabel* panel : findChild<QStatusBar*>(QStringLiteral("StatusZeile"))->findChildren<QLabel*>())
       texte << panel->text();
@@ -48,7 +49,7 @@ class PruefFenster : public TFormPlaneten {
   // The last sequence has ended: the status line says so and the log agrees.
   bool Bereit() const {
     return !status.isEmpty() && status.back() == QStringLiteral("Bereit.") &&
-           Panels() == QStringList({QStringLiteral("Bereit."), QString(), QString()});
+           Statusfelder() == QStringList({QStringLiteral("Bereit."), QString(), QString()});
   }
   // Forgets what was recorded so far.
   void Vergessen() {
@@ -74,14 +75,11 @@ class PruefFenster : public TFormPlaneten {
   static QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 };
 
-// The statuses of the reading and computing steps among `status`: which tables a sequence
-// loaded.
-inline QStringList Gelesen(const QStringList& status) {
-  QStringList gelesen;
-  for (const QString& s : status)
-    if (s.contains(QStringLiteral("aus Datenfile gelesen")) || s.contains(QStringLiteral("berechnet")))
-      gelesen << s;
-  return gelesen;
+// A status sequence of tests/app/statusfolgen.h as the window's log holds it.
+inline QStringList Liste(const Texte& texte) {
+  QStringList liste;
+  for (const std::string& t : texte) liste << QString::fromStdString(t);
+  return liste;
 }
 
 // A folder holding the test year file under the names of `jahre`.

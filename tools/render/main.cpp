@@ -60,14 +60,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
-  modell.ObjektVorwaehlen(o->Objekt, o->EigenerName);
-  modell.MonatVorwaehlen(o->Monat);
-  modell.ZeitskalaVorwaehlen(o->Modus);
+  modell.ObjektSetzen(o->Objekt, o->EigenerName);
+  modell.MonatSetzen(o->Monat);
+  modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (!o->Ausgabe.empty())
     for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
-      if (!velmora::SchreibePng(modell.Bild(static_cast<velmora::Diagramm>(c)),
+      if (!velmora::SchreibePng(modell.Bitmap(static_cast<velmora::Diagramm>(c)),
                                 std::filesystem::path(o->Ausgabe) / kBildNamen[c], fehler))
         konsole.Meldung(fehler, false);
   return konsole.Meldungen() > 0 ? 1 : 0;

@@ -1,4 +1,4 @@
-#include "app/qt/bittewarten.h"
+#include "app/qt/bittewartendialog.h"
 
 #include "app/qt/fenster.h"
 

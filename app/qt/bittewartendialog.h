@@ -1,6 +1,5 @@
-// TBitteWartenDialog: the wait notice of the start-up, a borderless box with the program
-// picture and "Bitte warten ...". The main window shows and paints it at once before reading
-// and drawing, and hides it when the start-up sequence ends.
+// TBitteWartenDialog: the wait notice of the start-up, a borderless box with the program picture
+// and "Bitte warten ...", shown while the start-up sequence runs.
 #pragma once
 
 #include <QDialog>
