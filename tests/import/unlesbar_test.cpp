@@ -17,6 +17,8 @@ namespace {
 
 using test::AlleLesen;
 using test::TempVerzeichnis;
+using test::Texte;
+using test::TexteVon;
 
 std::vector<std::string> FixtureZeilen() {
   std::ifstream in(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", std::ios::binary);
@@ -52,8 +54,8 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
     std::ostringstream inhalt;
     for (const auto& z : zeilen) inhalt << z << '\n';
     const auto g = AlleLesen(dir.Schreiben("_2001.txt", inhalt.str()));
-    ASSERT_EQ(g->meldungen.size(), 1u);
-    const std::string& m = g->meldungen[0];
+    ASSERT_EQ(g->fehler.size(), 1u);
+    const std::string& m = g->fehler[0].Meldung;
     EXPECT_NE(m.find("Datei _2001.txt, Abschnitt " + f.marker + ", Zeile " + std::to_string(f.zeile) + ":"),
               std::string::npos) << m;
     EXPECT_NE(m.find(f.zitat), std::string::npos) << m;
@@ -78,7 +80,7 @@ TEST(UnlesbareDatei, WieEineFehlendeJahresdatei) {
   for (const auto& datei : dateien) {
     SCOPED_TRACE(datei.string());
     const auto g = AlleLesen(datei);
-    EXPECT_EQ(g->meldungen, Meldungen{kDateiFehlt});
+    EXPECT_EQ(TexteVon(g->fehler), Texte{kDateiFehlt});
     EXPECT_EQ(g->t.Sonne.Anzahl() + g->t.Mond.Anzahl() + g->t.Planet.Anzahl(), 0);
   }
 }
