@@ -31,8 +31,8 @@ std::string DateiMit(const std::string& kaputt, const std::string& zeile) {
 }
 
 std::unique_ptr<test::Gelesen> AlleLesen(const std::string& inhalt) {
-  TempVerzeichnis dir;
-  return test::AlleLesen(dir.Schreiben("_2001.txt", inhalt));
+  TempVerzeichnis ordner;
+  return test::AlleLesen(ordner.Schreiben("_2001.txt", inhalt));
 }
 
 int Anzahl(const Jahrestabellen& t, const std::string& marker) {
@@ -115,12 +115,12 @@ TEST(SeltsameDateien, WerdenWieUngueltigeBehandelt) {
 }
 
 TEST(SeltsameDateien, OrdnerMitDemNamenDerJahresdatei) {
-  TempVerzeichnis dir;
-  std::filesystem::create_directory(dir.Pfad() / "_2001.txt");
+  TempVerzeichnis ordner;
+  std::filesystem::create_directory(ordner.Pfad() / "_2001.txt");
   SonnenTabelle sonne;
   std::string ort;
   Fehlerliste m;
-  LiesDaemmerung(dir.Pfad() / "_2001.txt", sonne, ort, m);
+  LiesDaemmerung(ordner.Pfad() / "_2001.txt", sonne, ort, m);
   EXPECT_EQ(TexteVon(m), Texte{kDateiFehlt});
 }
 

@@ -10,8 +10,8 @@ namespace {
 using test::TempVerzeichnis;
 
 TEST(Katalog, GruppenVonDreiZeilen) {
-  TempVerzeichnis dir;
-  const auto k = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", "M 31\r\n00 42 44\r\n+41 16\r\n"
+  TempVerzeichnis ordner;
+  const auto k = LiesKatalog(ordner.Schreiben("OBJEKTE.TXT", "M 31\r\n00 42 44\r\n+41 16\r\n"
                                                           "M\xfc" "ckennebel\n05 35\n-05 27\nVega\r\n"));
   ASSERT_TRUE(k.Ok());
   ASSERT_EQ(k->size(), 3u);
@@ -25,11 +25,11 @@ TEST(Katalog, GruppenVonDreiZeilen) {
 }
 
 TEST(Katalog, FehlendeOderLeereDatei) {
-  TempVerzeichnis dir;
-  const auto fehlt = LiesKatalog(dir.Pfad() / "OBJEKTE.TXT");
+  TempVerzeichnis ordner;
+  const auto fehlt = LiesKatalog(ordner.Pfad() / "OBJEKTE.TXT");
   ASSERT_FALSE(fehlt.Ok());
   EXPECT_EQ(fehlt.Meldung(), "Die Objektdatei OBJEKTE.TXT kann nicht gelesen werden.");
-  const auto leer = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", ""));
+  const auto leer = LiesKatalog(ordner.Schreiben("OBJEKTE.TXT", ""));
   ASSERT_TRUE(leer.Ok());
   EXPECT_TRUE(leer->empty());
 }

@@ -18,10 +18,10 @@ MondTabelle LiesMondZeilen(std::initializer_list<std::array<const char*, 3>> tag
   for (const auto& t : tage)
     inhalt += std::string(t[0]) + "\t" + t[1] + "\t" + t[2] + "\t0.5\t1850.2\t-10.1\t76.5\t380000\r\n";
   inhalt += "\r\n";
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   MondTabelle mond;
   Fehlerliste fehler;
-  LiesMond(dir.Schreiben("_2001.txt", inhalt), mond, fehler);
+  LiesMond(ordner.Schreiben("_2001.txt", inhalt), mond, fehler);
   return mond;
 }
 
@@ -70,12 +70,12 @@ TEST(LiesMond, KuerzenAmEnde) {
 }
 
 TEST(LiesMond, OhneGueltigeDateiKeineMeldung) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   MondTabelle mond;
   Fehlerliste m;
-  LiesMond(dir.Pfad() / "_2001.txt", mond, m);
+  LiesMond(ordner.Pfad() / "_2001.txt", mond, m);
   EXPECT_TRUE(m.empty());
-  LiesMond(dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n-SONNE-\r\n"), mond, m);
+  LiesMond(ordner.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n-SONNE-\r\n"), mond, m);
   EXPECT_EQ(TexteVon(m), Texte{kFalschesFormat});
   EXPECT_EQ(mond.Anzahl(), 0);
 }

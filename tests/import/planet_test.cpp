@@ -23,8 +23,8 @@ std::unique_ptr<Gelesen> LiesAus(const std::filesystem::path& datei, int objekt)
 }
 
 std::unique_ptr<Gelesen> Lies(const std::string& inhalt, int objekt) {
-  TempVerzeichnis dir;
-  return LiesAus(dir.Schreiben("_2001.txt", inhalt), objekt);
+  TempVerzeichnis ordner;
+  return LiesAus(ordner.Schreiben("_2001.txt", inhalt), objekt);
 }
 
 TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
@@ -105,8 +105,8 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
 }
 
 TEST(LiesPlanet, FehlendeDateiOderAbschnittOhneMeldung) {
-  TempVerzeichnis dir;
-  EXPECT_TRUE(LiesAus(dir.Pfad() / "_2001.txt", 3)->fehler.empty());
+  TempVerzeichnis ordner;
+  EXPECT_TRUE(LiesAus(ordner.Pfad() / "_2001.txt", 3)->fehler.empty());
   const auto g = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel"}), 3);
   EXPECT_TRUE(g->fehler.empty());
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);

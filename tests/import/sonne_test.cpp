@@ -20,14 +20,13 @@ struct SonneGelesen {
 };
 
 SonneGelesen Lies(const std::string& inhalt) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   SonneGelesen g;
-  LiesDaemmerung(dir.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.fehler);
+  LiesDaemmerung(ordner.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.fehler);
   return g;
 }
 
 TEST(LiesDaemmerung, LiestZeilenUndKopiertDieLetzte) {
-  TempVerzeichnis dir;
   SonneGelesen g;
   LiesDaemmerung(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", g.sonne, g.ort, g.fehler);
   EXPECT_TRUE(g.fehler.empty());
@@ -51,9 +50,9 @@ TEST(LiesDaemmerung, FehlendeZeitenSindMitternachtUndZusatzfelderStoerenNicht) {
 }
 
 TEST(LiesDaemmerung, MeldungenBeiFehlenderDateiUndFalschemFormat) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   SonneGelesen fehlt;
-  LiesDaemmerung(dir.Pfad() / "_2001.txt", fehlt.sonne, fehlt.ort, fehlt.fehler);
+  LiesDaemmerung(ordner.Pfad() / "_2001.txt", fehlt.sonne, fehlt.ort, fehlt.fehler);
   EXPECT_EQ(TexteVon(fehlt.fehler), Texte{kDateiFehlt});
   EXPECT_EQ(fehlt.ort, "vorher");  // the location keeps its text
 
