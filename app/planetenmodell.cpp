@@ -118,12 +118,12 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   const Jahresdatei datei(Datei());  // read once for every reader of this step
   if (mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
-      Meldungen m;
+      Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
       Melden(m);
     });
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
-      Meldungen m;
+      Fehlerliste m;
       LiesMond(datei, tabellen_.Mond, m);
       Melden(m);
     });
@@ -135,7 +135,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
     });
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
-      Meldungen m;
+      Fehlerliste m;
       LiesPlanet(datei, objekt_, tabellen_, m);
       Melden(m);
     });
@@ -159,8 +159,8 @@ void Planetenmodell::Schritt(const char* status, F schritt) {
   }
 }
 
-void Planetenmodell::Melden(const std::vector<std::string>& meldungen) {
-  for (const auto& m : meldungen) ui_.Meldung(m, false);
+void Planetenmodell::Melden(const Fehlerliste& fehler) {
+  for (const Fehler& f : fehler) ui_.Meldung(f.Meldung, false);
 }
 
 }  // namespace velmora

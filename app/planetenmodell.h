@@ -11,6 +11,7 @@
 #include "app/oberflaeche.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
+#include "platform/fehler.h"
 #include "sky/achse.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
@@ -74,7 +75,7 @@ class Planetenmodell {
   // sequence goes on.
   template <class F>
   void Schritt(const char* status, F schritt);
-  void Melden(const std::vector<std::string>& meldungen);
+  void Melden(const Fehlerliste& fehler);
 
   Oberflaeche& ui_;
   std::filesystem::path verzeichnis_;

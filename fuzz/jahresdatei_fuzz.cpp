@@ -11,9 +11,9 @@
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
-#include "fuzz/arbeitsordner.h"
 #include "import/jahresdatei.h"
 #include "sky/objekte.h"
+#include "tests/support/testdateien.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ const velmora::Schrift& FuzzSchrift() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  static const velmora::fuzz::Arbeitsordner ordner;
-  ordner.Schreiben(velmora::DateiName(kJahr), daten, groesse);
+  static const velmora::test::TempVerzeichnis ordner;
+  ordner.Schreiben(velmora::DateiName(kJahr),
+                   std::string_view(reinterpret_cast<const char*>(daten), groesse));
 
   // One model for the whole process: its six bitmaps are the costliest thing to set up, and the
   // start-up sequence reads every table anew, so only pixels and the location text of an

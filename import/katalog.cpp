@@ -6,9 +6,11 @@
 
 namespace velmora {
 
-std::optional<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei) {
+Ergebnis<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei) {
   const Dateiinhalt inhalt(datei);
-  if (!inhalt.Offen()) return std::nullopt;
+  if (!inhalt.Offen())
+    return Fehler{"Die Objektdatei " + Windows1252ZuUtf8(datei.filename().string()) +
+                  " kann nicht gelesen werden."};
   ZeilenLeser leser(inhalt.Text());
   std::vector<KatalogEintrag> eintraege;
   while (!leser.Eof()) {

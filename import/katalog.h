@@ -3,9 +3,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/fehler.h"
 
 namespace velmora {
 
@@ -15,8 +16,8 @@ struct KatalogEintrag {
   std::string Deklination;
 };
 
-// The entries of the catalogue, or nullopt when the file cannot be opened. The end of the file
+// The entries of the catalogue, or a Fehler when the file cannot be opened. The end of the file
 // is tested only before a group's first line; missing lines of a last group are empty.
-std::optional<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei);
+Ergebnis<std::vector<KatalogEintrag>> LiesKatalog(const std::filesystem::path& datei);
 
 }  // namespace velmora

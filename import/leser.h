@@ -1,12 +1,13 @@
 // The section readers of the year file. Each reads its sections from the top of a Jahresdatei,
 // which one year's readers share; the overloads with a path read the file for themselves.
-// Messages for the user are appended to `meldungen`.
+// Faults for the user are appended to `fehler`, one "Fehler" box each.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "import/jahresdatei.h"
+#include "platform/fehler.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
 
@@ -20,20 +21,20 @@ inline constexpr const char* kFalschesFormat = "Ephemeris-Tool-Datei mit falsche
 // the file (as UTF-8) once the file is valid and keeps its text otherwise. The one reader that
 // reports a missing or invalid file.
 void LiesDaemmerung(const Jahresdatei& datei, SonnenTabelle& sonne, std::string& ort,
-                    Meldungen& meldungen);
+                    Fehlerliste& fehler);
 void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, std::string& ort,
-                    Meldungen& meldungen);
+                    Fehlerliste& fehler);
 
 // "-MOND-" into the Moon table, arranged by night: a morning time moves to the row before, whose
 // evening begins that night; trailing rows without a complete night are dropped.
-void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Meldungen& meldungen);
-void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Meldungen& meldungen);
+void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler);
+void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste& fehler);
 
-// The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for Jupiter also "-GRF-" and "-JMONDE-",
-// which must follow "-JUPITER-" in this order. Empties all three tables first; a missing file or
-// section is not reported.
-void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Meldungen& meldungen);
+// The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for
+// Jupiter also "-GRF-" and "-JMONDE-", which must follow "-JUPITER-" in this order. Empties all
+// three tables first; a missing file or section is not reported.
+void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler);
 void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
-                Meldungen& meldungen);
+                Fehlerliste& fehler);
 
 }  // namespace velmora

@@ -10,8 +10,15 @@
 
 namespace velmora {
 
+// A time the year file does not give ("-" or "None") is stored as a clock time like any other:
+// noon in the rows of an object, the Moon, the Red Spot and the moon events (a rise or set there
+// lies above the visibility chart and draws nothing), midnight in the sun's rows. Readers write
+// it, and the Moon reader tests for it when it trims its nights.
+inline constexpr double kKeineZeit = 12.0;
+inline constexpr double kKeineSonnenzeit = 0.0;
+
 // Sun and twilight of one day. Zeit(i) addresses the eight times 1..8; odd i are morning events,
-// even i evening events. A missing time is 0.0 (midnight).
+// even i evening events. A missing time is kKeineSonnenzeit.
 struct SonnenTag {
   enum : int {
     Aufgang = 1, Untergang, BuergerlichBeginn, BuergerlichEnde,
@@ -23,7 +30,7 @@ struct SonnenTag {
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
 };
 
-// The selected object on one day. Zeit(1..3): rise, transit, set; a missing time is 12.0.
+// The selected object on one day. Zeit(1..3): rise, transit, set; a missing time is kKeineZeit.
 struct PlanetTag {
   enum : int { Aufgang = 1, Meridian, Untergang };
   double Datum = 0;
@@ -37,21 +44,23 @@ struct PlanetTag {
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
 };
 
-// The Moon in the night that begins on the evening of Datum. Zeit(1..2): rise, set; 12.0 = none.
+// The Moon in the night that begins on the evening of Datum. Zeit(1..2): rise, set; kKeineZeit
+// where the night has none. Of the values only Beleuchtet and Helligkeit are drawn.
 struct MondTag {
   enum : int { Aufgang = 1, Untergang };
   double Datum = 0;
   std::array<double, 2> Zeiten{};
   double Beleuchtet = 0;  // illuminated fraction 0..1
-  double Wert5 = 0;       // kept from the file, drawn by no chart
+  double Groesse = 0;     // apparent diameter, arcseconds
   double Helligkeit = 0;  // magnitude
-  double Wert7 = 0;
-  double Wert8 = 0;
+  double ElongGrad = 0;   // elongation from the Sun, degrees, + east, −180..180
+  double Abstand = 0;     // distance from the Earth's centre, kilometres
   double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
 };
 
 // Central transits of Jupiter's Great Red Spot on one date; Durchgang2 counts only when Anzahl = 2.
+// A missing time is kKeineZeit, here and in JMondEreignis.
 struct GrfEintrag {
   double Datum = 0;
   std::uint8_t Anzahl = 0;

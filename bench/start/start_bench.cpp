@@ -105,7 +105,7 @@ void BM_Einlesen(benchmark::State& state) {
   auto t = std::make_unique<Jahrestabellen>();
   std::string ort;
   for (auto _ : state) {
-    Meldungen m;
+    Fehlerliste m;
     const Jahresdatei datei(pfad);
     LiesDaemmerung(datei, t->Sonne, ort, m);
     LiesMond(datei, t->Mond, m);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/testdateien.h"
+
 namespace velmora {
 namespace {
 
@@ -18,9 +20,6 @@ namespace fs = std::filesystem;
 
 class PngTest : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(ordner_); }
-  void TearDown() override { fs::remove_all(ordner_); }
-
   // Writes `bild`, reads it back with libpng (which checks every CRC and the zlib checksum)
   // and compares every pixel; the file must be 8-bit RGB, not a palette image.
   void Rundreise(const Bitmap& bild) {
@@ -52,7 +51,7 @@ class PngTest : public testing::Test {
       }
   }
 
-  const fs::path ordner_ = fs::temp_directory_path() / ("velmora-png-" + std::to_string(::getpid()));
+  const test::TempVerzeichnis ordner_;
 };
 
 Bitmap Gefuellt(int breite, int hoehe, const std::function<Farbe(int, int)>& farbe) {

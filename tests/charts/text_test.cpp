@@ -11,6 +11,7 @@
 #include "charts/leinwand.h"
 #include "charts/schrift.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
@@ -139,7 +140,7 @@ TEST(Text, FontconfigFindetDieselbeSchrift) {
 TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
   namespace fs = std::filesystem;
   const fs::path serif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-  const fs::path ordner = fs::temp_directory_path() / ("velmora-schrift-" + std::to_string(::getpid()));
+  const test::TempVerzeichnis ordner;
   fs::create_directories(ordner / "fonts");
   if (fs::exists(serif)) fs::copy_file(serif, ordner / "fonts" / "DejaVuSerif.ttf");
   const fs::path konfig = ordner / "fonts.conf";
@@ -157,7 +158,6 @@ TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
               "fonts-dejavu-core installieren.");
   }
   alt ? ::setenv("FONTCONFIG_FILE", alt->c_str(), 1) : ::unsetenv("FONTCONFIG_FILE");
-  fs::remove_all(ordner);
 }
 
 }  // namespace

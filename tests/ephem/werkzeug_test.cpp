@@ -39,7 +39,7 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
   const auto datei = dir.Pfad() / "_2026.txt";
   ASSERT_EQ(Ausfuehren(Koepenick(datei)), 0);
 
-  Meldungen meldungen;
+  Fehlerliste meldungen;
   std::string ort;
   SonnenTabelle sonne;
   LiesDaemmerung(datei, sonne, ort, meldungen);
@@ -59,7 +59,7 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
     for (int i = 2; i <= t.JMonde.Anzahl(); ++i)
       EXPECT_LE(t.JMonde[i - 1].Datum, t.JMonde[i].Datum);
   }
-  EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+  EXPECT_TRUE(meldungen.empty()) << meldungen.front().Meldung;
 
   const std::string text = Inhalt(datei);
   EXPECT_EQ(text.rfind("V4\r\nvelmora-ephem --year 2026 --lat 52.45 --lon 13.58 ", 0), 0u);

@@ -1,10 +1,11 @@
 // Test support: every table of a year file read as the start-up reads it (sun, Moon, and
-// Jupiter with its two further sections), with the messages the readers gave.
+// Jupiter with its two further sections), with the Fehler the readers gave; and their texts.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "import/leser.h"
 
@@ -12,15 +13,24 @@ namespace velmora::test {
 
 struct Gelesen {
   Jahrestabellen t;
-  Meldungen meldungen;
+  Fehlerliste fehler;
 };
+
+using Texte = std::vector<std::string>;
+
+// The messages of the Fehler, to compare them all at once.
+inline Texte TexteVon(const Fehlerliste& fehler) {
+  Texte texte;
+  for (const Fehler& f : fehler) texte.push_back(f.Meldung);
+  return texte;
+}
 
 inline std::unique_ptr<Gelesen> AlleLesen(const std::filesystem::path& datei) {
   auto g = std::make_unique<Gelesen>();  // the tables are too large for the stack of a test
   std::string ort;
-  LiesDaemmerung(datei, g->t.Sonne, ort, g->meldungen);
-  LiesMond(datei, g->t.Mond, g->meldungen);
-  LiesPlanet(datei, kJupiter, g->t, g->meldungen);
+  LiesDaemmerung(datei, g->t.Sonne, ort, g->fehler);
+  LiesMond(datei, g->t.Mond, g->fehler);
+  LiesPlanet(datei, kJupiter, g->t, g->fehler);
   return g;
 }
 

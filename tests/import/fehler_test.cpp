@@ -10,6 +10,8 @@ namespace velmora {
 namespace {
 
 using test::TempVerzeichnis;
+using test::Texte;
+using test::TexteVon;
 using test::Zeilen;
 
 const std::string kSonne = "01.01.2001\t08:17\t16:02\t07:37\t16:42\t06:53\t17:26\t06:13\t18:06";
@@ -29,8 +31,8 @@ std::string DateiMit(const std::string& kaputt, const std::string& zeile) {
 }
 
 std::unique_ptr<test::Gelesen> AlleLesen(const std::string& inhalt) {
-  TempVerzeichnis dir;
-  return test::AlleLesen(dir.Schreiben("_2001.txt", inhalt));
+  TempVerzeichnis ordner;
+  return test::AlleLesen(ordner.Schreiben("_2001.txt", inhalt));
 }
 
 int Anzahl(const Jahrestabellen& t, const std::string& marker) {
@@ -58,8 +60,8 @@ TEST(KaputteFelder, LeserHaeltAnDerZeileUndMeldetSie) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.marker + " " + f.zeile.substr(0, 40));
     const auto e = AlleLesen(DateiMit(f.marker, f.zeile));
-    ASSERT_EQ(e->meldungen.size(), 1u);
-    const std::string& m = e->meldungen[0];
+    ASSERT_EQ(e->fehler.size(), 1u);
+    const std::string& m = e->fehler[0].Meldung;
     EXPECT_NE(m.find("_2001.txt"), std::string::npos) << m;
     EXPECT_NE(m.find("Abschnitt " + f.marker), std::string::npos) << m;
     EXPECT_NE(m.find(f.zitat), std::string::npos) << m;
@@ -70,9 +72,9 @@ TEST(KaputteFelder, LeserHaeltAnDerZeileUndMeldetSie) {
 
 TEST(KaputteFelder, ZeilennummerInDerMeldung) {
   const auto e = AlleLesen(DateiMit("-SONNE-", "kaputt"));
-  ASSERT_EQ(e->meldungen.size(), 1u);
-  EXPECT_NE(e->meldungen[0].find("Zeile 7:"), std::string::npos) << e->meldungen[0];
-  EXPECT_NE(e->meldungen[0].find("ungültiges Datum"), std::string::npos);
+  ASSERT_EQ(e->fehler.size(), 1u);
+  EXPECT_NE(e->fehler[0].Meldung.find("Zeile 7:"), std::string::npos) << e->fehler[0].Meldung;
+  EXPECT_NE(e->fehler[0].Meldung.find("ungültiges Datum"), std::string::npos);
 }
 
 TEST(Ueberlauf, UeberzaehligeZeilenWerdenVerworfenUndEinmalGemeldet) {
@@ -84,10 +86,10 @@ TEST(Ueberlauf, UeberzaehligeZeilenWerdenVerworfenUndEinmalGemeldet) {
   const auto e = AlleLesen(sonne + ereignisse);
   EXPECT_EQ(e->t.Sonne.Anzahl(), 367);  // one row stays free for the copy of the last
   EXPECT_EQ(e->t.JMonde.Anzahl(), 400);
-  ASSERT_EQ(e->meldungen.size(), 3u);  // sun overflow, missing Moon section, event overflow
-  EXPECT_NE(e->meldungen[0].find("mehr als 367 Datenzeilen"), std::string::npos);
-  EXPECT_EQ(e->meldungen[1], kFalschesFormat);
-  EXPECT_NE(e->meldungen[2].find("mehr als 400 Datenzeilen"), std::string::npos);
+  ASSERT_EQ(e->fehler.size(), 3u);  // sun overflow, missing Moon section, event overflow
+  EXPECT_NE(e->fehler[0].Meldung.find("mehr als 367 Datenzeilen"), std::string::npos);
+  EXPECT_EQ(e->fehler[1].Meldung, kFalschesFormat);
+  EXPECT_NE(e->fehler[2].Meldung.find("mehr als 400 Datenzeilen"), std::string::npos);
 }
 
 TEST(SeltsameDateien, WerdenWieUngueltigeBehandelt) {
@@ -106,20 +108,20 @@ TEST(SeltsameDateien, WerdenWieUngueltigeBehandelt) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     const auto e = AlleLesen(f.inhalt);
-    ASSERT_FALSE(e->meldungen.empty());
-    EXPECT_NE(e->meldungen[0].find(f.meldung), std::string::npos) << e->meldungen[0];
+    ASSERT_FALSE(e->fehler.empty());
+    EXPECT_NE(e->fehler[0].Meldung.find(f.meldung), std::string::npos) << e->fehler[0].Meldung;
     EXPECT_EQ(e->t.Sonne.Anzahl(), f.sonne);
   }
 }
 
 TEST(SeltsameDateien, OrdnerMitDemNamenDerJahresdatei) {
-  TempVerzeichnis dir;
-  std::filesystem::create_directory(dir.Pfad() / "_2001.txt");
+  TempVerzeichnis ordner;
+  std::filesystem::create_directory(ordner.Pfad() / "_2001.txt");
   SonnenTabelle sonne;
   std::string ort;
-  Meldungen m;
-  LiesDaemmerung(dir.Pfad() / "_2001.txt", sonne, ort, m);
-  EXPECT_EQ(m, Meldungen{kDateiFehlt});
+  Fehlerliste m;
+  LiesDaemmerung(ordner.Pfad() / "_2001.txt", sonne, ort, m);
+  EXPECT_EQ(TexteVon(m), Texte{kDateiFehlt});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "import/feldleser.h"
 #include "import/schnelle_felder.h"
 
 namespace velmora {
@@ -68,7 +69,7 @@ TEST(Felder, GanzeZahl) {
 
 // The inline forms must give the very double of the long way, or leave the text to it.
 TEST(SchnelleFelder, ZahlBitgleichMitDemLangenWeg) {
-  for (std::string_view text : {"0.1", "0.3", "-2.67", "4.2428", "361088", "-0.000", "1.005",
+  for (std::string_view text : {"0.1", "0.3", "-0.5", "-2.67", "4.2428", "361088", "-0.000", "1.005",
                                 "123456789012345", "9007199.25474099", "0.00000000000001",
                                 "-169.2", "1985.5"}) {
     std::size_t laenge = 0;
@@ -92,13 +93,42 @@ TEST(SchnelleFelder, ZahlBitgleichMitDemLangenWeg) {
 }
 
 TEST(SchnelleFelder, FeldLaengeAnAllenStellen) {
-  for (std::size_t tab = 0; tab < 20; ++tab) {
-    std::string zeile(tab, 'x');
-    zeile += "\t1\t2";
-    EXPECT_EQ(schnell::FeldLaenge(zeile), tab);
-    EXPECT_EQ(schnell::FeldLaenge(std::string_view(zeile).substr(0, tab)), tab);  // no TAB
+  // The TAB at every place of the first words, behind bytes next to its code and with the high
+  // bit set, which a careless zero-byte test takes for a TAB.
+  for (const char vorher : {'x', '\x08', '\x0a', '\x89', '\xe4', '\xff'})
+    for (std::size_t tab = 0; tab < 20; ++tab) {
+      std::string zeile(tab, vorher);
+      zeile += "\t1\t2";
+      EXPECT_EQ(schnell::FeldLaenge(zeile), tab) << static_cast<int>(vorher);
+      EXPECT_EQ(schnell::FeldLaenge(std::string_view(zeile).substr(0, tab)), tab);  // no TAB
+    }
+}
+
+// Feldleser reads the usual forms in place; it must see where the field ends, and leave every
+// other form to the full conversions.
+TEST(Feldleser, SchnellerWegSiehtDasFeldende) {
+  constexpr double kFehler = -99;  // the field is reported
+  struct Fall { std::string_view zeile; bool zeit; double wert; };
+  const Fall faelle[] = {
+      {"12:34\t5", true, 12 + 34.0 / 60}, {"12:34", true, 12 + 34.0 / 60},
+      {"12\t34\t5", true, kFehler},      {"12:3\t4", true, 12 + 3.0 / 60},
+      {"12:345\t", true, 12 + 34.0 / 60}, {"-\t1", true, 7.0},  // the default
+      {"-0.5\tx", false, -0.5},           {"1.5.3\t", false, kFehler},
+      {"1.\t", false, 1.0},               {".5", false, 0.5},
+      {"1e3\t", false, 1000.0},           {"1 \t", false, 1.0},
+      {"1\t2", false, 1.0},               {"1234567890123456\t", false, 1234567890123456.0},
+  };
+  for (const auto& f : faelle) {
+    Datumsleser daten;
+    Feldleser felder(f.zeile, daten);
+    const double wert = f.zeit ? felder.Zeit(7.0) : felder.Zahl();
+    if (f.wert == kFehler) {
+      EXPECT_TRUE(felder.Fehler().has_value()) << f.zeile;
+    } else {
+      EXPECT_FALSE(felder.Fehler().has_value()) << f.zeile;
+      EXPECT_EQ(wert, f.wert) << f.zeile;
+    }
   }
-  EXPECT_EQ(schnell::FeldLaenge("\xff\x89\x0a\x08\x09"), 4u);  // bytes around the TAB's code
 }
 
 TEST(Felder, DatumsleserWieDatumFeld) {

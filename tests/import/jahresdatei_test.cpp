@@ -15,7 +15,7 @@ TEST(Jahresdatei, Name) {
 }
 
 TEST(Jahresdatei, KopfzeileEntscheidetUeberGueltigkeit) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   struct Fall { std::string_view inhalt; bool gueltig; };
   const Fall faelle[] = {
       {"V2\r\n", true},  {"V10\r\nx\r\n", true}, {"V4", true},        {"V4\n", true},
@@ -23,15 +23,15 @@ TEST(Jahresdatei, KopfzeileEntscheidetUeberGueltigkeit) {
       {"V4.0\r\n", false}, {"", false},         {"\x01\xff\xfe\x00V4", false},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(DatenDateiGueltig(dir.Schreiben("_2001.txt", f.inhalt)), f.gueltig) << f.inhalt;
-  EXPECT_FALSE(DatenDateiGueltig(dir.Pfad() / "_1999.txt"));
-  std::filesystem::create_directory(dir.Pfad() / "_2002.txt");
-  EXPECT_FALSE(DatenDateiGueltig(dir.Pfad() / "_2002.txt"));
+    EXPECT_EQ(DatenDateiGueltig(ordner.Schreiben("_2001.txt", f.inhalt)), f.gueltig) << f.inhalt;
+  EXPECT_FALSE(DatenDateiGueltig(ordner.Pfad() / "_1999.txt"));
+  std::filesystem::create_directory(ordner.Pfad() / "_2002.txt");
+  EXPECT_FALSE(DatenDateiGueltig(ordner.Pfad() / "_2002.txt"));
 }
 
 TEST(Jahresdatei, AbschnittSuchenVergleichtGanzeZeileUndNichtDieLetzte) {
-  TempVerzeichnis dir;
-  const auto datei = dir.Schreiben("a.txt", "V4\n-SONNE- \n-sonne-\n-SONNE-\r\nTitel\nDaten\n-MOND-");
+  TempVerzeichnis ordner;
+  const auto datei = ordner.Schreiben("a.txt", "V4\n-SONNE- \n-sonne-\n-SONNE-\r\nTitel\nDaten\n-MOND-");
   const Jahresdatei jahresdatei(datei);
   ZeilenLeser leser = jahresdatei.Leser();
   EXPECT_TRUE(leser.Suchen("-SONNE-"));

@@ -10,10 +10,10 @@ namespace {
 using test::TempVerzeichnis;
 
 TEST(Katalog, GruppenVonDreiZeilen) {
-  TempVerzeichnis dir;
-  const auto k = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", "M 31\r\n00 42 44\r\n+41 16\r\n"
+  TempVerzeichnis ordner;
+  const auto k = LiesKatalog(ordner.Schreiben("OBJEKTE.TXT", "M 31\r\n00 42 44\r\n+41 16\r\n"
                                                           "M\xfc" "ckennebel\n05 35\n-05 27\nVega\r\n"));
-  ASSERT_TRUE(k.has_value());
+  ASSERT_TRUE(k.Ok());
   ASSERT_EQ(k->size(), 3u);
   EXPECT_EQ((*k)[0].Name, "M 31");
   EXPECT_EQ((*k)[0].Rektaszension, "00 42 44");
@@ -25,10 +25,12 @@ TEST(Katalog, GruppenVonDreiZeilen) {
 }
 
 TEST(Katalog, FehlendeOderLeereDatei) {
-  TempVerzeichnis dir;
-  EXPECT_FALSE(LiesKatalog(dir.Pfad() / "OBJEKTE.TXT").has_value());
-  const auto leer = LiesKatalog(dir.Schreiben("OBJEKTE.TXT", ""));
-  ASSERT_TRUE(leer.has_value());
+  TempVerzeichnis ordner;
+  const auto fehlt = LiesKatalog(ordner.Pfad() / "OBJEKTE.TXT");
+  ASSERT_FALSE(fehlt.Ok());
+  EXPECT_EQ(fehlt.Meldung(), "Die Objektdatei OBJEKTE.TXT kann nicht gelesen werden.");
+  const auto leer = LiesKatalog(ordner.Schreiben("OBJEKTE.TXT", ""));
+  ASSERT_TRUE(leer.Ok());
   EXPECT_TRUE(leer->empty());
 }
 

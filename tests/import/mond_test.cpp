@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/leser.h"
+#include "tests/import/alle_lesen.h"
 #include "sky/tagesnummer.h"
 #include "tests/support/testdateien.h"
 
@@ -8,18 +9,19 @@ namespace velmora {
 namespace {
 
 using test::TempVerzeichnis;
+using test::Texte;
+using test::TexteVon;
 
 // A Moon section from (date, rise, set) triples; the numbers are filled in.
-MondTabelle LiesMondZeilen(std::initializer_list<std::array<const char*, 3>> tage,
-                           Meldungen* meldungen = nullptr) {
+MondTabelle LiesMondZeilen(std::initializer_list<std::array<const char*, 3>> tage) {
   std::string inhalt = "V4\r\n\r\nOrt\r\n-MOND-\r\nTitel\r\n";
   for (const auto& t : tage)
     inhalt += std::string(t[0]) + "\t" + t[1] + "\t" + t[2] + "\t0.5\t1850.2\t-10.1\t76.5\t380000\r\n";
   inhalt += "\r\n";
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   MondTabelle mond;
-  Meldungen m;
-  LiesMond(dir.Schreiben("_2001.txt", inhalt), mond, meldungen ? *meldungen : m);
+  Fehlerliste fehler;
+  LiesMond(ordner.Schreiben("_2001.txt", inhalt), mond, fehler);
   return mond;
 }
 
@@ -41,10 +43,10 @@ TEST(LiesMond, MorgenzeitenWandernInDieNachtDavor) {
   EXPECT_DOUBLE_EQ(m[4].Zeit(MondTag::Aufgang), 12 + 10.0 / 60);
   EXPECT_DOUBLE_EQ(m[4].Zeit(MondTag::Untergang), 3 + 40.0 / 60);
   EXPECT_DOUBLE_EQ(m[1].Beleuchtet, 0.5);
-  EXPECT_DOUBLE_EQ(m[1].Wert5, 1850.2);
+  EXPECT_DOUBLE_EQ(m[1].Groesse, 1850.2);
   EXPECT_DOUBLE_EQ(m[1].Helligkeit, -10.1);
-  EXPECT_DOUBLE_EQ(m[1].Wert7, 76.5);
-  EXPECT_DOUBLE_EQ(m[1].Wert8, 380000);
+  EXPECT_DOUBLE_EQ(m[1].ElongGrad, 76.5);
+  EXPECT_DOUBLE_EQ(m[1].Abstand, 380000);
 }
 
 TEST(LiesMond, AbendzeitWirdVonMorgenzeitUeberschrieben) {
@@ -68,13 +70,13 @@ TEST(LiesMond, KuerzenAmEnde) {
 }
 
 TEST(LiesMond, OhneGueltigeDateiKeineMeldung) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   MondTabelle mond;
-  Meldungen m;
-  LiesMond(dir.Pfad() / "_2001.txt", mond, m);
+  Fehlerliste m;
+  LiesMond(ordner.Pfad() / "_2001.txt", mond, m);
   EXPECT_TRUE(m.empty());
-  LiesMond(dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n-SONNE-\r\n"), mond, m);
-  EXPECT_EQ(m, Meldungen{kFalschesFormat});
+  LiesMond(ordner.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n-SONNE-\r\n"), mond, m);
+  EXPECT_EQ(TexteVon(m), Texte{kFalschesFormat});
   EXPECT_EQ(mond.Anzahl(), 0);
 }
 

@@ -13,23 +13,23 @@ const std::filesystem::path kFixture = std::filesystem::path(VELMORA_FIXTURES) /
 
 struct Gelesen {
   Jahrestabellen t;
-  Meldungen meldungen;
+  Fehlerliste fehler;
 };
 
 std::unique_ptr<Gelesen> LiesAus(const std::filesystem::path& datei, int objekt) {
   auto g = std::make_unique<Gelesen>();
-  LiesPlanet(datei, objekt, g->t, g->meldungen);
+  LiesPlanet(datei, objekt, g->t, g->fehler);
   return g;
 }
 
 std::unique_ptr<Gelesen> Lies(const std::string& inhalt, int objekt) {
-  TempVerzeichnis dir;
-  return LiesAus(dir.Schreiben("_2001.txt", inhalt), objekt);
+  TempVerzeichnis ordner;
+  return LiesAus(ordner.Schreiben("_2001.txt", inhalt), objekt);
 }
 
 TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
   const auto g = LiesAus(kFixture, kJupiter);
-  EXPECT_TRUE(g->meldungen.empty());
+  EXPECT_TRUE(g->fehler.empty());
   ASSERT_EQ(g->t.Planet.Anzahl(), 2);
   const PlanetTag& p = g->t.Planet[1];
   EXPECT_EQ(p.Datum, 109880);
@@ -55,14 +55,14 @@ TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
 
 TEST(LiesPlanet, ErdmondUndAndererPlanetLeerenAlleDreiTabellen) {
   auto g = LiesAus(kFixture, kJupiter);
-  LiesPlanet(kFixture, 5, g->t, g->meldungen);  // Saturn: no section in the file
+  LiesPlanet(kFixture, 5, g->t, g->fehler);  // Saturn: no section in the file
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);
   EXPECT_EQ(g->t.Grf.Anzahl(), 0);
   EXPECT_EQ(g->t.JMonde.Anzahl(), 0);
-  LiesPlanet(kFixture, kJupiter, g->t, g->meldungen);
-  LiesPlanet(kFixture, 0, g->t, g->meldungen);
+  LiesPlanet(kFixture, kJupiter, g->t, g->fehler);
+  LiesPlanet(kFixture, 0, g->t, g->fehler);
   EXPECT_EQ(g->t.Planet.Anzahl() + g->t.Grf.Anzahl() + g->t.JMonde.Anzahl(), 0);
-  EXPECT_TRUE(g->meldungen.empty());
+  EXPECT_TRUE(g->fehler.empty());
 }
 
 TEST(LiesPlanet, GrfUndMondereignisFelder) {
@@ -72,7 +72,7 @@ TEST(LiesPlanet, GrfUndMondereignisFelder) {
                               "", "-JMONDE-", "Titel", "01.01.2001\t18:12\t1\tDXY\tIo\t20:25",
                               "02.01.2001\t-\t4\t\tKallisto\t-"}),
                       kJupiter);
-  EXPECT_TRUE(g->meldungen.empty());
+  EXPECT_TRUE(g->fehler.empty());
   EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Aufgang), 12.0);
   EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Untergang), 12.0);
   ASSERT_EQ(g->t.Grf.Anzahl(), 2);
@@ -94,7 +94,7 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
                             kJupiter);
   EXPECT_EQ(ohneGrf->t.Planet.Anzahl(), 1);
   EXPECT_EQ(ohneGrf->t.JMonde.Anzahl(), 0);
-  EXPECT_TRUE(ohneGrf->meldungen.empty());
+  EXPECT_TRUE(ohneGrf->fehler.empty());
 
   const auto davor = Lies(Zeilen({"V4", "", "Ort", "-GRF-", "Titel", "01.01.2001\t19:40", "",
                                   "-JUPITER-", "Titel",
@@ -105,10 +105,10 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
 }
 
 TEST(LiesPlanet, FehlendeDateiOderAbschnittOhneMeldung) {
-  TempVerzeichnis dir;
-  EXPECT_TRUE(LiesAus(dir.Pfad() / "_2001.txt", 3)->meldungen.empty());
+  TempVerzeichnis ordner;
+  EXPECT_TRUE(LiesAus(ordner.Pfad() / "_2001.txt", 3)->fehler.empty());
   const auto g = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel"}), 3);
-  EXPECT_TRUE(g->meldungen.empty());
+  EXPECT_TRUE(g->fehler.empty());
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);
 }
 

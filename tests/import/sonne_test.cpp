@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/leser.h"
+#include "tests/import/alle_lesen.h"
 #include "sky/tagesnummer.h"
 #include "tests/support/testdateien.h"
 
@@ -8,26 +9,27 @@ namespace velmora {
 namespace {
 
 using test::TempVerzeichnis;
+using test::Texte;
+using test::TexteVon;
 using test::Zeilen;
 
 struct SonneGelesen {
   SonnenTabelle sonne;
   std::string ort = "vorher";
-  Meldungen meldungen;
+  Fehlerliste fehler;
 };
 
 SonneGelesen Lies(const std::string& inhalt) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   SonneGelesen g;
-  LiesDaemmerung(dir.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.meldungen);
+  LiesDaemmerung(ordner.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.fehler);
   return g;
 }
 
 TEST(LiesDaemmerung, LiestZeilenUndKopiertDieLetzte) {
-  TempVerzeichnis dir;
   SonneGelesen g;
-  LiesDaemmerung(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", g.sonne, g.ort, g.meldungen);
-  EXPECT_TRUE(g.meldungen.empty());
+  LiesDaemmerung(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", g.sonne, g.ort, g.fehler);
+  EXPECT_TRUE(g.fehler.empty());
   EXPECT_EQ(g.ort, "Berlin (52°31' N, 13°24' O)");  // Windows-1252 degree sign as UTF-8
   ASSERT_EQ(g.sonne.Anzahl(), 3);
   EXPECT_EQ(g.sonne[1].Datum, 109880);
@@ -48,31 +50,31 @@ TEST(LiesDaemmerung, FehlendeZeitenSindMitternachtUndZusatzfelderStoerenNicht) {
 }
 
 TEST(LiesDaemmerung, MeldungenBeiFehlenderDateiUndFalschemFormat) {
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   SonneGelesen fehlt;
-  LiesDaemmerung(dir.Pfad() / "_2001.txt", fehlt.sonne, fehlt.ort, fehlt.meldungen);
-  EXPECT_EQ(fehlt.meldungen, Meldungen{kDateiFehlt});
+  LiesDaemmerung(ordner.Pfad() / "_2001.txt", fehlt.sonne, fehlt.ort, fehlt.fehler);
+  EXPECT_EQ(TexteVon(fehlt.fehler), Texte{kDateiFehlt});
   EXPECT_EQ(fehlt.ort, "vorher");  // the location keeps its text
 
   const auto ohneMarker = Lies(Zeilen({"V4", "", "Ort", "-MOND-", "Titel", "x", ""}));
-  EXPECT_EQ(ohneMarker.meldungen, Meldungen{kFalschesFormat});
+  EXPECT_EQ(TexteVon(ohneMarker.fehler), Texte{kFalschesFormat});
   EXPECT_EQ(ohneMarker.ort, "Ort");
 
   // The first data line is the file's last line: reported, and not stored.
   const auto eineZeile =
       Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", "01.01.2001\t08:17\t16:02\t-\t-\t-\t-\t-\t-"}));
-  EXPECT_EQ(eineZeile.meldungen, Meldungen{kFalschesFormat});
+  EXPECT_EQ(TexteVon(eineZeile.fehler), Texte{kFalschesFormat});
   EXPECT_EQ(eineZeile.sonne.Anzahl(), 0);
 
   const auto ohneDaten = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", "  \t", "-MOND-"}));
-  EXPECT_TRUE(ohneDaten.meldungen.empty());
+  EXPECT_TRUE(ohneDaten.fehler.empty());
   EXPECT_EQ(ohneDaten.sonne.Anzahl(), 0);
 }
 
 TEST(LiesDaemmerung, AbschnittEndetAnLeerzeileOderDateiende) {
   const std::string zeile = "01.01.2001\t08:17\t16:02\t-\t-\t-\t-\t-\t-   ";  // trailing blanks
   const auto mitLf = Lies("V4\n\nOrt\n-SONNE-\nTitel\n" + zeile + "\n" + zeile + "\n");
-  EXPECT_TRUE(mitLf.meldungen.empty());
+  EXPECT_TRUE(mitLf.fehler.empty());
   EXPECT_EQ(mitLf.sonne.Anzahl(), 2);  // the end of the file ends the section, last row kept
 
   const auto leerzeile = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", zeile, " \t ", zeile}));
@@ -89,7 +91,7 @@ TEST(LiesDaemmerung, DreihundertsechsundsechzigZeilen) {
   }
   inhalt += "\r\n";
   const auto g = Lies(inhalt);
-  EXPECT_TRUE(g.meldungen.empty());
+  EXPECT_TRUE(g.fehler.empty());
   EXPECT_EQ(g.sonne.Anzahl(), 366);
   EXPECT_EQ(g.sonne[367].Datum, g.sonne[366].Datum);
 }

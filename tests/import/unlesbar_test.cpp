@@ -17,6 +17,8 @@ namespace {
 
 using test::AlleLesen;
 using test::TempVerzeichnis;
+using test::Texte;
+using test::TexteVon;
 
 std::vector<std::string> FixtureZeilen() {
   std::ifstream in(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", std::ios::binary);
@@ -43,7 +45,7 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
       // Windows-1252 in the file, UTF-8 in the message.
       {30, "02.01.2001\t22:40\t2\tBV\tEuropa\tsp\xe4ter", "-JMONDE-", "„später“", 2, 2, 1},
   };
-  TempVerzeichnis dir;
+  TempVerzeichnis ordner;
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.text);
     auto zeilen = FixtureZeilen();
@@ -51,9 +53,9 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
     zeilen[static_cast<std::size_t>(f.zeile - 1)] = f.text;
     std::ostringstream inhalt;
     for (const auto& z : zeilen) inhalt << z << '\n';
-    const auto g = AlleLesen(dir.Schreiben("_2001.txt", inhalt.str()));
-    ASSERT_EQ(g->meldungen.size(), 1u);
-    const std::string& m = g->meldungen[0];
+    const auto g = AlleLesen(ordner.Schreiben("_2001.txt", inhalt.str()));
+    ASSERT_EQ(g->fehler.size(), 1u);
+    const std::string& m = g->fehler[0].Meldung;
     EXPECT_NE(m.find("Datei _2001.txt, Abschnitt " + f.marker + ", Zeile " + std::to_string(f.zeile) + ":"),
               std::string::npos) << m;
     EXPECT_NE(m.find(f.zitat), std::string::npos) << m;
@@ -67,18 +69,18 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
 // A name that leads nowhere readable is a missing year file: the sun reader says so once, the
 // others stay silent, and every table is empty.
 TEST(UnlesbareDatei, WieEineFehlendeJahresdatei) {
-  TempVerzeichnis dir;
-  const auto gut = dir.Schreiben("gut.txt", "V4\r\n");
-  std::filesystem::create_symlink(dir.Pfad() / "fehlt.txt", dir.Pfad() / "_2001.txt");
+  TempVerzeichnis ordner;
+  const auto gut = ordner.Schreiben("gut.txt", "V4\r\n");
+  std::filesystem::create_symlink(ordner.Pfad() / "fehlt.txt", ordner.Pfad() / "_2001.txt");
   const auto unterDatei = gut / "_2001.txt";  // a path through a file: not a folder
-  const auto gesperrt = dir.Schreiben("_2002.txt", std::string("V4\r\n\r\nOrt\r\n-SONNE-\r\n"));
+  const auto gesperrt = ordner.Schreiben("_2002.txt", std::string("V4\r\n\r\nOrt\r\n-SONNE-\r\n"));
   std::filesystem::permissions(gesperrt, std::filesystem::perms::none);
-  std::vector<std::filesystem::path> dateien = {dir.Pfad() / "_2001.txt", unterDatei};
+  std::vector<std::filesystem::path> dateien = {ordner.Pfad() / "_2001.txt", unterDatei};
   if (access(gesperrt.c_str(), R_OK) != 0) dateien.push_back(gesperrt);  // root reads anyway
   for (const auto& datei : dateien) {
     SCOPED_TRACE(datei.string());
     const auto g = AlleLesen(datei);
-    EXPECT_EQ(g->meldungen, Meldungen{kDateiFehlt});
+    EXPECT_EQ(TexteVon(g->fehler), Texte{kDateiFehlt});
     EXPECT_EQ(g->t.Sonne.Anzahl() + g->t.Mond.Anzahl() + g->t.Planet.Anzahl(), 0);
   }
 }

@@ -1,7 +1,8 @@
 // Test support: a temporary folder that is removed with the object, and year-file text built
-// from lines.
+// from lines. Tests and fuzz targets share it.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,12 +12,17 @@
 
 namespace velmora::test {
 
+// A folder of its own under the system's temporary folder, removed with what is in it when the
+// object goes. Tests and fuzz targets write their files there, never into the working folder;
+// each object gets a new folder, so parallel test and fuzz processes do not meet.
 class TempVerzeichnis {
  public:
   TempVerzeichnis() {
     std::random_device zufall;
-    pfad_ = std::filesystem::temp_directory_path() / ("velmora-test-" + std::to_string(zufall()));
-    std::filesystem::create_directories(pfad_);
+    const auto oben = std::filesystem::temp_directory_path();
+    // create_directory makes the folder only when the name is free: that claims it.
+    do pfad_ = oben / ("velmora-" + std::to_string(zufall()) + "-" + std::to_string(zufall()));
+    while (!std::filesystem::create_directory(pfad_));
   }
   ~TempVerzeichnis() {
     std::error_code e;
@@ -26,12 +32,16 @@ class TempVerzeichnis {
   TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
 
   const std::filesystem::path& Pfad() const { return pfad_; }
+  // The path of `name` in the folder.
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return pfad_ / name; }
 
-  // Writes `inhalt` byte for byte to `name` in the folder and returns its path.
+  // Writes `inhalt` byte for byte to `name` in the folder, replacing what was there, and returns
+  // its path. A file that cannot be written ends the process: every later check would be void.
   std::filesystem::path Schreiben(const std::string& name, std::string_view inhalt) const {
     const auto datei = pfad_ / name;
-    std::ofstream aus(datei, std::ios::binary);
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
     aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (!aus) std::abort();
     return datei;
   }
 

@@ -38,7 +38,7 @@ void TabelleAusgeben(std::ostream& aus, const Jahrestabellen& t, std::string_vie
   } else if (name == "mond") {
     Alle(t.Mond, [&](int k, const MondTag& m) {
       Zeile(aus, k, m.Datum, {Real(m.Zeiten[0]), Real(m.Zeiten[1]), Real(m.Beleuchtet),
-                              Real(m.Wert5), Real(m.Helligkeit), Real(m.Wert7), Real(m.Wert8)});
+                              Real(m.Groesse), Real(m.Helligkeit), Real(m.ElongGrad), Real(m.Abstand)});
     });
   } else if (name == "planet") {
     Alle(t.Planet, [&](int k, const PlanetTag& p) {
