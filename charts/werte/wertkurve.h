@@ -26,6 +26,7 @@ void Wertkurve(Leinwand& c, const Zeitraum& z, const Tab& tab, Spalte spalte, in
     if (const auto v = WertAm(tab, lauf.Klammer(datum), datum, spalte, false))
       zug.Punkt(x, hoehe(*v));
   });
+  zug.Abschliessen();
 }
 
 }  // namespace velmora::werte

@@ -48,6 +48,7 @@ void ZeichneElongation(Leinwand& c, const Lage& lage) {
     vorher = e;
     xVorher = x;
   });
+  zug.Abschliessen();
 }
 
 }  // namespace velmora
