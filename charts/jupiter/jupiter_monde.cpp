@@ -32,11 +32,6 @@ Darstellung DarstellungVon(const std::string& art) {
 // taken as cut off by the edge and gets no tick (one minute of tolerance, in file time).
 bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 60; }
 
-void Endstrich(Leinwand& c, int x, int y) {
-  c.MoveTo(x - 2, y);
-  c.LineTo(x + 2, y);
-}
-
 }  // namespace
 
 void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
@@ -72,9 +67,10 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     const int y2 = ZeileVonHoehe(h2);
     if (!NahAn(e.Beginn, 15.0)) {
       c.Stift.Stil = StiftStil::Voll;
-      Endstrich(c, x, y1);
+      c.Linie(x - 2, y1, x + 2, y1);  // the tick at the begin
     }
     c.Stift.Stil = d.stil;
+    // One path from begin to end, so that a pattern runs on where the style changes.
     c.MoveTo(x, y1);
     // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
     const int mitte = ZeileVonHoehe((h1 + h2) / 2);
@@ -89,7 +85,7 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     }
     c.LineTo(x, y2);
     c.Stift.Stil = StiftStil::Voll;
-    if (!NahAn(e.Ende, 9.0)) Endstrich(c, x, y2);
+    if (!NahAn(e.Ende, 9.0)) c.Linie(x - 2, y2, x + 2, y2);  // and at the end
   }
   c.Pinsel.Stil = PinselStil::Voll;
   c.Stift.Stil = StiftStil::Voll;

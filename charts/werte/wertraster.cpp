@@ -14,7 +14,7 @@ void Werteachse(Leinwand& c, const Wertachse& achse, int ende) {
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
   for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
     const int h = achse.Hoehe(v);
-    Linie(c, links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h));
+    c.Linie(links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h));
     const std::string text = achse.Text(v);
     const int oben = ZeileVonHoehe(h + 6);
     if (achse.Beidseitig) {
@@ -27,8 +27,8 @@ void Werteachse(Leinwand& c, const Wertachse& achse, int ende) {
   for (int v = achse.Von; v < achse.Bis; v += achse.Schritt) {
     for (int k = 1; k <= 3; ++k) {
       const int y = ZeileVonHoehe(achse.Hoehe(v + k * achse.Unterschritt));
-      Linie(c, RandLinks - 2, y, RandLinks, y);
-      if (achse.Beidseitig) Linie(c, ende + 1, y, ende + 3, y);
+      c.Linie(RandLinks - 2, y, RandLinks, y);
+      if (achse.Beidseitig) c.Linie(ende + 1, y, ende + 3, y);
     }
   }
 }
