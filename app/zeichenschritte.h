@@ -2,6 +2,7 @@
 // with the status text it shows while it runs.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "charts/leinwand.h"
@@ -12,7 +13,7 @@ namespace velmora {
 
 struct Zeichenschritt {
   const char* Status;
-  void (*Zeichne)(Leinwand&, const Lage&);  // nullptr: the step only names itself
+  std::function<void(Leinwand&, const Lage&)> Zeichne;  // empty: the step only names itself
   Diagramm Ziel;
 };
 
