@@ -291,7 +291,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   for (int x = x0; x < x1; ++x) farbe[static_cast<std::size_t>(x)] = f.An(x).farbe;
   // Now abZeile[y] is where the ends of row y begin in `enden`, abZeile[y + 1] where they stop.
 
-  std::array<std::uint8_t, n> striche{};  // strokes covering the column in the current row
+  std::array<std::uint8_t, n> spannen{};  // spans covering the column in the current row
   std::array<std::uint64_t, kWoerter> innen{};
   struct Lauf {
     int von, bis;
@@ -305,7 +305,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     if (von != bis) {
       for (std::size_t e = von; e < bis; ++e) {
         const auto x = static_cast<std::size_t>(enden[e] / 2);
-        const int an = (enden[e] & 1) ? ++striche[x] : --striche[x];
+        const int an = (enden[e] & 1) ? ++spannen[x] : --spannen[x];
         const std::uint64_t bit = std::uint64_t{1} << (x % 64);
         innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
       }

@@ -66,7 +66,7 @@ TEST(LeinwandLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
   }
 }
 
-TEST(LeinwandLinie, StiftStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
+TEST(LeinwandLinie, StiftStehtAmEndpunktUndDieNaechsteLinieMaltIhn) {
   Bitmap b(12, 12);
   Leinwand c(b, TestSchrift());
   c.MoveTo(2, 2);
@@ -226,10 +226,10 @@ TEST(LeinwandLinie, KurzeWegeMalenWieDerAllgemeine) {
 // An area paints the pixels its strokes would paint one by one with MoveTo and LineTo, in copy
 // and in mask mode, with two strokes in a column that overlap, strokes beyond the top and the
 // bottom, and columns beyond the right edge of a narrow bitmap.
-TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
+TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteLinien) {
   for (StiftModus modus : {StiftModus::Kopieren, StiftModus::Maske}) {
-    Bitmap flaeche(150, 60), striche(150, 60);
-    Leinwand f(flaeche, TestSchrift()), s(striche, TestSchrift());
+    Bitmap flaeche(150, 60), linien(150, 60);
+    Leinwand f(flaeche, TestSchrift()), s(linien, TestSchrift());
     for (Leinwand* c : {&f, &s}) {
       for (int x = 0; x < 150; x += 7) {
         c->Pinsel.Farbe = Rgb(128 + x % 128, 200, 96);
@@ -252,7 +252,7 @@ TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
       }
     }
     f.Flaeche(area);
-    EXPECT_TRUE(GleicheBilder(flaeche, striche)) << (modus == StiftModus::Maske ? "Maske" : "Kopie");
+    EXPECT_TRUE(GleicheBilder(flaeche, linien)) << (modus == StiftModus::Maske ? "Maske" : "Kopie");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "charts/mond/zeichne_mond.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -12,16 +13,8 @@ namespace {
 
 const Farbe kHellgruen = Rgb(192, 255, 128);  // the visibility areas a layer is drawn over
 
-// Sunset 16:00 (height 24) and sunrise 08:00 (height 408) all year, in MEZ.
-void SonneKonstant(Testleinwand& b) {
-  for (const double d : {Tag(1, 1), Tag(31, 12)}) {
-    SonnenTag t;
-    t.Datum = d;
-    t.Zeit(SonnenTag::Untergang) = 16.0;
-    t.Zeit(SonnenTag::Aufgang) = 8.0;
-    b.Tabellen->Sonne.Anhaengen(t);
-  }
-}
+// Sunrise 08:00 (height 408) and sunset 16:00 (height 24) all year, in MEZ; no twilight.
+constexpr std::array<double, 8> kSonne = {8.0, 16.0, 0, 0, 0, 0, 0, 0};
 
 void MondZeile(Testleinwand& b, double datum, double aufgang, double untergang, double beleuchtet) {
   MondTag t;
@@ -41,7 +34,7 @@ const Farbe kVollmond = Rgb(248, 200, 24);
 
 TEST(ZeichneMond, VollmondschattenWirdMitDemUntergrundVerUndet) {
   Testleinwand b(2001);
-  SonneKonstant(b);
+  b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);  // up from height 72 (row 397) to 360 (row 109)
   b.C.Pinsel.Farbe = kHellgruen;
   b.C.FillRect(RandLinks, 0, 300, BildHoehe);
@@ -79,7 +72,7 @@ TEST(ZeichneMond, SchattetDenTeilDerNachtMitMondUeberDemHorizont) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testleinwand b(2001);
-    SonneKonstant(b);
+    b.SonneKonstant(kSonne);
     MondKonstant(b, f.aufgang, f.untergang, 1.0);
     ZeichneMond(b.C, b.Sicht());
     for (int h = -10; h <= PlotHoehe + 10; ++h) {
@@ -99,7 +92,7 @@ TEST(ZeichneMond, SchattenWirdMitDemBeleuchtetenTeilTiefer) {
   EXPECT_EQ(RGB(MondSchatten(std::nan(""))), "248,248,248");  // from rows of 1e308: no light
 
   Testleinwand b(2001);
-  SonneKonstant(b);
+  b.SonneKonstant(kSonne);
   MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.0);
   MondZeile(b, Tag(11, 1), 18.0, 6.0, 1.0);
   ZeichneMond(b.C, b.Sicht());
@@ -109,7 +102,7 @@ TEST(ZeichneMond, SchattenWirdMitDemBeleuchtetenTeilTiefer) {
 
 TEST(ZeichneMond, ExtrapolierterTeilEndetBeimVollmond) {
   Testleinwand b(2001);
-  SonneKonstant(b);
+  b.SonneKonstant(kSonne);
   MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.5);
   MondZeile(b, Tag(2, 1), 18.0, 6.0, 1.0);  // 3 January extrapolates to 1.5
   ZeichneMond(b.C, b.Sicht());
@@ -118,7 +111,7 @@ TEST(ZeichneMond, ExtrapolierterTeilEndetBeimVollmond) {
 
 TEST(ZeichneMond, OhneMondOderSonnenzeilenNichts) {
   Testleinwand ohneMond(2001);
-  SonneKonstant(ohneMond);
+  ohneMond.SonneKonstant(kSonne);
   ZeichneMond(ohneMond.C, ohneMond.Sicht());
   EXPECT_TRUE(ohneMond.AllesWeiss());
 
@@ -131,7 +124,7 @@ TEST(ZeichneMond, OhneMondOderSonnenzeilenNichts) {
 
 TEST(ZeichneMond, MonatsansichtInDerSommerzeitEineStundeSpaeter) {
   Testleinwand b(2001, 7, Zeitskala::MezMesz);
-  SonneKonstant(b);
+  b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);
   ZeichneMond(b.C, b.Sicht());
   // 16 July: column 50 + Round(15 · 732 / 31) = 404; rise 96, set 384 in MESZ.
