@@ -21,7 +21,8 @@ struct Zeichenschritt {
 // Jupiter's moon events and Great Red Spot transits and the Moon-phase step.
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
 
-// The five value charts, each curve first and its grid on top.
+// The five value charts in the order of werte::Wertdiagramme(), each curve first and its grid on
+// top.
 const std::vector<Zeichenschritt>& WertSchritte();
 
 }  // namespace velmora

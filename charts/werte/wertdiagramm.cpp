@@ -1,6 +1,8 @@
 #include "charts/werte/wertdiagramm.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "charts/geometrie.h"
 #include "charts/werte/farben.h"
@@ -24,7 +26,9 @@ int Pixelhoehe(double h) {
 // Magnitudes of the Moon: 0 on the bottom line, −20 on the top line.
 int HoeheMondHelligkeit(double mag) { return Pixelhoehe(-mag * HelligkeitSkala); }
 // Magnitudes of every other object: +14 on the bottom line, −6 on the top line; 0 at h = 302.
-int HoeheHelligkeit(double mag) { return Pixelhoehe(PlotHoehe * 0.05 * 14 - mag * HelligkeitSkala); }
+int HoeheHelligkeit(double mag) {
+  return Pixelhoehe(PlotHoehe * 0.05 * 14 - mag * HelligkeitSkala);
+}
 // Apparent diameter in arcseconds, 0 to 70.
 int HoeheDurchmesser(double bogensekunden) { return Pixelhoehe(bogensekunden * DurchmesserSkala); }
 // Elongation in degrees, −180 on the bottom line, 0 in the middle, +180 on the top line.

@@ -17,7 +17,8 @@ const Farbe kRot = Rgb(255, 0, 0);
 
 // Night columns of January 2001 (732 / 31 pixels per day): the 9th at 239, the 10th at 263, the 11th at 286,
 // the 12th at 310, the 31st at 758.
-void Ereignis(Testleinwand& b, double datum, double beginn, double ende, int mond, std::string art) {
+void Ereignis(Testleinwand& b, double datum, double beginn, double ende, int mond,
+              std::string art) {
   JMondEreignis e;
   e.Datum = datum;
   e.Beginn = beginn;
