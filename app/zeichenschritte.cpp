@@ -8,8 +8,9 @@
 #include "charts/sichtbar/auf_untergang.h"
 #include "charts/sichtbar/daemmerung.h"
 #include "charts/sichtbar/sichtbarkeit.h"
-#include "charts/werte/achsraster.h"
-#include "charts/werte/kurven.h"
+#include "charts/werte/wertdiagramm.h"
+#include "charts/werte/wertkurve.h"
+#include "charts/werte/wertraster.h"
 
 namespace velmora {
 
@@ -26,23 +27,24 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
     s.push_back({kStatusZeichneJupiterMonde, ZeichneJupiterMonde, Diagramm::Sichtbarkeit});
     s.push_back({kStatusZeichneJupiterGrf, ZeichneJupiterGrf, Diagramm::Sichtbarkeit});
   }
-  if (ZeichneMondphasenAktiv(lage)) s.push_back({kStatusZeichneMondphasen, nullptr, Diagramm::Sichtbarkeit});
+  if (ZeichneMondphasenAktiv(lage))
+    s.push_back({kStatusZeichneMondphasen, nullptr, Diagramm::Sichtbarkeit});
   return s;
 }
 
 const std::vector<Zeichenschritt>& WertSchritte() {
-  static const std::vector<Zeichenschritt> kSchritte = {
-      {kStatusZeichneLeuchtkraft, ZeichneLeuchtkraft, Diagramm::Leuchtkraft},
-      {kStatusAchsrasterHelligkeit, AchsrasterHelligkeit, Diagramm::Leuchtkraft},
-      {kStatusZeichneDurchmesser, ZeichneDurchmesser, Diagramm::Durchmesser},
-      {kStatusAchsrasterDurchmesser, AchsrasterDurchmesser, Diagramm::Durchmesser},
-      {kStatusZeichneElongation, ZeichneElongation, Diagramm::Elongation},
-      {kStatusAchsrasterElongation, AchsrasterElongation, Diagramm::Elongation},
-      {kStatusZeichneLeuchtteil, ZeichneLeuchtteil, Diagramm::Beleuchtet},
-      {kStatusAchsrasterBeleuchtet, AchsrasterBeleuchtet, Diagramm::Beleuchtet},
-      {kStatusZeichneEntfernung, ZeichneEntfernung, Diagramm::Entfernung},
-      {kStatusAchsrasterEntfernung, AchsrasterEntfernung, Diagramm::Entfernung},
-  };
+  static const std::vector<Zeichenschritt> kSchritte = [] {
+    std::vector<Zeichenschritt> s;
+    for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
+      s.push_back({d.StatusKurve,
+                   [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertkurve(c, lage, d); },
+                   d.Ziel});
+      s.push_back({d.StatusRaster,
+                   [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
+                   d.Ziel});
+    }
+    return s;
+  }();
   return kSchritte;
 }
 

@@ -2,6 +2,7 @@
 // with the status text it shows while it runs.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "charts/leinwand.h"
@@ -12,7 +13,7 @@ namespace velmora {
 
 struct Zeichenschritt {
   const char* Status;
-  void (*Zeichne)(Leinwand&, const Lage&);  // nullptr: the step only names itself
+  std::function<void(Leinwand&, const Lage&)> Zeichne;  // empty: the step only names itself
   Diagramm Ziel;
 };
 
@@ -20,7 +21,8 @@ struct Zeichenschritt {
 // Jupiter's moon events and Great Red Spot transits and the Moon-phase step.
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
 
-// The five value charts, each curve first and its grid on top.
+// The five value charts in the order of werte::Wertdiagramme(), each curve first and its grid on
+// top.
 const std::vector<Zeichenschritt>& WertSchritte();
 
 }  // namespace velmora

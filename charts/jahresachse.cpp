@@ -4,23 +4,18 @@
 
 namespace velmora {
 
-void Linie(Leinwand& c, int x1, int y1, int x2, int y2) {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
-}
-
 void Jahresachse(Leinwand& c, const Ansicht& a, int jahr) {
   const int oben = ZeileVonHoehe(PlotHoehe), unten = ZeileVonHoehe(-10);
   for (int m = 1; m <= 12; ++m) {
     const int x = a.X(TagesNummerVon(1, m, jahr));
-    Linie(c, x, oben, x, unten);
+    c.Linie(x, oben, x, unten);
     const char* name = MonatsNamen[m];
     c.TextOut(a.X(TagesNummerVon(15, m, jahr)) - c.TextWidth(name) / 2, ZeileVonHoehe(-5), name);
   }
-  Linie(c, JahresEndeX(a), oben, JahresEndeX(a), unten);
+  c.Linie(JahresEndeX(a), oben, JahresEndeX(a), unten);
   const double ersterMontag = a.Anfang + (8 - Wochentag(a.Anfang)) % 7;
   for (double d = ersterMontag; d <= a.Ende; d += 7)
-    Linie(c, a.X(d), ZeileVonHoehe(0), a.X(d), ZeileVonHoehe(-3));
+    c.Linie(a.X(d), ZeileVonHoehe(0), a.X(d), ZeileVonHoehe(-3));
 }
 
 }  // namespace velmora

@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-// A line from (x1, y1) up to but not including (x2, y2).
-void Linie(Leinwand& c, int x1, int y1, int x2, int y2);
-
 // Column of the year-end line: right of the last day's double column, so 2-pixel curves end
 // inside the frame.
 inline int JahresEndeX(const Ansicht& a) { return a.X(a.Ende) + 1; }

@@ -1,7 +1,8 @@
-// Strich: a polyline over the plot columns that may be broken where it leaves the plot. A stroke
+// Kurvenzug: a polyline over the plot columns that may be broken where it leaves the plot. A stroke
 // that leaves runs on to its first point outside (into the margin, or clipped at the bitmap's
 // edge); the next point starts a new stroke, so no line comes back from outside and no line runs
-// along the plot's edge. Points on the top or bottom line count as inside.
+// along the plot's edge. Points on the top or bottom line count as inside. The points are drawn
+// in pieces of up to 128 as they come (Leinwand::Linienzug); Abschliessen draws the last piece.
 #pragma once
 
 #include <array>
@@ -16,8 +17,6 @@ class Kurvenzug {
  public:
   // With `unterbrechen` false the polyline is never broken.
   explicit Kurvenzug(Leinwand& c, bool unterbrechen = true) : c_(c), unterbrechen_(unterbrechen) {}
-  // The points are drawn in pieces; the last piece when the stroke ends.
-  ~Kurvenzug() { Zeichnen(); }
   Kurvenzug(const Kurvenzug&) = delete;
   Kurvenzug& operator=(const Kurvenzug&) = delete;
 
@@ -39,6 +38,8 @@ class Kurvenzug {
     c_.MoveTo(x, ZeileVonHoehe(h));
     abgesetzt_ = false;
   }
+  // Draws the points not yet drawn; the polyline is complete on the canvas after this call.
+  void Abschliessen() { Zeichnen(); }
 
  private:
   // Draws the points collected since the last MoveTo or piece, from where the pen stands.

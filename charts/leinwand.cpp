@@ -133,16 +133,10 @@ void EllipsenUmriss(Pos x0, Pos y0, Pos x1, Pos y1, F&& f) {
 
 }  // namespace
 
-void Leinwand::MoveTo(int x, int y) {
-  penX_ = x;
-  penY_ = y;
-  musterWeg_ = 0;
-}
-
 void Leinwand::LinieAllgemein(int x, int y) {
-  const Pos x0 = penX_, y0 = penY_;
-  penX_ = x;
-  penY_ = y;
+  const Pos x0 = stiftX_, y0 = stiftY_;
+  stiftX_ = x;
+  stiftY_ = y;
   const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
   const int w = std::max(Stift.Breite, 1);
@@ -197,7 +191,7 @@ void Leinwand::Linienzug(std::span<const Punkt> punkte) {
   if (punkte.empty()) return;
   if (Kurvenstift()) {
     // With the pen and every point inside (stamps included), every segment is inside.
-    int links = penX_, oben = penY_, rechts = penX_, unten = penY_;
+    int links = stiftX_, oben = stiftY_, rechts = stiftX_, unten = stiftY_;
     for (const Punkt& q : punkte) {
       links = std::min(links, q.x), rechts = std::max(rechts, q.x);
       oben = std::min(oben, q.y), unten = std::max(unten, q.y);
@@ -210,7 +204,7 @@ void Leinwand::Linienzug(std::span<const Punkt> punkte) {
       const bool breit = Stift.Breite == 2;
       const Farbe farbe = Stift.Farbe;
       Farbe* const daten = bitmap_.Daten();
-      int x = penX_, y = penY_;
+      int x = stiftX_, y = stiftY_;
       std::int64_t weg = musterWeg_;
       for (const Punkt& q : punkte) {
         const int dx = std::abs(q.x - x), dy = std::abs(q.y - y);
@@ -226,8 +220,8 @@ void Leinwand::Linienzug(std::span<const Punkt> punkte) {
         x = q.x;
         y = q.y;
       }
-      penX_ = x;
-      penY_ = y;
+      stiftX_ = x;
+      stiftY_ = y;
       musterWeg_ = weg;
       return;
     }
@@ -297,7 +291,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   for (int x = x0; x < x1; ++x) farbe[static_cast<std::size_t>(x)] = f.An(x).farbe;
   // Now abZeile[y] is where the ends of row y begin in `enden`, abZeile[y + 1] where they stop.
 
-  std::array<std::uint8_t, n> striche{};  // strokes covering the column in the current row
+  std::array<std::uint8_t, n> spannen{};  // spans covering the column in the current row
   std::array<std::uint64_t, kWoerter> innen{};
   struct Lauf {
     int von, bis;
@@ -311,7 +305,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     if (von != bis) {
       for (std::size_t e = von; e < bis; ++e) {
         const auto x = static_cast<std::size_t>(enden[e] / 2);
-        const int an = (enden[e] & 1) ? ++striche[x] : --striche[x];
+        const int an = (enden[e] & 1) ? ++spannen[x] : --spannen[x];
         const std::uint64_t bit = std::uint64_t{1} << (x % 64);
         innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
       }

@@ -50,7 +50,20 @@ class Leinwand {
   velmora::Pinsel Pinsel;
   Farbe Schriftfarbe = kSchwarz;
 
-  void MoveTo(int x, int y);
+  // A line from (x1, y1) up to but not including (x2, y2), its pattern starting anew: the grids'
+  // lines and ticks. The same as MoveTo(x1, y1), LineTo(x2, y2).
+  void Linie(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+  }
+
+  // The path primitives, for a path whose pattern runs on from one segment to the next.
+  // MoveTo sets the pen position and restarts the pattern.
+  void MoveTo(int x, int y) {
+    stiftX_ = x;
+    stiftY_ = y;
+    musterWeg_ = 0;
+  }
   // Paints from the pen position up to but not including (x, y) (Bresenham); the pen then stands
   // at (x, y). Width 2 stamps a 2 × 2 square (x..x+1, y..y+1) at every point of the path.
   // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
@@ -59,7 +72,8 @@ class Leinwand {
     if (!Kurvenstueck(x, y)) LinieAllgemein(x, y);
   }
   // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
-  // on a curve inside the bitmap is checked once, not at every point.
+  // on a curve inside the bitmap is checked once, not at every point. Curves reach it through
+  // Kurvenzug.
   void Linienzug(std::span<const Punkt> punkte);
   // Pinsel colour over [l, r) × [t, b).
   void FillRect(int l, int t, int r, int b);
@@ -114,13 +128,13 @@ class Leinwand {
 
   Bitmap& bitmap_;
   const Schrift& schrift_;
-  int penX_ = 0;
-  int penY_ = 0;
+  int stiftX_ = 0;
+  int stiftY_ = 0;
   std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };
 
 inline bool Leinwand::Kurvenstueck(int x, int y) {
-  const int x0 = penX_, y0 = penY_, w = Stift.Breite;
+  const int x0 = stiftX_, y0 = stiftY_, w = Stift.Breite;
   if (!Kurvenstift()) return false;
   if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > bitmap_.Breite() - w ||
       std::max(y0, y) > bitmap_.Hoehe() - w)
@@ -128,8 +142,8 @@ inline bool Leinwand::Kurvenstueck(int x, int y) {
   const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y - y0 : y0 - y;
   if ((dx == 0 || dy == 0) && std::max(dx, dy) > kKurzeLinie) return false;
   Pfad(x0, y0, x, y);
-  penX_ = x;
-  penY_ = y;
+  stiftX_ = x;
+  stiftY_ = y;
   musterWeg_ += std::max(dx, dy);
   return true;
 }

@@ -48,6 +48,7 @@ void ZeichneZeitkurven(Leinwand& c, const Lage& lage, const Tab& tabelle,
     c.Stift.Farbe = kurven[i].farbe;
     Kurvenzug zug(c, regel == Ausserhalb::Unterbrechen);
     for (std::size_t j = 0; j < punkte; ++j) zug.Punkt(spalteX[j], hoehen[i][j]);
+    zug.Abschliessen();
   }
 }
 

@@ -36,14 +36,12 @@ void ZeichneDiagramm(Leinwand& c, int verschiebung) {
   c.Stift.Breite = 1;
   c.Stift.Stil = StiftStil::Gepunktet;
   c.Stift.Farbe = Rgb(128, 128, 128);
-  for (int m = 0; m <= 12; ++m) {
-    c.MoveTo(RandLinks + 61 * m, YVonUnten(RandUnten));
-    c.LineTo(RandLinks + 61 * m, YVonUnten(RandUnten + PlotHoehe));
-  }
-  for (int h = 0; h <= 18; ++h) {
-    c.MoveTo(RandLinks, YVonUnten(RandUnten + 24 * h));
-    c.LineTo(RandLinks + PlotBreite, YVonUnten(RandUnten + 24 * h));
-  }
+  for (int m = 0; m <= 12; ++m)
+    c.Linie(RandLinks + 61 * m, YVonUnten(RandUnten), RandLinks + 61 * m,
+            YVonUnten(RandUnten + PlotHoehe));
+  for (int h = 0; h <= 18; ++h)
+    c.Linie(RandLinks, YVonUnten(RandUnten + 24 * h), RandLinks + PlotBreite,
+            YVonUnten(RandUnten + 24 * h));
   c.Stift.Stil = StiftStil::Voll;
   static constexpr std::array<const char*, 12> kMonate = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};

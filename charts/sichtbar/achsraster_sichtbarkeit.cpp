@@ -37,7 +37,7 @@ void Monatsachse(Leinwand& c, const Ansicht& a, const Zeitraum& z, int jahr) {
   for (int d = 1; d <= z.TageImZeitraum; ++d) {
     const double t = TagesNummerVon(d, z.Monat, jahr);
     const int x = a.X(t);
-    Linie(c, x, kLinieOben, x, kLinieUnten);
+    c.Linie(x, kLinieOben, x, kLinieUnten);
     Zentriert(c, x, kTextUnten1, std::to_string(d));
     Zentriert(c, x, kTextUnten2, WochentagNamen[Wochentag(t)]);
     Zentriert(c, x, kTextOben1, std::to_string(d < z.TageImZeitraum ? d + 1 : 1));
@@ -58,7 +58,7 @@ void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
   for (int h = -9; h <= 9; ++h) {
     const int r = zeile(uhrzeit(h));
     c.Stift.Breite = h == 0 ? 2 : 1;
-    Linie(c, RandLinks - 6, r, RandLinks + xEnde + 7, r);
+    c.Linie(RandLinks - 6, r, RandLinks + xEnde + 7, r);
     char text[8];
     std::snprintf(text, sizeof text, "%02d:00", uhrzeit(h));
     c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text);
@@ -68,8 +68,8 @@ void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
   for (int h = -9; h <= 8; ++h) {
     for (int q = 1; q <= 3; ++q) {
       const int r = zeile(uhrzeit(h) + q * 0.25);
-      Linie(c, RandLinks - 2, r, RandLinks, r);
-      Linie(c, RandLinks + xEnde + 1, r, RandLinks + xEnde + 3, r);
+      c.Linie(RandLinks - 2, r, RandLinks, r);
+      c.Linie(RandLinks + xEnde + 1, r, RandLinks + xEnde + 3, r);
     }
   }
 }

@@ -2,30 +2,66 @@
 // whole year, each point interpolated between the two table rows that bracket the column's date.
 #pragma once
 
-#include "charts/leinwand.h"
+#include <cmath>
+#include <optional>
+
 #include "charts/geometrie.h"
 #include "charts/kurvenzug.h"
-#include "charts/werte/farben.h"
+#include "charts/leinwand.h"
+#include "charts/lage.h"
+#include "charts/werte/wertdiagramm.h"
 #include "sky/zeitraum.h"
 
 namespace velmora::werte {
 
-// The pen of every value curve.
-inline void KurvenStift(Leinwand& c) {
-  c.Stift.Breite = 2;
-  c.Stift.Farbe = kKurvenGruen;
+// Sets the curve pen (width 2, green) and draws the curve of `d` for the selected object, then
+// its Zusatz. Nothing is drawn for an empty table; a one-row table gives a constant.
+void ZeichneWertkurve(Leinwand& c, const Lage& lage, const Wertdiagramm& d);
+
+// x brought into [−180, 180] by whole turns, as std::remainder(x, 360) does; an angle already
+// there, as nearly every one is, is returned without the library call.
+inline double AufHalbenUmlauf(double x) {
+  return x >= -180 && x <= 180 ? x : std::remainder(x, 360.0);
 }
 
-// Draws column `spalte` of `tab` across the year of `z` with the current pen; `hoehe` maps a value
-// to its height. Nothing is drawn for an empty table; a one-row table gives a constant.
+// An angle column in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (a
+// planet passing opposition) are interpolated the short way round, through 180° and not
+// through 0°.
 template <class Tab, class Spalte>
-void Wertkurve(Leinwand& c, const Zeitraum& z, const Tab& tab, Spalte spalte, int (*hoehe)(double)) {
+std::optional<double> WinkelAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte) {
+  const auto [k1, k2] = k;
+  if (k1 == 0) return std::nullopt;
+  const double e1 = spalte(tab[k1]);
+  const double e2 = e1 + AufHalbenUmlauf(spalte(tab[k2]) - e1);
+  return AufHalbenUmlauf(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2));
+}
+
+// Draws column `spalte` of `tab` across the year of `z` with the current pen; `hoehe` maps a
+// value to its height. With `winkel` the values are angles (WinkelAm), and the chart is a
+// cylinder cut at ±180°: where the curve wraps between two columns it runs on past the edge it
+// leaves and comes back in from beyond the opposite edge, so both pieces reach their edge and no
+// line crosses the chart.
+template <class Tab, class Spalte>
+void Wertkurve(Leinwand& c, const Zeitraum& z, const Tab& tab, Spalte spalte,
+               int (*hoehe)(double), bool winkel) {
   Kurvenzug zug(c);
   Laeufer lauf(tab);
+  std::optional<double> vorher;
+  int xVorher = 0;
   JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    if (const auto v = WertAm(tab, lauf.Klammer(datum), datum, spalte, false))
-      zug.Punkt(x, hoehe(*v));
+    const Nachbarn k = lauf.Klammer(datum);
+    const auto v = winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+    if (!v) return;
+    if (winkel && vorher && std::fabs(*v - *vorher) > 180) {
+      const double umlauf = *vorher > 0 ? 360 : -360;
+      zug.Punkt(x, hoehe(*v + umlauf));
+      zug.Ansetzen(xVorher, hoehe(*vorher - umlauf));
+    }
+    zug.Punkt(x, hoehe(*v));
+    vorher = v;
+    xVorher = x;
   });
+  zug.Abschliessen();
 }
 
 }  // namespace velmora::werte

@@ -1,20 +1,23 @@
 #include "charts/werte/wertraster.h"
 
+#include <string>
+
 #include "charts/geometrie.h"
 #include "charts/jahresachse.h"
 #include "charts/werte/farben.h"
-#include "sky/tagesnummer.h"
 
 namespace velmora::werte {
 
 namespace {
 
-void Werteachse(Leinwand& c, const Wertachse& achse, int ende) {
+void Werteachse(Leinwand& c, const Wertskala& skala, int ende) {
+  const Wertachse& achse = skala.Achse;
+  const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Einheit); };
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
   for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
-    const int h = achse.Hoehe(v);
-    Linie(c, links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h));
+    const int h = hoehe(v);
+    c.Linie(links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h));
     const std::string text = achse.Text(v);
     const int oben = ZeileVonHoehe(h + 6);
     if (achse.Beidseitig) {
@@ -26,28 +29,22 @@ void Werteachse(Leinwand& c, const Wertachse& achse, int ende) {
   }
   for (int v = achse.Von; v < achse.Bis; v += achse.Schritt) {
     for (int k = 1; k <= 3; ++k) {
-      const int y = ZeileVonHoehe(achse.Hoehe(v + k * achse.Unterschritt));
-      Linie(c, RandLinks - 2, y, RandLinks, y);
-      if (achse.Beidseitig) Linie(c, ende + 1, y, ende + 3, y);
+      const int y = ZeileVonHoehe(hoehe(v + k * achse.Unterschritt));
+      c.Linie(RandLinks - 2, y, RandLinks, y);
+      if (achse.Beidseitig) c.Linie(ende + 1, y, ende + 3, y);
     }
   }
 }
 
 }  // namespace
 
-void Wertraster(Leinwand& c, const Lage& lage, const Wertachse& achse) {
+void ZeichneWertraster(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kRasterGrau;
   c.Schriftfarbe = kSchwarz;
   const Ansicht a = JahresAnsicht(lage.Bereich);
-  const int ende = JahresEndeX(a);
   Jahresachse(c, a, lage.Jahr);
-  Werteachse(c, achse, ende);
-}
-
-std::string MitBlanks(std::string text, std::size_t laenge) {
-  if (text.size() < laenge) text.insert(0, laenge - text.size(), ' ');
-  return text;
+  Werteachse(c, SkalaFuer(d, lage.Objekt), JahresEndeX(a));
 }
 
 }  // namespace velmora::werte

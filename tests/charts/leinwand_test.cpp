@@ -38,7 +38,7 @@ Punkte Rechteck(int l, int t, int r, int b) {
   return p;
 }
 
-TEST(CanvasLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
+TEST(LeinwandLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
   struct Fall { int x0, y0, x1, y1; };
   const Fall faelle[] = {
       {5, 5, 15, 5}, {15, 5, 5, 5},  {5, 5, 5, 15},  {5, 15, 5, 5},    // axis-parallel
@@ -66,7 +66,7 @@ TEST(CanvasLinie, MaltAnfangNichtEndpunktUndBleibtNaheDerGeraden) {
   }
 }
 
-TEST(CanvasLinie, PenStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
+TEST(LeinwandLinie, StiftStehtAmEndpunktUndDieNaechsteLinieMaltIhn) {
   Bitmap b(12, 12);
   Leinwand c(b, TestSchrift());
   c.MoveTo(2, 2);
@@ -78,7 +78,7 @@ TEST(CanvasLinie, PenStehtAmEndpunktUndDerNaechsteStrichMaltIhn) {
   EXPECT_EQ(p.count({8, 8}), 0u);
 }
 
-TEST(CanvasLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
+TEST(LeinwandLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
   struct Fall { int x0, y0, x1, y1; StiftStil stil; Punkte erwartet; };
   const Fall faelle[] = {
       {5, 5, 10, 5, StiftStil::Voll, Rechteck(5, 5, 11, 7)},   // stamp of (9,5) reaches x = 10
@@ -100,7 +100,7 @@ TEST(CanvasLinie, BreiteZweiStempeltZweiMalZweiUndIgnoriertMuster) {
   }
 }
 
-TEST(CanvasLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
+TEST(LeinwandLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
   struct Fall { StiftStil stil; int an, periode; PinselStil pinsel; Farbe luecke; };
   const Fall faelle[] = {
       {StiftStil::Gestrichelt, 18, 24, PinselStil::Voll, kBlau},
@@ -127,7 +127,7 @@ TEST(CanvasLinie, StrichUndPunktLaengenMitLueckenJeNachPinsel) {
   }
 }
 
-TEST(CanvasLinie, MusterLaeuftUeberLineToWeiterUndMoveToStartetNeu) {
+TEST(LeinwandLinie, MusterLaeuftUeberLineToWeiterUndMoveToOderLinieStartetNeu) {
   Bitmap b(40, 4);
   Leinwand c(b, TestSchrift());
   c.Stift.Farbe = kRot;
@@ -148,9 +148,15 @@ TEST(CanvasLinie, MusterLaeuftUeberLineToWeiterUndMoveToStartetNeu) {
   EXPECT_EQ(b.Pixel(23, 2), kBlau);
   EXPECT_EQ(b.Pixel(28, 2), kBlau);
   EXPECT_EQ(b.Pixel(29, 2), kRot);
+  c.Linie(0, 3, 5, 3);
+  c.Linie(5, 3, 30, 3);  // a line of its own: its pattern starts anew too
+  EXPECT_EQ(b.Pixel(22, 3), kRot);
+  EXPECT_EQ(b.Pixel(23, 3), kBlau);
+  EXPECT_EQ(b.Pixel(28, 3), kBlau);
+  EXPECT_EQ(b.Pixel(29, 3), kRot);
 }
 
-TEST(CanvasLinie, MaskeVerUndetMitDerStiftfarbe) {
+TEST(LeinwandLinie, MaskeVerUndetMitDerStiftfarbe) {
   constexpr Farbe kHellgruen = Rgb(192, 255, 128);
   constexpr Farbe kMond = Rgb(248, 200, 24);
   Bitmap b(20, 6);
@@ -189,7 +195,7 @@ bool GleicheBilder(const Bitmap& a, const Bitmap& b) {
 // a time or a whole curve at once. On white, masking with the pen colour gives the pen colour
 // (once or many times over), so the masked polyline shows what the short ways must paint, for
 // every direction and length of step.
-TEST(CanvasLinie, KurzeWegeMalenWieDerAllgemeine) {
+TEST(LeinwandLinie, KurzeWegeMalenWieDerAllgemeine) {
   for (int breite : {1, 2}) {
     Bitmap einzeln(90, 70), zug(90, 70), allgemein(90, 70);
     Leinwand e(einzeln, TestSchrift()), z(zug, TestSchrift()), a(allgemein, TestSchrift());
@@ -220,10 +226,10 @@ TEST(CanvasLinie, KurzeWegeMalenWieDerAllgemeine) {
 // An area paints the pixels its strokes would paint one by one with MoveTo and LineTo, in copy
 // and in mask mode, with two strokes in a column that overlap, strokes beyond the top and the
 // bottom, and columns beyond the right edge of a narrow bitmap.
-TEST(CanvasFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
+TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteLinien) {
   for (StiftModus modus : {StiftModus::Kopieren, StiftModus::Maske}) {
-    Bitmap flaeche(150, 60), striche(150, 60);
-    Leinwand f(flaeche, TestSchrift()), s(striche, TestSchrift());
+    Bitmap flaeche(150, 60), linien(150, 60);
+    Leinwand f(flaeche, TestSchrift()), s(linien, TestSchrift());
     for (Leinwand* c : {&f, &s}) {
       for (int x = 0; x < 150; x += 7) {
         c->Pinsel.Farbe = Rgb(128 + x % 128, 200, 96);
@@ -246,11 +252,11 @@ TEST(CanvasFlaechen, FlaecheWieEinzelneSenkrechteStriche) {
       }
     }
     f.Flaeche(area);
-    EXPECT_TRUE(GleicheBilder(flaeche, striche)) << (modus == StiftModus::Maske ? "Maske" : "Kopie");
+    EXPECT_TRUE(GleicheBilder(flaeche, linien)) << (modus == StiftModus::Maske ? "Maske" : "Kopie");
   }
 }
 
-TEST(CanvasFlaechen, FillRectOhneRechteUndUntereKante) {
+TEST(LeinwandFlaechen, FillRectOhneRechteUndUntereKante) {
   Bitmap b(12, 12);
   Leinwand c(b, TestSchrift());
   c.Pinsel.Farbe = kBlau;
@@ -264,7 +270,7 @@ TEST(CanvasFlaechen, FillRectOhneRechteUndUntereKante) {
   EXPECT_EQ(Gemalt(b), Rechteck(2, 3, 7, 9));
 }
 
-TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
+TEST(LeinwandFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
   struct Fall { int l, t, r, b, breite; };
   const Fall faelle[] = {
       {3, 2, 13, 8, 1},  {3, 2, 13, 8, 2},   {20, 10, 28, 14, 1},  // the ring of a GRS transit
@@ -307,7 +313,7 @@ TEST(CanvasFlaechen, EllipseInnerhalbDerBoxRechtsUndUntenOhneKante) {
 
 // The same drawing on a small bitmap and, shifted, inside a large one: the small bitmap must be
 // exactly the large one's window, whatever crosses its four borders.
-TEST(CanvasRand, BeschneidetAnAllenVierRaendern) {
+TEST(LeinwandRand, BeschneidetAnAllenVierRaendern) {
   constexpr int kDx = 30, kDy = 25;
   const auto zeichne = [](Leinwand& c, int ox, int oy) {
     c.Pinsel.Farbe = kGruen;
@@ -344,7 +350,7 @@ TEST(CanvasRand, BeschneidetAnAllenVierRaendern) {
   EXPECT_EQ(klein.Pixel(0, 13), kBlau);   // the fill from beyond the left border
 }
 
-TEST(CanvasRand, LinieWeitAusserhalbZaehltIhrMusterWeiter) {
+TEST(LeinwandRand, LinieWeitAusserhalbZaehltIhrMusterWeiter) {
   Bitmap b(40, 3);
   Leinwand c(b, TestSchrift());
   c.Stift.Stil = StiftStil::Gestrichelt;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "buehne.h"
+#include "charts/geometrie.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
+
+const Farbe kHellgruen = Rgb(192, 255, 128);  // the visibility areas a layer is drawn over
 
 const Farbe kGruen = Rgb(0, 128, 0);
 const Farbe kBlau = Rgb(0, 0, 255);
@@ -14,26 +17,27 @@ const Farbe kRot = Rgb(255, 0, 0);
 
 // Night columns of January 2001 (732 / 31 pixels per day): the 9th at 239, the 10th at 263, the 11th at 286,
 // the 12th at 310, the 31st at 758.
-void Ereignis(Buehne& b, double datum, double beginn, double ende, int mond, std::string art) {
+void Ereignis(Testleinwand& b, double datum, double beginn, double ende, int mond,
+              std::string art) {
   JMondEreignis e;
   e.Datum = datum;
   e.Beginn = beginn;
   e.Ende = ende;
   e.Mond = static_cast<std::uint8_t>(mond);
   e.Art = std::move(art);
-  b.tabellen.JMonde.Anhaengen(e);
+  b.Tabellen->JMonde.Anhaengen(e);
 }
 
-void Durchgaenge(Buehne& b, double datum, int anzahl, double t1, double t2) {
+void Durchgaenge(Testleinwand& b, double datum, int anzahl, double t1, double t2) {
   GrfEintrag g;
   g.Datum = datum;
   g.Anzahl = static_cast<std::uint8_t>(anzahl);
   g.Durchgang1 = t1;
   g.Durchgang2 = t2;
-  b.tabellen.Grf.Anhaengen(g);
+  b.Tabellen->Grf.Anhaengen(g);
 }
 
-TEST(ZeichneJupiter, OnlyInTheMonthViewWithJupiterSelected) {
+TEST(ZeichneJupiter, NurInDerMonatsansichtMitJupiter) {
   struct Fall {
     int monat;
     int objekt;
@@ -42,21 +46,21 @@ TEST(ZeichneJupiter, OnlyInTheMonthViewWithJupiterSelected) {
   for (const Fall f : {Fall{0, kJupiter, false}, Fall{1, 5, false}, Fall{1, 0, false},
                        Fall{1, kJupiter, true}}) {
     SCOPED_TRACE(testing::Message() << "Monat " << f.monat << ", Objekt " << f.objekt);
-    Buehne b(f.monat, Zeitskala::Mez, f.objekt);
+    Testleinwand b(2001, f.monat, Zeitskala::Mez, f.objekt);
     Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");
     Durchgaenge(b, Tag(10, 1), 1, 22.0, 0.0);
-    EXPECT_EQ(ZeichneJupiterAktiv(b.lage()), f.aktiv);
-    ZeichneJupiterMonde(b.c, b.lage());
-    ZeichneJupiterGrf(b.c, b.lage());
+    EXPECT_EQ(ZeichneJupiterAktiv(b.Sicht()), f.aktiv);
+    ZeichneJupiterMonde(b.C, b.Sicht());
+    ZeichneJupiterGrf(b.C, b.Sicht());
     EXPECT_EQ(b.AllesWeiss(), !f.aktiv);
-    EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
+    EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
   }
 }
 
-TEST(ZeichneJupiter, EventLineAndTicksAtItsNightAndTimes) {
-  Buehne b(1);
+TEST(ZeichneJupiter, EreignislinieUndEndstricheInIhrerNachtUndZeit) {
+  Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
   Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");  // heights 120 and 144
-  ZeichneJupiterMonde(b.c, b.lage());
+  ZeichneJupiterMonde(b.C, b.Sicht());
   const int x = 263 - 4;
   for (int y = 326; y <= 349; ++y) ASSERT_EQ(b.Pixel(x, y), kGruen) << y;
   EXPECT_EQ(b.Pixel(x, 325), kGruen);  // end tick
@@ -72,7 +76,7 @@ TEST(ZeichneJupiter, EventLineAndTicksAtItsNightAndTimes) {
   EXPECT_EQ(b.Pixel(x + 1, 340), kWeiss);
 }
 
-TEST(ZeichneJupiter, MoonsOfOneNightStandSideBySide) {
+TEST(ZeichneJupiter, MondeEinerNachtStehenNebeneinander) {
   struct Fall {
     double datum, beginn;
     int mond;
@@ -87,12 +91,12 @@ TEST(ZeichneJupiter, MoonsOfOneNightStandSideBySide) {
       {Tag(11, 1), 1.0, 3, "B", 263 - 4, kBlau},        // morning: still the night of the 10th
       {Tag(11, 1), 20.0, 3, "V", 286 - 4 + 2, kBlau},   // a new night starts on the left again
   };
-  Buehne b(1);
+  Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
   for (const Fall& f : faelle) Ereignis(b, f.datum, f.beginn, f.beginn + 0.5, f.mond, f.art);
-  ZeichneJupiterMonde(b.c, b.lage());
+  ZeichneJupiterMonde(b.C, b.Sicht());
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.art);
-    const int y = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.bereich)) - 1;
+    const int y = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.Bereich)) - 1;
     EXPECT_EQ(RGB(b.Pixel(f.x, y)), RGB(f.farbe));
     EXPECT_EQ(b.Pixel(f.x - 1, y), kWeiss);
     EXPECT_EQ(b.Pixel(f.x + 1, y), kWeiss);
@@ -106,7 +110,7 @@ struct Laeufe {
   int aus = 0;
   bool operator==(const Laeufe&) const = default;
 };
-Laeufe LaengsteLaeufe(const Buehne& b, int x, int oben, int unten, Farbe stift) {
+Laeufe LaengsteLaeufe(const Testleinwand& b, int x, int oben, int unten, Farbe stift) {
   Laeufe l;
   int an = 0, aus = 0;
   for (int y = oben; y <= unten; ++y) {
@@ -120,7 +124,7 @@ Laeufe LaengsteLaeufe(const Buehne& b, int x, int oben, int unten, Farbe stift) 
   return l;
 }
 
-TEST(ZeichneJupiter, CodeDecidesColourStyleAndShift) {
+TEST(ZeichneJupiter, CodeBestimmtFarbeStilUndVersatz) {
   const Laeufe voll{47, 0}, punkte{3, 3}, striche{18, 6};
   struct Fall {
     const char* art;
@@ -136,21 +140,21 @@ TEST(ZeichneJupiter, CodeDecidesColourStyleAndShift) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("Art \"") + f.art + "\"");
-    Buehne b(1);
+    Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
     b.Grund(kHellgruen);  // gaps must stay transparent
     Ereignis(b, Tag(10, 1), 19.0, 23.0, 1, f.art);  // rows 373 to 277, midpoint 325
-    ZeichneJupiterMonde(b.c, b.lage());
+    ZeichneJupiterMonde(b.C, b.Sicht());
     const int x = 263 - 4 + f.versatz;
     EXPECT_EQ(LaengsteLaeufe(b, x, 326, 372, f.farbe), f.vorMitte);
     EXPECT_EQ(LaengsteLaeufe(b, x, 278, 324, f.farbe), f.nachMitte);
     EXPECT_EQ(b.Pixel(x - 2, 373), f.farbe);  // the ticks are solid whatever the line
     EXPECT_EQ(b.Pixel(x + 1, 277), f.farbe);
-    EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
-    EXPECT_EQ(b.c.Stift.Stil, StiftStil::Voll);
+    EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
+    EXPECT_EQ(b.C.Stift.Stil, StiftStil::Voll);
   }
 }
 
-TEST(ZeichneJupiter, NoTickAtTheChartsTimeEdges) {
+TEST(ZeichneJupiter, KeinEndstrichAnDenZeitkantenDesDiagramms) {
   struct Fall {
     double beginn, ende;
     bool ticks;
@@ -158,11 +162,11 @@ TEST(ZeichneJupiter, NoTickAtTheChartsTimeEdges) {
   for (const Fall f : {Fall{15.0, 9.0, false}, Fall{15.0 + 0.9 / 60, 9.0 - 0.9 / 60, false},
                        Fall{15.0 + 1.5 / 60, 9.0 - 1.5 / 60, true}}) {
     SCOPED_TRACE(f.beginn);
-    Buehne b(1);
+    Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
     Ereignis(b, Tag(10, 1), f.beginn, f.ende, 1, "D");
-    ZeichneJupiterMonde(b.c, b.lage());
-    const int y1 = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.bereich));
-    const int y2 = ZeileVonHoehe(ZeitZuY(true, 0, f.ende, Zeitskala::Mez, b.bereich));
+    ZeichneJupiterMonde(b.C, b.Sicht());
+    const int y1 = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, Zeitskala::Mez, b.Bereich));
+    const int y2 = ZeileVonHoehe(ZeitZuY(true, 0, f.ende, Zeitskala::Mez, b.Bereich));
     ASSERT_EQ(y1, f.ticks ? 468 : 469);
     ASSERT_EQ(y2, f.ticks ? 38 : 37);
     EXPECT_EQ(b.Pixel(257, y1), f.ticks ? kGruen : kWeiss);
@@ -170,15 +174,15 @@ TEST(ZeichneJupiter, NoTickAtTheChartsTimeEdges) {
   }
 }
 
-TEST(ZeichneJupiter, NightsOutsideTheMonthAreSkipped) {
-  Buehne b(1);
+TEST(ZeichneJupiter, NaechteAusserhalbDesMonatsFehlen) {
+  Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
   Ereignis(b, Tag(1, 1), 3.0, 4.0, 1, "D");   // night of 31 December
   Ereignis(b, Tag(1, 2), 2.0, 3.0, 1, "D");   // night of 31 January: drawn
   Ereignis(b, Tag(1, 2), 20.0, 21.0, 1, "D");  // night of 1 February
   Durchgaenge(b, Tag(1, 1), 1, 2.0, 0.0);
   Durchgaenge(b, Tag(1, 2), 2, 1.0, 21.0);  // the first transit in, the second out
-  ZeichneJupiterMonde(b.c, b.lage());
-  ZeichneJupiterGrf(b.c, b.lage());
+  ZeichneJupiterMonde(b.C, b.Sicht());
+  ZeichneJupiterGrf(b.C, b.Sicht());
   EXPECT_EQ(b.Pixel(758 - 4, ZeileVonHoehe(264) - 1), kGruen);
   EXPECT_EQ(b.Pixel(758, ZeileVonHoehe(240 + 2)), kRot);
   for (int y = 0; y < BildHoehe; ++y)
@@ -188,23 +192,23 @@ TEST(ZeichneJupiter, NightsOutsideTheMonthAreSkipped) {
       }
 }
 
-TEST(ZeichneJupiter, SummerTimeFollowsTheNightNotTheRowsDate) {
+TEST(ZeichneJupiter, SommerzeitRichtetSichNachDerNacht) {
   // 26 March 2001, 02:00, belongs to the night of Sunday 25 March, the last day without summer
   // time: no shift, so heights 264 to 288.
-  Buehne b(3, Zeitskala::MezMesz);
+  Testleinwand b(2001, 3, Zeitskala::MezMesz, kJupiter);
   Ereignis(b, Tag(26, 3), 2.0, 3.0, 1, "D");
-  ZeichneJupiterMonde(b.c, b.lage());
+  ZeichneJupiterMonde(b.C, b.Sicht());
   const int x = 50 + 567 - 4;
   EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(270)), kGruen);
   EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(300)), kWeiss);
 }
 
-TEST(ZeichneJupiter, RedSpotTransitsAsUnfilledRings) {
-  Buehne b(1);
+TEST(ZeichneJupiter, GrfDurchgaengeAlsLeereRinge) {
+  Testleinwand b(2001, 1, Zeitskala::Mez, kJupiter);
   b.Grund(kHellgruen);
   Durchgaenge(b, Tag(10, 1), 2, 20.0, 3.0);  // the nights of the 10th and of the 9th
   Durchgaenge(b, Tag(12, 1), 1, 21.0, 4.0);  // only one counts
-  ZeichneJupiterGrf(b.c, b.lage());
+  ZeichneJupiterGrf(b.C, b.Sicht());
 
   // 20:00, height 120: the box [259, 267) × [347, 351).
   EXPECT_EQ(b.Pixel(263, 347), kRot);
@@ -228,8 +232,8 @@ TEST(ZeichneJupiter, RedSpotTransitsAsUnfilledRings) {
   // Its second time (04:00, night of the 11th) does not count.
   for (int y = 150; y < 165; ++y)
     for (int x = 280; x < 292; ++x) ASSERT_EQ(b.Pixel(x, y), kHellgruen) << x << "," << y;
-  EXPECT_EQ(b.c.Pinsel.Stil, PinselStil::Voll);
-  EXPECT_EQ(b.c.Stift.Farbe, kRot);
+  EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
+  EXPECT_EQ(b.C.Stift.Farbe, kRot);
 }
 
 }  // namespace

@@ -3,26 +3,26 @@
 #include <initializer_list>
 #include <utility>
 
-#include "buehne.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
 
-void MondZeilen(Buehne& b, std::initializer_list<std::pair<double, double>> aufgaenge,
+void MondZeilen(Testleinwand& b, std::initializer_list<std::pair<double, double>> aufgaenge,
                 double untergang) {
   for (const auto& [datum, aufgang] : aufgaenge) {
     MondTag t;
     t.Datum = datum;
     t.Zeit(MondTag::Aufgang) = aufgang;
     t.Zeit(MondTag::Untergang) = untergang;
-    b.tabellen.Mond.Anhaengen(t);
+    b.Tabellen->Mond.Anhaengen(t);
   }
 }
 
-TEST(ZeichneMondAufUntergang, SilverCurvesAtRiseAndSetInTheChosenTimeScale) {
-  Buehne b(0, Zeitskala::MezMesz);
+TEST(ZeichneMondAufUntergang, SilberneKurvenInDerGewaehltenZeitskala) {
+  Testleinwand b(2001, 0, Zeitskala::MezMesz);
   MondZeilen(b, {{Tag(1, 1), 18.0}, {Tag(31, 12), 18.0}}, 6.0);
-  ZeichneMondAufUntergang(b.c, b.lage());
+  ZeichneMondAufUntergang(b.C, b.Sicht());
   // 26 January (column 100): rise at height 72, set at 360.
   EXPECT_EQ(RGB(b.Pixel(100, 397)), "192,192,192");
   EXPECT_EQ(RGB(b.Pixel(100, 109)), "192,192,192");
@@ -32,15 +32,15 @@ TEST(ZeichneMondAufUntergang, SilverCurvesAtRiseAndSetInTheChosenTimeScale) {
   EXPECT_EQ(b.Pixel(442, 397), kWeiss);
 }
 
-TEST(ZeichneMondAufUntergang, CurveBreaksWhereItLeavesThePlotAndRestartsInside) {
-  Buehne b(0);
+TEST(ZeichneMondAufUntergang, KurveBrichtAussenAbUndSetztInnenNeuAn) {
+  Testleinwand b(2001);
   // The rise moves through noon: 10:00 and 11:00 lie above the plot, 13:00 below it, 15:00 on
   // its bottom line. A joined curve would cross the whole chart at the wrap.
   MondZeilen(b,
              {{Tag(1, 1), 10.0}, {Tag(2, 1), 11.0}, {Tag(3, 1), 13.0}, {Tag(4, 1), 15.0},
               {Tag(5, 1), 17.0}, {Tag(6, 1), 19.0}, {Tag(31, 12), 19.0}},
              12.0);  // no sets: the set curve stays above the plot and draws nothing
-  ZeichneMondAufUntergang(b.c, b.lage());
+  ZeichneMondAufUntergang(b.C, b.Sicht());
   for (int x = 50; x <= 55; ++x)
     for (int y = 0; y < BildHoehe; ++y) ASSERT_EQ(b.Pixel(x, y), kWeiss) << x << "," << y;
   EXPECT_EQ(b.Pixel(56, 469), kSilber);  // 4 January, 15:00: back inside, the curve starts

@@ -1,50 +1,46 @@
 #include "charts/mond/zeichne_mond.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "buehne.h"
+#include "charts/geometrie.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
 
-// Sunset 16:00 (height 24) and sunrise 08:00 (height 408) all year, in MEZ.
-void SonneKonstant(Buehne& b) {
-  for (const double d : {Tag(1, 1), Tag(31, 12)}) {
-    SonnenTag t;
-    t.Datum = d;
-    t.Zeit(SonnenTag::Untergang) = 16.0;
-    t.Zeit(SonnenTag::Aufgang) = 8.0;
-    b.tabellen.Sonne.Anhaengen(t);
-  }
-}
+const Farbe kHellgruen = Rgb(192, 255, 128);  // the visibility areas a layer is drawn over
 
-void MondZeile(Buehne& b, double datum, double aufgang, double untergang, double beleuchtet) {
+// Sunrise 08:00 (height 408) and sunset 16:00 (height 24) all year, in MEZ; no twilight.
+constexpr std::array<double, 8> kSonne = {8.0, 16.0, 0, 0, 0, 0, 0, 0};
+
+void MondZeile(Testleinwand& b, double datum, double aufgang, double untergang, double beleuchtet) {
   MondTag t;
   t.Datum = datum;
   t.Zeit(MondTag::Aufgang) = aufgang;
   t.Zeit(MondTag::Untergang) = untergang;
   t.Beleuchtet = beleuchtet;
-  b.tabellen.Mond.Anhaengen(t);
+  b.Tabellen->Mond.Anhaengen(t);
 }
 
-void MondKonstant(Buehne& b, double aufgang, double untergang, double beleuchtet) {
+void MondKonstant(Testleinwand& b, double aufgang, double untergang, double beleuchtet) {
   MondZeile(b, Tag(1, 1), aufgang, untergang, beleuchtet);
   MondZeile(b, Tag(31, 12), aufgang, untergang, beleuchtet);
 }
 
 const Farbe kVollmond = Rgb(248, 200, 24);
 
-TEST(ZeichneMond, FullMoonShadeIsAndedWithWhatLiesBelow) {
-  Buehne b(0);
-  SonneKonstant(b);
+TEST(ZeichneMond, VollmondschattenWirdMitDemUntergrundVerUndet) {
+  Testleinwand b(2001);
+  b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);  // up from height 72 (row 397) to 360 (row 109)
-  b.c.Pinsel.Farbe = kHellgruen;
-  b.c.FillRect(RandLinks, 0, 300, BildHoehe);
-  b.c.Pinsel.Farbe = kWeiss;
+  b.C.Pinsel.Farbe = kHellgruen;
+  b.C.FillRect(RandLinks, 0, 300, BildHoehe);
+  b.C.Pinsel.Farbe = kWeiss;
 
-  ZeichneMond(b.c, b.lage());
+  ZeichneMond(b.C, b.Sicht());
 
   EXPECT_EQ(RGB(b.Pixel(100, 397)), "192,200,0");  // over the light-green area
   EXPECT_EQ(RGB(b.Pixel(100, 110)), "192,200,0");
@@ -52,7 +48,7 @@ TEST(ZeichneMond, FullMoonShadeIsAndedWithWhatLiesBelow) {
   EXPECT_EQ(b.Pixel(400, 398), kWeiss);             // below moonrise
   EXPECT_EQ(b.Pixel(400, 109), kWeiss);             // moonset itself is the line's end point
   EXPECT_EQ(b.Pixel(100, 109), kHellgruen);
-  EXPECT_EQ(b.c.Stift.Modus, StiftModus::Kopieren);  // the following layers draw in copy mode again
+  EXPECT_EQ(b.C.Stift.Modus, StiftModus::Kopieren);  // the following layers draw in copy mode again
 }
 
 // Which heights of a column are shaded, with sunset at 24 and sunrise at 408.
@@ -63,22 +59,22 @@ struct Fall {
   std::vector<std::pair<int, int>> schatten;  // [von, bis) in heights
 };
 
-TEST(ZeichneMond, ShadesTheStretchOfTheNightWithTheMoonUp) {
+TEST(ZeichneMond, SchattetDenTeilDerNachtMitMondUeberDemHorizont) {
   const Fall faelle[] = {
-      {"rises and sets in the night", 18.0, 6.0, {{72, 360}}},
-      {"sets in the evening, rises before dawn", 4.0, 20.0, {{24, 120}, {312, 408}}},
-      {"no set: from rise to sunrise", 18.0, 12.0, {{72, 408}}},
-      {"no rise: from sunset to set", 12.0, 6.0, {{24, 360}}},
-      {"neither rise nor set", 12.0, 12.0, {}},
-      {"up all night", 14.0, 10.0, {{24, 408}}},
-      {"down all night", 10.0, 14.0, {}},
+      {"geht in der Nacht auf und unter", 18.0, 6.0, {{72, 360}}},
+      {"geht abends unter und vor dem Morgen auf", 4.0, 20.0, {{24, 120}, {312, 408}}},
+      {"kein Untergang: vom Aufgang bis Sonnenaufgang", 18.0, 12.0, {{72, 408}}},
+      {"kein Aufgang: von Sonnenuntergang bis Untergang", 12.0, 6.0, {{24, 360}}},
+      {"weder Auf- noch Untergang", 12.0, 12.0, {}},
+      {"die ganze Nacht oben", 14.0, 10.0, {{24, 408}}},
+      {"die ganze Nacht unten", 10.0, 14.0, {}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Buehne b(0);
-    SonneKonstant(b);
+    Testleinwand b(2001);
+    b.SonneKonstant(kSonne);
     MondKonstant(b, f.aufgang, f.untergang, 1.0);
-    ZeichneMond(b.c, b.lage());
+    ZeichneMond(b.C, b.Sicht());
     for (int h = -10; h <= PlotHoehe + 10; ++h) {
       bool erwartet = false;
       for (const auto& [von, bis] : f.schatten) erwartet = erwartet || (von <= h && h < bis);
@@ -87,7 +83,7 @@ TEST(ZeichneMond, ShadesTheStretchOfTheNightWithTheMoonUp) {
   }
 }
 
-TEST(ZeichneMond, ShadeDeepensWithTheIlluminatedFraction) {
+TEST(ZeichneMond, SchattenWirdMitDemBeleuchtetenTeilTiefer) {
   EXPECT_EQ(RGB(MondSchatten(0.0)), "248,248,248");
   EXPECT_EQ(RGB(MondSchatten(1.0)), "248,200,24");
   EXPECT_EQ(RGB(MondSchatten(0.99)), "248,201,27");  // truncated, not rounded
@@ -95,42 +91,42 @@ TEST(ZeichneMond, ShadeDeepensWithTheIlluminatedFraction) {
   EXPECT_EQ(RGB(MondSchatten(-0.2)), "248,248,248");
   EXPECT_EQ(RGB(MondSchatten(std::nan(""))), "248,248,248");  // from rows of 1e308: no light
 
-  Buehne b(0);
-  SonneKonstant(b);
+  Testleinwand b(2001);
+  b.SonneKonstant(kSonne);
   MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.0);
   MondZeile(b, Tag(11, 1), 18.0, 6.0, 1.0);
-  ZeichneMond(b.c, b.lage());
+  ZeichneMond(b.C, b.Sicht());
   EXPECT_EQ(RGB(b.Pixel(60, 300)), "248,224,136");  // 6 January, halfway: 0.5
   EXPECT_EQ(RGB(b.Pixel(61, 300)), "248,222,125");  // the half-day column after it: 0.55
 }
 
-TEST(ZeichneMond, ExtrapolatedFractionIsClampedToFullMoon) {
-  Buehne b(0);
-  SonneKonstant(b);
+TEST(ZeichneMond, ExtrapolierterTeilEndetBeimVollmond) {
+  Testleinwand b(2001);
+  b.SonneKonstant(kSonne);
   MondZeile(b, Tag(1, 1), 18.0, 6.0, 0.5);
   MondZeile(b, Tag(2, 1), 18.0, 6.0, 1.0);  // 3 January extrapolates to 1.5
-  ZeichneMond(b.c, b.lage());
+  ZeichneMond(b.C, b.Sicht());
   EXPECT_EQ(RGB(b.Pixel(54, 300)), "248,200,24");
 }
 
-TEST(ZeichneMond, NothingWithoutMoonOrSunRows) {
-  Buehne ohneMond(0);
-  SonneKonstant(ohneMond);
-  ZeichneMond(ohneMond.c, ohneMond.lage());
+TEST(ZeichneMond, OhneMondOderSonnenzeilenNichts) {
+  Testleinwand ohneMond(2001);
+  ohneMond.SonneKonstant(kSonne);
+  ZeichneMond(ohneMond.C, ohneMond.Sicht());
   EXPECT_TRUE(ohneMond.AllesWeiss());
 
-  Buehne ohneSonne(0);
+  Testleinwand ohneSonne(2001);
   MondKonstant(ohneSonne, 18.0, 6.0, 1.0);
-  ZeichneMond(ohneSonne.c, ohneSonne.lage());
+  ZeichneMond(ohneSonne.C, ohneSonne.Sicht());
   EXPECT_TRUE(ohneSonne.AllesWeiss());
-  EXPECT_EQ(ohneSonne.c.Stift.Modus, StiftModus::Kopieren);
+  EXPECT_EQ(ohneSonne.C.Stift.Modus, StiftModus::Kopieren);
 }
 
-TEST(ZeichneMond, MonthViewInSummerTimeIsAnHourLater) {
-  Buehne b(7, Zeitskala::MezMesz);
-  SonneKonstant(b);
+TEST(ZeichneMond, MonatsansichtInDerSommerzeitEineStundeSpaeter) {
+  Testleinwand b(2001, 7, Zeitskala::MezMesz);
+  b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);
-  ZeichneMond(b.c, b.lage());
+  ZeichneMond(b.C, b.Sicht());
   // 16 July: column 50 + Round(15 · 732 / 31) = 404; rise 96, set 384 in MESZ.
   EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(96)), kVollmond);
   EXPECT_EQ(b.Pixel(404, ZeileVonHoehe(95)), kWeiss);

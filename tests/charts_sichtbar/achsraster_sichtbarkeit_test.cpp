@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "testbild.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
@@ -17,23 +17,23 @@ constexpr Farbe kGrau = Rgb(128, 128, 128);
 constexpr Farbe kZelle = Rgb(255, 220, 220);
 
 // The grid alone on a white chart.
-struct Raster : Testbild {
+struct Raster : Testleinwand {
   explicit Raster(int jahr, int monat = 0, Zeitskala modus = Zeitskala::Mez)
-      : Testbild(jahr, monat, modus) {
+      : Testleinwand(jahr, monat, modus) {
     C.Pinsel.Farbe = kZelle;
     AchsrasterSichtbarkeit(C, Sicht());
   }
 };
 
 // Gray columns of row y between the first hour-line column and the right labels.
-std::set<int> GraueSpalten(const Testbild& t, int y) {
+std::set<int> GraueSpalten(const Testleinwand& t, int y) {
   std::set<int> xs;
   for (int x = 44; x <= 790; ++x)
-    if (t.P(x, y) == kGrau) xs.insert(x);
+    if (t.Pixel(x, y) == kGrau) xs.insert(x);
   return xs;
 }
 
-int Breite(Testbild& t, const std::string& text) { return t.C.TextWidth(text); }
+int Breite(Testleinwand& t, const std::string& text) { return t.C.TextWidth(text); }
 
 TEST(AchsrasterSichtbarkeit, JahresansichtMonatslinienUndAbschluss) {
   const Raster t(2001);
@@ -42,15 +42,15 @@ TEST(AchsrasterSichtbarkeit, JahresansichtMonatslinienUndAbschluss) {
                                                  658, 718, 779}));
   // From the plot's top line to ten pixels below its bottom line, the end row excluded.
   for (int x : {112, 779}) {
-    EXPECT_EQ(t.P(x, 36), kWeiss) << x;
-    EXPECT_EQ(t.P(x, 37), kGrau) << x;
-    EXPECT_EQ(t.P(x, 478), kGrau) << x;
-    EXPECT_EQ(t.P(x, 479), kWeiss) << x;
+    EXPECT_EQ(t.Pixel(x, 36), kWeiss) << x;
+    EXPECT_EQ(t.Pixel(x, 37), kGrau) << x;
+    EXPECT_EQ(t.Pixel(x, 478), kGrau) << x;
+    EXPECT_EQ(t.Pixel(x, 479), kWeiss) << x;
   }
   // In a leap year the closing line lies two columns further right.
   const Raster schaltjahr(2000);
-  EXPECT_EQ(schaltjahr.P(781, 100), kGrau);
-  EXPECT_EQ(schaltjahr.P(779, 100), kWeiss);
+  EXPECT_EQ(schaltjahr.Pixel(781, 100), kGrau);
+  EXPECT_EQ(schaltjahr.Pixel(779, 100), kWeiss);
 }
 
 TEST(AchsrasterSichtbarkeit, JahresansichtMonatsnamenMittigAmFuenfzehnten) {
@@ -61,7 +61,7 @@ TEST(AchsrasterSichtbarkeit, JahresansichtMonatsnamenMittigAmFuenfzehnten) {
   for (const auto& [name, mitte] : faelle)
     EXPECT_TRUE(ZeigtText(t.Bild, mitte - Breite(t, name) / 2, 474, name, kZelle));
   // No caption in the year view.
-  EXPECT_EQ(t.P(15, 490), kWeiss);
+  EXPECT_EQ(t.Pixel(15, 490), kWeiss);
 }
 
 TEST(AchsrasterSichtbarkeit, WochenstricheAnJedemMontag) {
@@ -83,15 +83,15 @@ TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
   // 15:00 at row 469, midnight at 253 (two pixels wide), 09:00 at 37; every 24 rows between.
   for (int h = -9; h <= 9; ++h) {
     const int r = 253 - 24 * h;
-    EXPECT_EQ(t.P(43, r), kWeiss) << r;
-    EXPECT_EQ(t.P(44, r), kGrau) << r;
-    EXPECT_EQ(t.P(300, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(43, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(44, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(300, r), kGrau) << r;
     const int ende = h == 0 ? 787 : 786;  // the 2 × 2 stamp reaches one column further
-    EXPECT_EQ(t.P(ende - 1, r), kGrau) << r;
-    EXPECT_EQ(t.P(ende, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(ende - 1, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(ende, r), kWeiss) << r;
   }
-  EXPECT_EQ(t.P(300, 254), kGrau);
-  EXPECT_EQ(t.P(300, 230), kWeiss);
+  EXPECT_EQ(t.Pixel(300, 254), kGrau);
+  EXPECT_EQ(t.Pixel(300, 230), kWeiss);
 
   // Label tops six rows above their lines, left of the plot ending at column 38 and right of it
   // beginning at column 50 + 729 + 12.
@@ -104,15 +104,15 @@ TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
 
   // Quarter-hour ticks: two pixels outside each edge, 6 rows apart.
   for (int r : {247, 241, 235}) {
-    EXPECT_EQ(t.P(47, r), kWeiss) << r;
-    EXPECT_EQ(t.P(48, r), kGrau) << r;
-    EXPECT_EQ(t.P(49, r), kGrau) << r;
-    EXPECT_EQ(t.P(50, r), kGrau) << r;  // the January line
-    EXPECT_EQ(t.P(780, r), kGrau) << r;
-    EXPECT_EQ(t.P(781, r), kGrau) << r;
-    EXPECT_EQ(t.P(782, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(47, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(48, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(49, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(50, r), kGrau) << r;  // the January line
+    EXPECT_EQ(t.Pixel(780, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(781, r), kGrau) << r;
+    EXPECT_EQ(t.Pixel(782, r), kWeiss) << r;
   }
-  EXPECT_EQ(t.P(48, 244), kWeiss);
+  EXPECT_EQ(t.Pixel(48, 244), kWeiss);
 }
 
 TEST(AchsrasterSichtbarkeit, ZeitskalaVerschiebtDasRasterNicht) {
@@ -132,13 +132,13 @@ TEST(AchsrasterSichtbarkeit, MonatsansichtEineLinieJeNacht) {
   EXPECT_EQ(erwartet.size(), 31u);
   EXPECT_EQ(*erwartet.rbegin(), 758);
   EXPECT_EQ(GraueSpalten(t, 100), erwartet);
-  EXPECT_NE(t.P(74, 31), kGrau);
-  EXPECT_EQ(t.P(74, 32), kGrau);
-  EXPECT_EQ(t.P(74, 473), kGrau);  // below, the day's label lies on the line
+  EXPECT_NE(t.Pixel(74, 31), kGrau);
+  EXPECT_EQ(t.Pixel(74, 32), kGrau);
+  EXPECT_EQ(t.Pixel(74, 473), kGrau);  // below, the day's label lies on the line
   // Hour lines to 50 + 708 + 7, no week ticks.
-  EXPECT_EQ(t.P(764, 229), kGrau);
-  EXPECT_EQ(t.P(765, 229), kWeiss);
-  EXPECT_EQ(t.P(60, 471), kWeiss);
+  EXPECT_EQ(t.Pixel(764, 229), kGrau);
+  EXPECT_EQ(t.Pixel(765, 229), kWeiss);
+  EXPECT_EQ(t.Pixel(60, 471), kWeiss);
 }
 
 TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
@@ -165,13 +165,13 @@ TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
 
   Raster feb(2001, 2);
   // 28 nights, the last at 50 + Round(27 · 732 / 28) = 756; the month name is "Feb".
-  EXPECT_EQ(feb.P(756, 100), kGrau);
+  EXPECT_EQ(feb.Pixel(756, 100), kGrau);
   EXPECT_TRUE(ZeigtText(feb.Bild, 15, 487, "Feb", kZelle));
   EXPECT_TRUE(ZeigtText(feb.Bild, 50 + 706 + 12, 487, "2001", kZelle));
 }
 
 TEST(AchsrasterSichtbarkeit, StiftUndSchriftDanach) {
-  Testbild t(2001);
+  Testleinwand t(2001);
   t.C.Stift.Breite = 2;
   t.C.Stift.Farbe = kSchwarz;
   t.C.Schriftfarbe = Rgb(255, 0, 0);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "testbild.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
@@ -18,7 +18,7 @@ constexpr Farbe kRot = Rgb(255, 0, 0);
 
 TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
   // Rise 16:00 (height 24, row 445), transit 20:00 (120, row 349), set 04:00 (312, row 157).
-  Testbild t(2001, 0, Zeitskala::MezMesz);
+  Testleinwand t(2001, 0, Zeitskala::MezMesz);
   t.PlanetKonstant(16.0, 20.0, 4.0);
   ZeichneAufUntergang(t.C, t.Sicht());
   const std::pair<int, Farbe> kurven[] = {{445, kGruen}, {349, kGelb}, {157, kRot}};
@@ -27,8 +27,8 @@ TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
     // 1 July, in summer time: one hour higher.
     EXPECT_EQ(t.Laeufe(412, farbe), (std::vector<std::pair<int, int>>{{zeile - 24, zeile - 23}}));
   }
-  EXPECT_EQ(t.P(778, 157), kRot);
-  EXPECT_EQ(t.P(779, 157), kWeiss);
+  EXPECT_EQ(t.Pixel(778, 157), kRot);
+  EXPECT_EQ(t.Pixel(779, 157), kWeiss);
   EXPECT_EQ(t.C.Stift.Farbe, kRot);
   EXPECT_EQ(t.C.Stift.Breite, 2);
 }
@@ -36,14 +36,14 @@ TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
 TEST(ZeichneAufUntergang, PlotkantenGehoerenDazuDarueberHinausBricht) {
   // 15:00 is the bottom line (height 0) and 09:00 the top line (432): one line each. 14:54 and
   // 09:06 lie 2 pixels outside: every point starts a new segment and nothing is drawn.
-  Testbild innen(2001);
+  Testleinwand innen(2001);
   innen.PlanetKonstant(15.0, 0.0, 9.0);
   ZeichneAufUntergang(innen.C, innen.Sicht());
   for (int x = 50; x <= 778; ++x) {
-    ASSERT_EQ(innen.P(x, 469), kGruen) << x;
-    ASSERT_EQ(innen.P(x, 37), kRot) << x;
+    ASSERT_EQ(innen.Pixel(x, 469), kGruen) << x;
+    ASSERT_EQ(innen.Pixel(x, 37), kRot) << x;
   }
-  Testbild aussen(2001);
+  Testleinwand aussen(2001);
   aussen.PlanetKonstant(14.9, 0.0, 9.1);
   ZeichneAufUntergang(aussen.C, aussen.Sicht());
   EXPECT_EQ(aussen.Anzahl(kGruen), 0);
@@ -54,7 +54,7 @@ TEST(ZeichneAufUntergang, KeineLinieUeberMittag) {
   // A transit 4 minutes earlier every day runs from 21:00 through the afternoon, jumps across
   // noon from the top of the axis to its bottom and comes back in the evening. The jump is not
   // drawn: no column holds more yellow than a curve 2 pixels wide at that slope.
-  Testbild t(2001);
+  Testleinwand t(2001);
   for (int i = 0; i < 365; ++i) {
     PlanetTag tag;
     tag.Datum = t.Bereich.JahrAnfang + i;
@@ -72,7 +72,7 @@ TEST(ZeichneAufUntergang, KeineLinieUeberMittag) {
 }
 
 TEST(ZeichneAufUntergang, OhneObjektzeilenNichts) {
-  Testbild t(2001);
+  Testleinwand t(2001);
   ZeichneAufUntergang(t.C, t.Sicht());
   EXPECT_TRUE(t.AllesWeiss());
 }

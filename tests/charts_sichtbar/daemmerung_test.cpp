@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testbild.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
@@ -23,8 +23,8 @@ constexpr Fall kFaelle[] = {
     {"AstronomischBeginn", 145, Rgb(128, 128, 208)}, {"AstronomischEnde", 361, Rgb(128, 128, 208)},
 };
 
-struct Daemmerung : Testbild {
-  explicit Daemmerung(Zeitskala modus, int monat = 0) : Testbild(2001, monat, modus) {
+struct Daemmerung : Testleinwand {
+  explicit Daemmerung(Zeitskala modus, int monat = 0) : Testleinwand(2001, monat, modus) {
     SonneKonstant(kZeiten);
     ZeichneDaemmerung(C, Sicht());
   }
@@ -38,46 +38,46 @@ TEST(ZeichneDaemmerung, AchtKurvenInIhrenFarbenUndZeilen) {
     SCOPED_TRACE(f.name);
     // Two pixels wide: the row and the one below it.
     for (int x : {100, 412}) {
-      EXPECT_EQ(mez.P(x, f.zeileMez), f.farbe);
-      EXPECT_EQ(mez.P(x, f.zeileMez + 1), f.farbe);
-      EXPECT_EQ(mez.P(x, f.zeileMez - 1), kWeiss);
+      EXPECT_EQ(mez.Pixel(x, f.zeileMez), f.farbe);
+      EXPECT_EQ(mez.Pixel(x, f.zeileMez + 1), f.farbe);
+      EXPECT_EQ(mez.Pixel(x, f.zeileMez - 1), kWeiss);
     }
     // In the MEZ/MESZ scale the summer half year lies one hour (24 pixels) higher.
-    EXPECT_EQ(sommer.P(100, f.zeileMez), f.farbe);
-    EXPECT_EQ(sommer.P(412, f.zeileMez - 24), f.farbe);
-    EXPECT_NE(sommer.P(412, f.zeileMez + 1), f.farbe);
+    EXPECT_EQ(sommer.Pixel(100, f.zeileMez), f.farbe);
+    EXPECT_EQ(sommer.Pixel(412, f.zeileMez - 24), f.farbe);
+    EXPECT_NE(sommer.Pixel(412, f.zeileMez + 1), f.farbe);
   }
   // UT: one hour lower all year.
   const Daemmerung ut(Zeitskala::Ut);
-  EXPECT_EQ(ut.P(412, 397 + 24), kFaelle[1].farbe);
+  EXPECT_EQ(ut.Pixel(412, 397 + 24), kFaelle[1].farbe);
 }
 
 TEST(ZeichneDaemmerung, SpaltenNachDemEndeDesZeitraumsBleibenLeer) {
   // Year view of 2001: the last point is 31 December at column 778, the end of the last line
   // (not painted itself, but covered by the stamp of 777); the columns after it stay white.
   const Daemmerung jahr(Zeitskala::Mez);
-  EXPECT_EQ(jahr.P(778, 397), kFaelle[1].farbe);
-  EXPECT_EQ(jahr.P(779, 397), kWeiss);
+  EXPECT_EQ(jahr.Pixel(778, 397), kFaelle[1].farbe);
+  EXPECT_EQ(jahr.Pixel(779, 397), kWeiss);
   // January: the last point is 50 + 708 = 758; the 24 columns to its right stay white.
   const Daemmerung januar(Zeitskala::Mez, 1);
-  EXPECT_EQ(januar.P(50, 397), kFaelle[1].farbe);
-  EXPECT_EQ(januar.P(758, 397), kFaelle[1].farbe);
-  EXPECT_EQ(januar.P(759, 397), kWeiss);
+  EXPECT_EQ(januar.Pixel(50, 397), kFaelle[1].farbe);
+  EXPECT_EQ(januar.Pixel(758, 397), kFaelle[1].farbe);
+  EXPECT_EQ(januar.Pixel(759, 397), kWeiss);
 }
 
 TEST(ZeichneDaemmerung, KurveAusserhalbDesPlotsBleibtVerbunden) {
   // Sunset at 14:30 lies 12 pixels below the plot (row 481): still one line, unlike the
   // object's curves.
-  Testbild t(2001);
+  Testleinwand t(2001);
   std::array<double, 8> zeiten = kZeiten;
   zeiten[1] = 14.5;
   t.SonneKonstant(zeiten);
   ZeichneDaemmerung(t.C, t.Sicht());
-  for (int x = 50; x <= 778; ++x) ASSERT_EQ(t.P(x, 481), kFaelle[1].farbe) << x;
+  for (int x = 50; x <= 778; ++x) ASSERT_EQ(t.Pixel(x, 481), kFaelle[1].farbe) << x;
 }
 
 TEST(ZeichneDaemmerung, OhneSonnenzeilenNichts) {
-  Testbild t(2001);
+  Testleinwand t(2001);
   ZeichneDaemmerung(t.C, t.Sicht());
   EXPECT_TRUE(t.AllesWeiss());
   EXPECT_EQ(t.C.Stift.Breite, 2);

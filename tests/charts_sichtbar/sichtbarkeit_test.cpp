@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "testbild.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
@@ -40,7 +40,7 @@ TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Testbild t(2001);
+    Testleinwand t(2001);
     t.SonneKonstant(kSonne);
     t.PlanetKonstant(f.aufgang, 0.0, f.untergang);
     ZeichneSichtbarkeit(t.C, t.Sicht());
@@ -49,7 +49,7 @@ TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
 }
 
 TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
-  Testbild t(2001, 0, Zeitskala::MezMesz);
+  Testleinwand t(2001, 0, Zeitskala::MezMesz);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(1.0, 0.0, 10.0);
   ZeichneSichtbarkeit(t.C, t.Sicht());
@@ -58,7 +58,7 @@ TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
 }
 
 TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
-  Testbild t(2001);
+  Testleinwand t(2001);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(14.0, 0.0, 10.0);
   ZeichneSichtbarkeit(t.C, t.Sicht());
@@ -67,7 +67,7 @@ TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
   EXPECT_EQ(t.Laeufe(49, kHellgruen), Laeufe{});
   EXPECT_EQ(t.Laeufe(779, kHellgruen), Laeufe{});
 
-  Testbild januar(2001, 1);
+  Testleinwand januar(2001, 1);
   januar.SonneKonstant(kSonne);
   januar.PlanetKonstant(14.0, 0.0, 10.0);
   ZeichneSichtbarkeit(januar.C, januar.Sicht());
@@ -76,12 +76,12 @@ TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
 }
 
 TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
-  Testbild mond(2001);  // the Moon has no object rows
+  Testleinwand mond(2001);  // the Moon has no object rows
   mond.SonneKonstant(kSonne);
   ZeichneSichtbarkeit(mond.C, mond.Sicht());
   EXPECT_TRUE(mond.AllesWeiss());
 
-  Testbild ohneSonne(2001);
+  Testleinwand ohneSonne(2001);
   ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
   ZeichneSichtbarkeit(ohneSonne.C, ohneSonne.Sicht());
   EXPECT_TRUE(ohneSonne.AllesWeiss());

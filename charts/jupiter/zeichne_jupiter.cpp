@@ -1,11 +1,27 @@
-#include <cmath>
-
-#include "charts/jupiter/jupiter_nacht.h"
 #include "charts/jupiter/zeichne_jupiter.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "charts/geometrie.h"
 
 namespace velmora {
 
 namespace {
+
+// A time before noon belongs to the night that began the evening before; the mark stands in the
+// column of that evening. nullopt when the night lies outside the shown month.
+std::optional<double> NachtImZeitraum(double datum, double zeit, const Zeitraum& z) {
+  const double nacht = zeit < 12.0 ? datum - 1 : datum;
+  if (nacht < z.ZeitraumAnfang || nacht > z.ZeitraumEnde) return std::nullopt;
+  return nacht;
+}
+
+// Height of a time of that night; the night's date decides about summer time.
+int NachtHoehe(double nacht, double zeit, const Lage& lage) {
+  return ZeitZuY(false, nacht, zeit, lage.Modus, lage.Bereich);
+}
 
 constexpr Farbe kGruen = Rgb(0, 128, 0);
 constexpr Farbe kBlau = Rgb(0, 0, 255);
@@ -31,11 +47,6 @@ Darstellung DarstellungVon(const std::string& art) {
 // 15:00 and 09:00 are the bottom and top edges of the chart's time span: a begin or end there is
 // taken as cut off by the edge and gets no tick (one minute of tolerance, in file time).
 bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 60; }
-
-void Endstrich(Leinwand& c, int x, int y) {
-  c.MoveTo(x - 2, y);
-  c.LineTo(x + 2, y);
-}
 
 }  // namespace
 
@@ -72,9 +83,10 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     const int y2 = ZeileVonHoehe(h2);
     if (!NahAn(e.Beginn, 15.0)) {
       c.Stift.Stil = StiftStil::Voll;
-      Endstrich(c, x, y1);
+      c.Linie(x - 2, y1, x + 2, y1);  // the tick at the begin
     }
     c.Stift.Stil = d.stil;
+    // One path from begin to end, so that a pattern runs on where the style changes.
     c.MoveTo(x, y1);
     // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
     const int mitte = ZeileVonHoehe((h1 + h2) / 2);
@@ -89,10 +101,33 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     }
     c.LineTo(x, y2);
     c.Stift.Stil = StiftStil::Voll;
-    if (!NahAn(e.Ende, 9.0)) Endstrich(c, x, y2);
+    if (!NahAn(e.Ende, 9.0)) c.Linie(x - 2, y2, x + 2, y2);  // and at the end
   }
   c.Pinsel.Stil = PinselStil::Voll;
   c.Stift.Stil = StiftStil::Voll;
+}
+
+void ZeichneJupiterGrf(Leinwand& c, const Lage& lage) {
+  if (!ZeichneJupiterAktiv(lage)) return;
+  const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
+  const GrfTabelle& tab = lage.Tabellen.Grf;
+  c.Stift.Farbe = kRot;
+  c.Stift.Breite = 1;
+  c.Pinsel.Stil = PinselStil::Leer;  // a ring, not a disc
+
+  const auto ring = [&](double datum, double zeit) {
+    const auto nacht = NachtImZeitraum(datum, zeit, lage.Bereich);
+    if (!nacht) return;
+    const int x = ansicht.X(*nacht);
+    const int h = NachtHoehe(*nacht, zeit, lage);
+    c.Ellipse(x - 4, ZeileVonHoehe(h + 2), x + 4, ZeileVonHoehe(h - 2));
+  };
+  for (int i = 1; i <= tab.Anzahl(); ++i) {
+    const GrfEintrag& g = tab[i];
+    ring(g.Datum, g.Durchgang1);
+    if (g.Anzahl > 1) ring(g.Datum, g.Durchgang2);
+  }
+  c.Pinsel.Stil = PinselStil::Voll;
 }
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
-#include "charts/werte/kurven.h"
+#include "charts/werte/wertkurve.h"
 
 #include <gtest/gtest.h>
 
-#include "tafel.h"
+#include "tests/support/testleinwand.h"
 
 namespace velmora::test {
 namespace {
@@ -10,21 +10,29 @@ namespace {
 constexpr int kMars = 3;
 constexpr int kJupiter = 4;
 constexpr int kSaturn = 5;
+constexpr Farbe kGruen = Rgb(0, 128, 0);
+constexpr Farbe kSilber = Rgb(192, 192, 192);
+
+// Draws the curve of chart `ziel` for object `objekt` (0 Moon … 9 own object).
+void Kurve(Testleinwand& t, Diagramm ziel, int objekt) {
+  t.Objekt = objekt;
+  werte::ZeichneWertkurve(t.C, t.Sicht(), werte::WertdiagrammVon(ziel));
+}
 
 // Rows for every day of the year: a planet and the Moon with values that lie apart on every axis.
-void TaeglicheZeilen(Tafel& t) {
-  for (int tag = 0; t.bereich.JahrAnfang + tag <= t.bereich.JahrEnde; ++tag) {
+void TaeglicheZeilen(Testleinwand& t) {
+  for (int tag = 0; t.Bereich.JahrAnfang + tag <= t.Bereich.JahrEnde; ++tag) {
     PlanetTag p;
     p.Helligkeit = 0;
     p.Groesse = 20;
     p.ElongGrad = -90;
     p.Beleuchtet = 0.25;
     p.Abstand = 3;
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
     MondTag m;
     m.Helligkeit = -12.7;
     m.Beleuchtet = 0.5;
-    NeueZeile(t.tabellen.Mond, t.bereich, tag, m);
+    t.NeueZeile(t.Tabellen->Mond, tag, m);
   }
 }
 
@@ -34,33 +42,33 @@ void TaeglicheZeilen(Tafel& t) {
 TEST(Wertkurven, LiegenAufIhrerSkala) {
   struct Fall {
     const char* name;
-    Schicht kurve;
+    Diagramm kurve;
     int objekt;
     int h;
   };
   const Fall faelle[] = {
-      {"magnitude 0 of a planet", ZeichneLeuchtkraft, kMars, 302},
-      {"Moon at magnitude -12.7", ZeichneLeuchtkraft, 0, 274},
-      {"20 arcseconds", ZeichneDurchmesser, kMars, 123},
-      {"elongation -90 degrees", ZeichneElongation, kMars, 108},
-      {"a quarter lit", ZeichneLeuchtteil, kMars, 108},
-      {"Moon half lit", ZeichneLeuchtteil, 0, 216},
-      {"3 AU = 40.5 px, half to even", ZeichneEntfernung, kMars, 40},
+      {"magnitude 0 of a planet", Diagramm::Leuchtkraft, kMars, 302},
+      {"Moon at magnitude -12.7", Diagramm::Leuchtkraft, 0, 274},
+      {"20 arcseconds", Diagramm::Durchmesser, kMars, 123},
+      {"elongation -90 degrees", Diagramm::Elongation, kMars, 108},
+      {"a quarter lit", Diagramm::Beleuchtet, kMars, 108},
+      {"Moon half lit", Diagramm::Beleuchtet, 0, 216},
+      {"3 AU = 40.5 px, half to even", Diagramm::Entfernung, kMars, 40},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Tafel t(2001);
+    Testleinwand t(2001);
     TaeglicheZeilen(t);
-    t.Zeichne(f.kurve, f.objekt);
+    Kurve(t, f.kurve, f.objekt);
     const int y = 469 - f.h;
     for (int x : {50, 400, 778}) {
-      EXPECT_EQ(t.At(x, y), kGruen) << "x " << x;
-      EXPECT_EQ(t.At(x, y + 1), kGruen) << "x " << x;
+      EXPECT_EQ(t.Pixel(x, y), kGruen) << "x " << x;
+      EXPECT_EQ(t.Pixel(x, y + 1), kGruen) << "x " << x;
     }
-    EXPECT_EQ(t.At(400, y - 1), kWeiss);
-    EXPECT_EQ(t.At(400, y + 2), kWeiss);
-    EXPECT_EQ(t.At(49, y), kWeiss);
-    EXPECT_EQ(t.At(779, y), kWeiss);
+    EXPECT_EQ(t.Pixel(400, y - 1), kWeiss);
+    EXPECT_EQ(t.Pixel(400, y + 2), kWeiss);
+    EXPECT_EQ(t.Pixel(49, y), kWeiss);
+    EXPECT_EQ(t.Pixel(779, y), kWeiss);
   }
 }
 
@@ -68,24 +76,24 @@ TEST(Wertkurven, LiegenAufIhrerSkala) {
 TEST(Wertkurven, EineZeileGiltDasGanzeJahr) {
   for (auto [jahr, letzte] : {std::pair{2001, 778}, std::pair{2000, 780}}) {
     SCOPED_TRACE(jahr);
-    Tafel t(jahr);
+    Testleinwand t(jahr);
     PlanetTag p;
     p.Abstand = 1.5;  // 20.25 px
-    NeueZeile(t.tabellen.Planet, t.bereich, 100, p);
-    t.Zeichne(ZeichneEntfernung, kMars);
-    EXPECT_EQ(t.At(50, 449), kGruen);
-    EXPECT_EQ(t.At(letzte, 449), kGruen);
-    EXPECT_EQ(t.At(letzte + 1, 449), kWeiss);
+    t.NeueZeile(t.Tabellen->Planet, 100, p);
+    Kurve(t, Diagramm::Entfernung, kMars);
+    EXPECT_EQ(t.Pixel(50, 449), kGruen);
+    EXPECT_EQ(t.Pixel(letzte, 449), kGruen);
+    EXPECT_EQ(t.Pixel(letzte + 1, 449), kWeiss);
   }
 }
 
 TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   TaeglicheZeilen(t);
-  t.tabellen.Planet.Leeren();  // as for the Moon, which has no planet rows
-  for (Schicht kurve : {ZeichneDurchmesser, ZeichneElongation, ZeichneEntfernung,
-                        ZeichneLeuchtkraft, ZeichneLeuchtteil})
-    t.Zeichne(kurve, kMars);
+  t.Tabellen->Planet.Leeren();  // as for the Moon, which has no planet rows
+  for (Diagramm kurve : {Diagramm::Durchmesser, Diagramm::Elongation, Diagramm::Entfernung,
+                        Diagramm::Leuchtkraft, Diagramm::Beleuchtet})
+    Kurve(t, kurve, kMars);
   EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, BildHoehe - 1));
 }
 
@@ -93,62 +101,62 @@ TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
 // bottom line, at column 60 and again at column 120. The stroke runs on to the first point below
 // the plot, then nothing is drawn until the first point back inside starts a new stroke.
 TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   for (auto [tag, mag] : {std::pair{0, 13.0}, {20, 17.0}, {40, 13.0}, {364, 13.0}}) {
     PlanetTag p;
     p.Helligkeit = mag;
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  t.Zeichne(ZeichneLeuchtkraft, kMars);
-  EXPECT_EQ(t.At(60, 469), kGruen);
-  EXPECT_EQ(t.At(61, 471), kGruen);  // on to column 61, h = -2, in the margin
+  Kurve(t, Diagramm::Leuchtkraft, kMars);
+  EXPECT_EQ(t.Pixel(60, 469), kGruen);
+  EXPECT_EQ(t.Pixel(61, 471), kGruen);  // on to column 61, h = -2, in the margin
   EXPECT_TRUE(t.Weiss(63, 470, 118, BildHoehe - 1));
-  EXPECT_EQ(t.At(119, 471), kWeiss);  // no line in from the last point outside
-  EXPECT_EQ(t.At(120, 469), kGruen);
+  EXPECT_EQ(t.Pixel(119, 471), kWeiss);  // no line in from the last point outside
+  EXPECT_EQ(t.Pixel(120, 469), kGruen);
 }
 
 // A value no scale can hold, as a bad year file may give, lifts the pen like any value off the
 // scale, before and after it.
 TEST(Wertkurven, UnsinnigeWerteBleibenAusserhalb) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   for (auto [tag, ae] : {std::pair{0, 1.0}, {10, 1.0}, {11, 1e250}, {12, 1.0}, {364, 1.0}}) {
     PlanetTag p;
     p.Abstand = ae;
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  t.Zeichne(ZeichneEntfernung, kMars);
-  EXPECT_EQ(t.At(60, 455), kGruen);  // 1 AU: 13.5 px, half to even
-  EXPECT_EQ(t.At(400, 455), kGruen);
+  Kurve(t, Diagramm::Entfernung, kMars);
+  EXPECT_EQ(t.Pixel(60, 455), kGruen);  // 1 AU: 13.5 px, half to even
+  EXPECT_EQ(t.Pixel(400, 455), kGruen);
   EXPECT_TRUE(t.Weiss(80, 0, 89, 440));  // days 15 to 19 untouched
 }
 
 // Saturn's rings, 2.303 times the globe, as a silver line; both lines named at x = 785, 3 pixels
 // above where they end.
 TEST(Wertkurven, SaturnMitRingen) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   for (int tag = 0; tag <= 364; ++tag) {
     PlanetTag p;
     p.Groesse = 18;  // globe at h = 111, rings at 41.454" → h = 256
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  t.Zeichne(ZeichneDurchmesser, kSaturn);
-  EXPECT_EQ(t.At(400, 358), kGruen);
-  EXPECT_EQ(t.At(400, 213), kSilber);
-  EXPECT_EQ(t.At(400, 214), kSilber);
-  EXPECT_TRUE(t.ZeigtText(785, 355, "Planet"));
-  EXPECT_TRUE(t.ZeigtText(785, 210, "Ringe"));
-  EXPECT_EQ(t.canvas.Stift.Farbe, kSilber);
+  Kurve(t, Diagramm::Durchmesser, kSaturn);
+  EXPECT_EQ(t.Pixel(400, 358), kGruen);
+  EXPECT_EQ(t.Pixel(400, 213), kSilber);
+  EXPECT_EQ(t.Pixel(400, 214), kSilber);
+  EXPECT_TRUE(ZeigtText(t.Bild, 785, 355, "Planet"));
+  EXPECT_TRUE(ZeigtText(t.Bild, 785, 210, "Ringe"));
+  EXPECT_EQ(t.C.Stift.Farbe, kSilber);
 }
 
 TEST(Wertkurven, NurSaturnHatRinge) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   for (int tag = 0; tag <= 364; ++tag) {
     PlanetTag p;
     p.Groesse = 18;
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  t.Zeichne(ZeichneDurchmesser, kJupiter);
-  EXPECT_EQ(t.At(400, 358), kGruen);
+  Kurve(t, Diagramm::Durchmesser, kJupiter);
+  EXPECT_EQ(t.Pixel(400, 358), kGruen);
   EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, 340));
   EXPECT_TRUE(t.Weiss(780, 0, BildBreite - 1, BildHoehe - 1));
 }
@@ -157,17 +165,17 @@ TEST(Wertkurven, NurSaturnHatRinge) {
 // way, through 180° at the half-day column 71, and wraps: one piece reaches the top line, the next
 // comes in at the bottom line, and nothing crosses the chart in between.
 TEST(Wertkurven, ElongationSpringtAn180Grad) {
-  Tafel t(2001);
+  Testleinwand t(2001);
   for (auto [tag, grad] : {std::pair{0, 170.0}, {10, 179.0}, {11, -179.0}, {20, -170.0},
                            {364, -170.0}}) {
     PlanetTag p;
     p.ElongGrad = grad;
-    NeueZeile(t.tabellen.Planet, t.bereich, tag, p);
+    t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  t.Zeichne(ZeichneElongation, kMars);
-  EXPECT_EQ(t.At(71, 37), kGruen);   // 180° on the top line
-  EXPECT_EQ(t.At(71, 469), kGruen);  // and in again from −180° on the bottom line
-  EXPECT_EQ(t.At(72, 468), kGruen);  // day 11: −179° at h = 1
+  Kurve(t, Diagramm::Elongation, kMars);
+  EXPECT_EQ(t.Pixel(71, 37), kGruen);   // 180° on the top line
+  EXPECT_EQ(t.Pixel(71, 469), kGruen);  // and in again from −180° on the bottom line
+  EXPECT_EQ(t.Pixel(72, 468), kGruen);  // day 11: −179° at h = 1
   EXPECT_TRUE(t.Weiss(60, 50, 90, 455));
 }
 
