@@ -9,8 +9,8 @@ namespace velmora {
 
 struct Lage {
   const Jahrestabellen& Tabellen;
-  const Zeitraum& Bereich;
-  Zeitskala Modus;
+  const velmora::Zeitraum& Zeitraum;
+  velmora::Zeitskala Zeitskala;
   int Objekt;  // 0 Moon, 1..8 Mercury..Pluto, 9 own object
   int Jahr;
 };

@@ -38,9 +38,9 @@ void ZeichneZeitkurven(Leinwand& c, const Lage& lage, const Tab& tabelle,
   std::array<std::array<int, kPunkte>, N> hoehen;
   std::size_t punkte = 0;
   Laeufer lauf(tabelle);
-  JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
+  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     const auto zeiten =
-        SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
+        SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheVon(kurven[i].spalte);
     spalteX[punkte++] = x;
   });

@@ -20,7 +20,7 @@ std::optional<double> NachtImZeitraum(double datum, double zeit, const Zeitraum&
 
 // Height of a time of that night; the night's date decides about summer time.
 int NachtHoehe(double nacht, double zeit, const Lage& lage) {
-  return ZeitZuY(false, nacht, zeit, lage.Modus, lage.Bereich);
+  return ZeitZuY(false, nacht, zeit, lage.Zeitskala, lage.Zeitraum);
 }
 
 constexpr Farbe kGruen = Rgb(0, 128, 0);
@@ -52,7 +52,7 @@ bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 
 
 void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
-  const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
+  const Ansicht ansicht = SichtbarAnsicht(lage.Zeitraum);
   const JMondTabelle& tab = lage.Tabellen.JMonde;
   c.Stift.Breite = 1;
   c.Pinsel.Stil = PinselStil::Leer;  // keeps the gaps of dotted and dashed lines transparent
@@ -62,7 +62,7 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
   int seite = -4;
   for (int i = 1; i <= tab.Anzahl(); ++i) {
     const JMondEreignis& e = tab[i];
-    const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Bereich);
+    const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Zeitraum);
     if (!nacht) continue;
     const Darstellung d = DarstellungVon(e.Art);
     c.Stift.Farbe = d.farbe;
@@ -109,14 +109,14 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
 
 void ZeichneJupiterGrf(Leinwand& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
-  const Ansicht ansicht = SichtbarAnsicht(lage.Bereich);
+  const Ansicht ansicht = SichtbarAnsicht(lage.Zeitraum);
   const GrfTabelle& tab = lage.Tabellen.Grf;
   c.Stift.Farbe = kRot;
   c.Stift.Breite = 1;
   c.Pinsel.Stil = PinselStil::Leer;  // a ring, not a disc
 
   const auto ring = [&](double datum, double zeit) {
-    const auto nacht = NachtImZeitraum(datum, zeit, lage.Bereich);
+    const auto nacht = NachtImZeitraum(datum, zeit, lage.Zeitraum);
     if (!nacht) return;
     const int x = ansicht.X(*nacht);
     const int h = NachtHoehe(*nacht, zeit, lage);

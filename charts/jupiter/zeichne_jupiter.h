@@ -12,7 +12,7 @@ namespace velmora {
 
 // Whether the step runs at all; otherwise it draws nothing and shows no status text.
 inline bool ZeichneJupiterAktiv(const Lage& lage) {
-  return lage.Bereich.Monat != 0 && lage.Objekt == kJupiter;
+  return lage.Zeitraum.Monat != 0 && lage.Objekt == kJupiter;
 }
 
 inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden gezeichnet.";

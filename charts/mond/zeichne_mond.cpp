@@ -25,8 +25,8 @@ void ZeichneMond(Leinwand& c, const Lage& lage) {
   Spaltenflaeche schatten;
   Laeufer mondLauf(mond);
   Laeufer sonnenLauf(sonne);
-  JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
-    const auto m = SpaltenzeitenAm(mond, mondLauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
+  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
+    const auto m = SpaltenzeitenAm(mond, mondLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Farbe farbe = MondSchatten(Interpoliere(m.anteil, m.a.Beleuchtet, m.b.Beleuchtet));
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(m.HoeheVon(MondTag::Aufgang), m.HoeheVon(MondTag::Untergang), m.Hoehe(nacht.Abend),

@@ -9,6 +9,6 @@ namespace velmora {
 inline constexpr const char* kStatusZeichneMondphasen = "Mondphasen werden gezeichnet.";
 
 // Whether the step shows its status text: in the month view only.
-inline bool ZeichneMondphasenAktiv(const Lage& lage) { return lage.Bereich.Monat != 0; }
+inline bool ZeichneMondphasenAktiv(const Lage& lage) { return lage.Zeitraum.Monat != 0; }
 
 }  // namespace velmora

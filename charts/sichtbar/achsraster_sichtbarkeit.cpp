@@ -52,7 +52,7 @@ void Monatsachse(Leinwand& c, const Ansicht& a, const Zeitraum& z, int jahr) {
 // the time scale is not applied.
 void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
   const auto zeile = [&](double stunde) {
-    return ZeileVonHoehe(ZeitZuY(true, lage.Bereich.JahrAnfang, stunde, lage.Modus, lage.Bereich));
+    return ZeileVonHoehe(ZeitZuY(true, lage.Zeitraum.JahrAnfang, stunde, lage.Zeitskala, lage.Zeitraum));
   };
   const auto uhrzeit = [](int h) { return h < 0 ? h + 24 : h; };
   for (int h = -9; h <= 9; ++h) {
@@ -80,9 +80,9 @@ void AchsrasterSichtbarkeit(Leinwand& c, const Lage& lage) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kGrau;
   c.Schriftfarbe = kSchwarz;
-  const Ansicht a = SichtbarAnsicht(lage.Bereich);
+  const Ansicht a = SichtbarAnsicht(lage.Zeitraum);
   if (a.Monatsansicht)
-    Monatsachse(c, a, lage.Bereich, lage.Jahr);
+    Monatsachse(c, a, lage.Zeitraum, lage.Jahr);
   else
     Jahresachse(c, a, lage.Jahr);
   Stundenraster(c, lage, XEnde(a));

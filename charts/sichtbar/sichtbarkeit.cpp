@@ -18,9 +18,9 @@ void ZeichneSichtbarkeit(Leinwand& c, const Lage& lage) {
   Spaltenflaeche flaeche;
   Laeufer planetLauf(planet);
   Laeufer sonnenLauf(sonne);
-  JedeSpalte(SichtbarAnsicht(lage.Bereich), [&](int x, double datum) {
+  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     const auto p =
-        SpaltenzeitenAm(planet, planetLauf.Klammer(datum), datum, lage.Modus, lage.Bereich);
+        SpaltenzeitenAm(planet, planetLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(p.HoeheVon(PlanetTag::Aufgang), p.HoeheVon(PlanetTag::Untergang),
              p.Hoehe(dunkel.Abend), p.Hoehe(dunkel.Morgen), [&](int von, int bis) {

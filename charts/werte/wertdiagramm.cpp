@@ -59,9 +59,9 @@ void SaturnsRinge(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
   const auto globus = [&d](const PlanetTag& t) { return t.*d.Spalte; };
   const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };
   c.Stift.Farbe = kRingSilber;
-  Wertkurve(c, lage.Bereich, tab, ringe, d.Skala.Hoehe, false);
+  Wertkurve(c, lage.Zeitraum, tab, ringe, d.Skala.Hoehe, false);
 
-  const double ende = lage.Bereich.JahrEnde;
+  const double ende = lage.Zeitraum.JahrEnde;
   const Nachbarn k = Klammer(tab, ende);
   const auto planet = WertAm(tab, k, ende, globus, false);
   const auto ring = WertAm(tab, k, ende, ringe, false);

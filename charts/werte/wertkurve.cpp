@@ -10,10 +10,10 @@ void ZeichneWertkurve(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
   const auto hoehe = SkalaFuer(d, lage.Objekt).Hoehe;
   if (lage.Objekt == kErdmond && d.MondSpalte) {
     const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
-    Wertkurve(c, lage.Bereich, lage.Tabellen.Mond, spalte, hoehe, d.Winkel);
+    Wertkurve(c, lage.Zeitraum, lage.Tabellen.Mond, spalte, hoehe, d.Winkel);
   } else {
     const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-    Wertkurve(c, lage.Bereich, lage.Tabellen.Planet, spalte, hoehe, d.Winkel);
+    Wertkurve(c, lage.Zeitraum, lage.Tabellen.Planet, spalte, hoehe, d.Winkel);
   }
   if (d.Zusatz) d.Zusatz(c, lage, d);
 }

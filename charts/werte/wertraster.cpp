@@ -42,7 +42,7 @@ void ZeichneWertraster(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kRasterGrau;
   c.Schriftfarbe = kSchwarz;
-  const Ansicht a = JahresAnsicht(lage.Bereich);
+  const Ansicht a = JahresAnsicht(lage.Zeitraum);
   Jahresachse(c, a, lage.Jahr);
   Werteachse(c, SkalaFuer(d, lage.Objekt), JahresEndeX(a));
 }

@@ -20,7 +20,7 @@ void MondZeilen(Testleinwand& b, std::initializer_list<std::pair<double, double>
 }
 
 TEST(ZeichneMondAufUntergang, SilberneKurvenInDerGewaehltenZeitskala) {
-  Testleinwand b(2001, 0, Zeitskala::MezMesz);
+  Testleinwand b(2001, 0, velmora::Zeitskala::MezMesz);
   MondZeilen(b, {{Tag(1, 1), 18.0}, {Tag(31, 12), 18.0}}, 6.0);
   ZeichneMondAufUntergang(b.C, b.Sicht());
   // 26 January (column 100): rise at height 72, set at 360.

@@ -123,7 +123,7 @@ TEST(ZeichneMond, OhneMondOderSonnenzeilenNichts) {
 }
 
 TEST(ZeichneMond, MonatsansichtInDerSommerzeitEineStundeSpaeter) {
-  Testleinwand b(2001, 7, Zeitskala::MezMesz);
+  Testleinwand b(2001, 7, velmora::Zeitskala::MezMesz);
   b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);
   ZeichneMond(b.C, b.Sicht());

@@ -18,7 +18,7 @@ constexpr Farbe kZelle = Rgb(255, 220, 220);
 
 // The grid alone on a white chart.
 struct Raster : Testleinwand {
-  explicit Raster(int jahr, int monat = 0, Zeitskala modus = Zeitskala::Mez)
+  explicit Raster(int jahr, int monat = 0, velmora::Zeitskala modus = velmora::Zeitskala::Mez)
       : Testleinwand(jahr, monat, modus) {
     C.Pinsel.Farbe = kZelle;
     AchsrasterSichtbarkeit(C, Sicht());
@@ -116,8 +116,8 @@ TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
 }
 
 TEST(AchsrasterSichtbarkeit, ZeitskalaVerschiebtDasRasterNicht) {
-  const Raster mez(2001, 0, Zeitskala::Mez);
-  for (Zeitskala m : {Zeitskala::MezMesz, Zeitskala::Ut}) {
+  const Raster mez(2001, 0, velmora::Zeitskala::Mez);
+  for (velmora::Zeitskala m : {velmora::Zeitskala::MezMesz, velmora::Zeitskala::Ut}) {
     const Raster t(2001, 0, m);
     EXPECT_TRUE(std::equal(t.Bild.Daten(), t.Bild.Daten() + BildBreite * BildHoehe,
                            mez.Bild.Daten()));

@@ -18,7 +18,7 @@ constexpr Farbe kRot = Rgb(255, 0, 0);
 
 TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
   // Rise 16:00 (height 24, row 445), transit 20:00 (120, row 349), set 04:00 (312, row 157).
-  Testleinwand t(2001, 0, Zeitskala::MezMesz);
+  Testleinwand t(2001, 0, velmora::Zeitskala::MezMesz);
   t.PlanetKonstant(16.0, 20.0, 4.0);
   ZeichneAufUntergang(t.C, t.Sicht());
   const std::pair<int, Farbe> kurven[] = {{445, kGruen}, {349, kGelb}, {157, kRot}};
@@ -57,7 +57,7 @@ TEST(ZeichneAufUntergang, KeineLinieUeberMittag) {
   Testleinwand t(2001);
   for (int i = 0; i < 365; ++i) {
     PlanetTag tag;
-    tag.Datum = t.Bereich.JahrAnfang + i;
+    tag.Datum = t.Zeitraum.JahrAnfang + i;
     tag.Zeiten = {12.0, std::fmod(21.0 - i / 15.0 + 48.0, 24.0), 12.0};
     t.Tabellen->Planet.Anhaengen(tag);
   }

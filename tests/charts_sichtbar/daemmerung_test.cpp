@@ -24,15 +24,15 @@ constexpr Fall kFaelle[] = {
 };
 
 struct Daemmerung : Testleinwand {
-  explicit Daemmerung(Zeitskala modus, int monat = 0) : Testleinwand(2001, monat, modus) {
+  explicit Daemmerung(velmora::Zeitskala modus, int monat = 0) : Testleinwand(2001, monat, modus) {
     SonneKonstant(kZeiten);
     ZeichneDaemmerung(C, Sicht());
   }
 };
 
 TEST(ZeichneDaemmerung, AchtKurvenInIhrenFarbenUndZeilen) {
-  const Daemmerung mez(Zeitskala::Mez);
-  const Daemmerung sommer(Zeitskala::MezMesz);
+  const Daemmerung mez(velmora::Zeitskala::Mez);
+  const Daemmerung sommer(velmora::Zeitskala::MezMesz);
   // Column 100 is 26 January, column 412 is 1 July (inside summer time).
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
@@ -48,18 +48,18 @@ TEST(ZeichneDaemmerung, AchtKurvenInIhrenFarbenUndZeilen) {
     EXPECT_NE(sommer.Pixel(412, f.zeileMez + 1), f.farbe);
   }
   // UT: one hour lower all year.
-  const Daemmerung ut(Zeitskala::Ut);
+  const Daemmerung ut(velmora::Zeitskala::Ut);
   EXPECT_EQ(ut.Pixel(412, 397 + 24), kFaelle[1].farbe);
 }
 
 TEST(ZeichneDaemmerung, SpaltenNachDemEndeDesZeitraumsBleibenLeer) {
   // Year view of 2001: the last point is 31 December at column 778, the end of the last line
   // (not painted itself, but covered by the stamp of 777); the columns after it stay white.
-  const Daemmerung jahr(Zeitskala::Mez);
+  const Daemmerung jahr(velmora::Zeitskala::Mez);
   EXPECT_EQ(jahr.Pixel(778, 397), kFaelle[1].farbe);
   EXPECT_EQ(jahr.Pixel(779, 397), kWeiss);
   // January: the last point is 50 + 708 = 758; the 24 columns to its right stay white.
-  const Daemmerung januar(Zeitskala::Mez, 1);
+  const Daemmerung januar(velmora::Zeitskala::Mez, 1);
   EXPECT_EQ(januar.Pixel(50, 397), kFaelle[1].farbe);
   EXPECT_EQ(januar.Pixel(758, 397), kFaelle[1].farbe);
   EXPECT_EQ(januar.Pixel(759, 397), kWeiss);

@@ -49,7 +49,7 @@ TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
 }
 
 TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
-  Testleinwand t(2001, 0, Zeitskala::MezMesz);
+  Testleinwand t(2001, 0, velmora::Zeitskala::MezMesz);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(1.0, 0.0, 10.0);
   ZeichneSichtbarkeit(t.C, t.Sicht());

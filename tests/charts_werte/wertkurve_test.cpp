@@ -21,7 +21,7 @@ void Kurve(Testleinwand& t, Diagramm ziel, int objekt) {
 
 // Rows for every day of the year: a planet and the Moon with values that lie apart on every axis.
 void TaeglicheZeilen(Testleinwand& t) {
-  for (int tag = 0; t.Bereich.JahrAnfang + tag <= t.Bereich.JahrEnde; ++tag) {
+  for (int tag = 0; t.Zeitraum.JahrAnfang + tag <= t.Zeitraum.JahrEnde; ++tag) {
     PlanetTag p;
     p.Helligkeit = 0;
     p.Groesse = 20;

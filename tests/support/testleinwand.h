@@ -25,12 +25,12 @@
 namespace velmora::test {
 
 struct Testleinwand {
-  explicit Testleinwand(int jahr, int monat = 0, Zeitskala modus = Zeitskala::Mez, int objekt = 1)
-      : Jahr(jahr), Modus(modus), Objekt(objekt), Bereich(ZeitraumSetzen(monat, jahr)) {}
+  explicit Testleinwand(int jahr, int monat = 0, velmora::Zeitskala modus = velmora::Zeitskala::Mez, int objekt = 1)
+      : Jahr(jahr), Zeitskala(modus), Objekt(objekt), Zeitraum(ZeitraumSetzen(monat, jahr)) {}
   Testleinwand(const Testleinwand&) = delete;  // the canvas refers to this object's bitmap
   Testleinwand& operator=(const Testleinwand&) = delete;
 
-  Lage Sicht() const { return {*Tabellen, Bereich, Modus, Objekt, Jahr}; }
+  Lage Sicht() const { return {*Tabellen, Zeitraum, Zeitskala, Objekt, Jahr}; }
   Farbe Pixel(int x, int y) const { return Bild.Pixel(x, y); }
 
   // Fills the whole chart with one colour, to see what a layer leaves untouched; the brush is
@@ -75,7 +75,7 @@ struct Testleinwand {
 
   // One sun row on 1 January and one on 31 December with the same eight times: a constant.
   void SonneKonstant(const std::array<double, 8>& zeiten) {
-    for (double d : {Bereich.JahrAnfang, Bereich.JahrEnde}) {
+    for (double d : {Zeitraum.JahrAnfang, Zeitraum.JahrEnde}) {
       SonnenTag t;
       t.Datum = d;
       t.Zeiten = zeiten;
@@ -83,7 +83,7 @@ struct Testleinwand {
     }
   }
   void PlanetKonstant(double aufgang, double meridian, double untergang) {
-    for (double d : {Bereich.JahrAnfang, Bereich.JahrEnde}) {
+    for (double d : {Zeitraum.JahrAnfang, Zeitraum.JahrEnde}) {
       PlanetTag t;
       t.Datum = d;
       t.Zeiten = {aufgang, meridian, untergang};
@@ -93,14 +93,14 @@ struct Testleinwand {
   // Appends `zeile` to `tab` dated JahrAnfang + tag.
   template <class Tab, class Zeile>
   void NeueZeile(Tab& tab, double tag, Zeile zeile) const {
-    zeile.Datum = Bereich.JahrAnfang + tag;
+    zeile.Datum = Zeitraum.JahrAnfang + tag;
     tab.Anhaengen(zeile);
   }
 
   int Jahr;
-  Zeitskala Modus;
+  velmora::Zeitskala Zeitskala;
   int Objekt;  // 0 Moon, 1..8 Mercury..Pluto, 9 own object
-  Zeitraum Bereich;
+  velmora::Zeitraum Zeitraum;
   std::unique_ptr<Jahrestabellen> Tabellen = std::make_unique<Jahrestabellen>();
   Bitmap Bild{BildBreite, BildHoehe};
   Leinwand C{Bild, TestSchrift()};
