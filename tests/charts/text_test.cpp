@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -139,7 +139,7 @@ TEST(Text, FontconfigFindetDieselbeSchrift) {
 TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
   namespace fs = std::filesystem;
   const fs::path serif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-  const fs::path ordner = fs::temp_directory_path() / ("velmora-schrift-" + std::to_string(::getpid()));
+  const fs::path ordner = fs::temp_directory_path() / ("velmora-schrift-" + std::to_string(std::random_device{}()));
   fs::create_directories(ordner / "fonts");
   if (fs::exists(serif)) fs::copy_file(serif, ordner / "fonts" / "DejaVuSerif.ttf");
   const fs::path konfig = ordner / "fonts.conf";
