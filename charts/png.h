@@ -1,15 +1,19 @@
-// Writing a chart bitmap as a PNG file (8-bit RGB).
+// Writing a chart bitmap as a PNG file (8-bit RGB, png/png.h), safely (platform/sichere_datei.h):
+// an older chart is replaced only by the complete new one, and never through a link.
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "charts/bitmap.h"
+#include "platform/fehler.h"
 
 namespace velmora {
 
-// Writes `bild` to `pfad`; false with a German message in `fehler` when the file cannot be
-// written (folder missing, no permission, disk full).
-bool SchreibePng(const Bitmap& bild, const std::filesystem::path& pfad, std::string& fehler);
+// What chart files are called in messages: "Die PNG-Datei „…“ kann nicht geschrieben werden: …".
+inline constexpr const char* kPngBezeichnung = "Die PNG-Datei";
+
+// Writes `bild` to `pfad`; the Fehler names the file and why it cannot be written (folder
+// missing, no permission, disk full, a link or special file in its place).
+Ergebnis<> SchreibePng(const Bitmap& bild, const std::filesystem::path& pfad);
 
 }  // namespace velmora

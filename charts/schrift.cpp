@@ -1,6 +1,5 @@
 #include "charts/schrift.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -15,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kFamilie = "DejaVu Sans";
 constexpr int kPixelGroesse = 11;
 
 // Beyond Latin-1 the cache holds the characters that Windows-1252 places at 0x80–0x9F (year
@@ -26,63 +24,17 @@ constexpr std::array<char32_t, 28> kWeitere = {
     0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122, 0x2212};
 static_assert(std::is_sorted(kWeitere.begin(), kWeitere.end()));
 
-struct FcConfigFrei {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
-};
-struct FcPatternFrei {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
 struct FtLibraryFrei {
   void operator()(FT_Library l) const { FT_Done_FreeType(l); }
 };
 struct FtFaceFrei {
   void operator()(FT_Face f) const { FT_Done_Face(f); }
 };
-using FcConfigPtr = std::unique_ptr<FcConfig, FcConfigFrei>;
-using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternFrei>;
 using FtLibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, FtLibraryFrei>;
 using FtFacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FtFaceFrei>;
 
-struct Fundort {
-  std::string Datei;
-  int Index = 0;
-};
-
-const std::string kNichtGefunden = std::string("Die Schrift „") + kFamilie +
-                                   "“ wurde nicht gefunden. Bitte das Debian-Paket "
-                                   "fonts-dejavu-core installieren.";
-
-// Asks fontconfig for the file of the family. fontconfig always offers its best match, so the
-// match counts only when it carries the family's own name.
-std::optional<Fundort> FindeSchriftdatei(std::string& fehler) {
-  const FcConfigPtr config(FcInitLoadConfigAndFonts());
-  if (!config) {
-    fehler = "Fontconfig konnte nicht gestartet werden; die Schrift der Diagramme fehlt.";
-    return std::nullopt;
-  }
-  const FcPatternPtr muster(FcNameParse(reinterpret_cast<const FcChar8*>(kFamilie)));
-  if (!muster || !FcConfigSubstitute(config.get(), muster.get(), FcMatchPattern)) {
-    fehler = kNichtGefunden;
-    return std::nullopt;
-  }
-  FcDefaultSubstitute(muster.get());
-  FcResult ergebnis = FcResultNoMatch;
-  const FcPatternPtr treffer(FcFontMatch(config.get(), muster.get(), &ergebnis));
-  FcChar8* familie = nullptr;
-  FcChar8* datei = nullptr;
-  int index = 0;
-  if (!treffer || FcPatternGetString(treffer.get(), FC_FAMILY, 0, &familie) != FcResultMatch ||
-      std::strcmp(reinterpret_cast<const char*>(familie), kFamilie) != 0 ||
-      FcPatternGetString(treffer.get(), FC_FILE, 0, &datei) != FcResultMatch) {
-    fehler = kNichtGefunden;
-    return std::nullopt;
-  }
-  FcPatternGetInteger(treffer.get(), FC_INDEX, 0, &index);
-  return Fundort{reinterpret_cast<const char*>(datei), index};
-}
-
 // The face at `fundort`; null with FreeType's error in `fehler` when it cannot be opened.
-FtFacePtr OeffneGesicht(FT_Library bibliothek, const Fundort& fundort, FT_Error& fehler) {
+FtFacePtr OeffneGesicht(FT_Library bibliothek, const Schriftdatei& fundort, FT_Error& fehler) {
   FT_Face gesicht = nullptr;
   fehler = FT_New_Face(bibliothek, fundort.Datei.c_str(), fundort.Index, &gesicht);
   return FtFacePtr(fehler == 0 ? gesicht : nullptr);
@@ -90,7 +42,7 @@ FtFacePtr OeffneGesicht(FT_Library bibliothek, const Fundort& fundort, FT_Error&
 
 // The regular face of the family, as fontconfig picks it for the bare family name.
 bool IstDejaVuSans(FT_Face face) {
-  return face->family_name && std::strcmp(face->family_name, kFamilie) == 0 &&
+  return face->family_name && std::strcmp(face->family_name, kSchriftfamilie) == 0 &&
          (face->style_flags & (FT_STYLE_FLAG_BOLD | FT_STYLE_FLAG_ITALIC)) == 0;
 }
 
@@ -115,17 +67,20 @@ std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem
   const FtLibraryPtr bibliothek(roh);
   // Asking fontconfig costs more than all the rest of loading the font (it parses every file
   // of its configuration first), so it is asked only when the known file is not the font.
-  Fundort fundort{bekannteDatei.string(), 0};
+  Schriftdatei fundort{bekannteDatei, 0};
   FT_Error e = 0;
   FtFacePtr face = OeffneGesicht(bibliothek.get(), fundort, e);
   if (!face || !IstDejaVuSans(face.get())) {
-    const auto gefunden = FindeSchriftdatei(fehler);
-    if (!gefunden) return std::nullopt;
+    const auto gefunden = SchriftdateiFinden();
+    if (!gefunden) {
+      fehler = gefunden.Meldung();
+      return std::nullopt;
+    }
     fundort = *gefunden;
     face = OeffneGesicht(bibliothek.get(), fundort, e);
   }
   const auto lesefehler = [&](FT_Error code) {
-    fehler = "Die Schriftdatei „" + fundort.Datei + "“ kann nicht gelesen werden (FreeType-Fehler " +
+    fehler = "Die Schriftdatei „" + fundort.Datei.string() + "“ kann nicht gelesen werden (FreeType-Fehler " +
              std::to_string(code) + ").";
     return std::nullopt;
   };
@@ -160,7 +115,7 @@ std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem
   };
 
   if (!rastere(U'?', d->fragezeichen)) {
-    fehler = "Die Schriftdatei „" + fundort.Datei + "“ enthält kein Fragezeichen.";
+    fehler = "Die Schriftdatei „" + fundort.Datei.string() + "“ enthält kein Fragezeichen.";
     return std::nullopt;
   }
   const auto cache = [&](char32_t c, Glyphe& g) {

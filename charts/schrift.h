@@ -1,5 +1,5 @@
-// Schrift: the label font of the charts, DejaVu Sans at 11 pixels (from Debian's font folder,
-// else found through fontconfig), hinted and anti-aliased. Glyphs are rasterised once when the font is loaded; drawing a label
+// Schrift: the label font of the charts, DejaVu Sans at 11 pixels (the file found by
+// platform/schriftdatei.h), hinted and anti-aliased. Glyphs are rasterised once when the font is loaded; drawing a label
 // only blends cached coverage masks.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/schriftdatei.h"
 
 namespace velmora {
 
@@ -26,14 +28,11 @@ class Schrift {
     std::vector<std::uint8_t> deckung;
   };
 
-  // Where fonts-dejavu-core installs the font on Debian.
-  static constexpr const char* kDebianDatei = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
   // Loads the font from `bekannteDatei`, or through fontconfig when that file is missing or holds
   // another font; nullopt with a German message in `fehler` when it cannot be found or read.
   // Another family standing in for DejaVu Sans counts as not found.
   static std::optional<Schrift> Laden(std::string& fehler,
-                                      const std::filesystem::path& bekannteDatei = kDebianDatei);
+                                      const std::filesystem::path& bekannteDatei = kDebianSchriftdatei);
 
   Schrift(Schrift&&) noexcept;
   Schrift& operator=(Schrift&&) noexcept;

@@ -2,11 +2,11 @@
 // and labels, an area like the Moon's shade, loading the font (from Debian's file and through
 // fontconfig), and writing one PNG.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -130,10 +130,9 @@ void BM_PngSchreiben(benchmark::State& state) {
   Leinwand c(b, test::TestSchrift());
   ZeichneDiagramm(c, 0);
   const auto pfad = std::filesystem::temp_directory_path() /
-                    ("velmora-bench-" + std::to_string(::getpid()) + ".png");
-  std::string fehler;
+                    ("velmora-bench-" + std::to_string(std::random_device{}()) + ".png");
   for (auto _ : state)
-    if (!SchreibePng(b, pfad, fehler)) state.SkipWithError(fehler.c_str());
+    if (const auto geschrieben = SchreibePng(b, pfad); !geschrieben) state.SkipWithError(geschrieben.Meldung().c_str());
   state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(pfad));
   std::filesystem::remove(pfad);
 }

@@ -1,4 +1,4 @@
-#include "charts/huffman.h"
+#include "png/huffman.h"
 
 #include <gtest/gtest.h>
 

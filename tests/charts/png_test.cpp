@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,8 @@ class PngTest : public testing::Test {
   // and compares every pixel; the file must be 8-bit RGB, not a palette image.
   void Rundreise(const Bitmap& bild) {
     const fs::path pfad = ordner_ / "bild.png";
-    std::string fehler;
-    ASSERT_TRUE(SchreibePng(bild, pfad, fehler)) << fehler;
+    const auto geschrieben = SchreibePng(bild, pfad);
+    ASSERT_TRUE(geschrieben) << geschrieben.Meldung();
 
     // The header chunk: width and height big-endian, then bit depth and colour type (2 = RGB).
     std::ifstream datei(pfad, std::ios::binary);
@@ -102,6 +102,8 @@ TEST_F(PngTest, ScharfeFarbwechselPixelgenau) {
   Rundreise(Bitmap(832, 507));  // all white
 }
 
+// The messages name the file and the reason; what cannot be written is left as it was.
+// Links, FIFOs and the other targets that are never written: tests/platform.
 TEST_F(PngTest, FehlerSindDeutscheMeldungen) {
   fs::create_directories(ordner_ / "ordner.png");
   const struct {
@@ -110,39 +112,24 @@ TEST_F(PngTest, FehlerSindDeutscheMeldungen) {
   } faelle[] = {{ordner_ / "fehlt" / "sichtbarkeit.png", "der Ordner fehlt"},
                 {ordner_ / "ordner.png", "dort liegt ein Ordner"}};
   for (const auto& f : faelle) {
-    std::string fehler;
-    EXPECT_FALSE(SchreibePng(Bitmap(4, 3), f.pfad, fehler));
-    EXPECT_EQ(fehler, "Die PNG-Datei „" + f.pfad.string() + "“ kann nicht geschrieben werden: " + f.grund + ".");
+    const auto geschrieben = SchreibePng(Bitmap(4, 3), f.pfad);
+    ASSERT_FALSE(geschrieben);
+    EXPECT_EQ(geschrieben.Meldung(),
+              "Die PNG-Datei „" + f.pfad.string() + "“ kann nicht geschrieben werden: " + f.grund + ".");
   }
   EXPECT_FALSE(fs::exists(faelle[0].pfad));
   EXPECT_TRUE(fs::is_directory(faelle[1].pfad));
 }
 
-// An older chart gives way to the new one; a link stays a link and leads to the new chart.
+// An older chart gives way to the new one, which keeps its mode; nothing else is left behind.
 TEST_F(PngTest, AlteDateiWirdErsetzt) {
-  const fs::path alt = ordner_ / "alt.png", ziel = ordner_ / "ziel.png", verweis = ordner_ / "verweis.png";
+  const fs::path alt = ordner_ / "alt.png";
   std::ofstream(alt) << std::string(100000, 'x');
-  std::ofstream(ziel) << "alt";
-  fs::create_symlink(ziel, verweis);
-  std::string fehler;
-  ASSERT_TRUE(SchreibePng(Bitmap(4, 3), alt, fehler)) << fehler;
-  ASSERT_TRUE(SchreibePng(Bitmap(4, 3), verweis, fehler)) << fehler;
+  fs::permissions(alt, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  ASSERT_TRUE(SchreibePng(Bitmap(4, 3), alt));
   EXPECT_LT(fs::file_size(alt), 1000u);
-  EXPECT_TRUE(fs::is_symlink(verweis));
-  EXPECT_EQ(fs::file_size(ziel), fs::file_size(alt));
-}
-
-// A write-protected chart is kept and reported, not removed and written anew.
-TEST_F(PngTest, SchreibgeschuetzteDateiBleibt) {
-  const fs::path datei = ordner_ / "geschuetzt.png";
-  std::ofstream(datei) << "alt";
-  fs::permissions(datei, fs::perms::owner_read);
-  if (access(datei.c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anyway";
-  std::string fehler;
-  EXPECT_FALSE(SchreibePng(Bitmap(4, 3), datei, fehler));
-  EXPECT_EQ(fehler, "Die PNG-Datei „" + datei.string() +
-                        "“ kann nicht geschrieben werden: keine Schreibberechtigung.");
-  EXPECT_EQ(fs::file_size(datei), 3u);
+  EXPECT_EQ(fs::status(alt).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner_.Pfad()), {}), 1);
 }
 
 }  // namespace

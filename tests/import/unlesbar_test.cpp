@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "import/leser.h"
 #include "tests/import/alle_lesen.h"
@@ -76,7 +75,7 @@ TEST(UnlesbareDatei, WieEineFehlendeJahresdatei) {
   const auto gesperrt = ordner.Schreiben("_2002.txt", std::string("V4\r\n\r\nOrt\r\n-SONNE-\r\n"));
   std::filesystem::permissions(gesperrt, std::filesystem::perms::none);
   std::vector<std::filesystem::path> dateien = {ordner.Pfad() / "_2001.txt", unterDatei};
-  if (access(gesperrt.c_str(), R_OK) != 0) dateien.push_back(gesperrt);  // root reads anyway
+  if (!std::ifstream(gesperrt)) dateien.push_back(gesperrt);  // root reads anyway
   for (const auto& datei : dateien) {
     SCOPED_TRACE(datei.string());
     const auto g = AlleLesen(datei);

@@ -1,11 +1,9 @@
 // velmora-render as a user calls it: tables, status texts, messages and exit codes.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
+#include "platform/testhilfe.h"
 
 namespace velmora {
 namespace {
@@ -20,14 +18,8 @@ struct Lauf {
 Lauf Starte(const std::string& argumente, bool mitFehlern = false) {
   const std::string befehl = std::string(VELMORA_RENDER) + " --dir " + VELMORA_FIXTURES + " " +
                              argumente + (mitFehlern ? " 2>&1" : " 2>/dev/null");
-  Lauf l;
-  std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
-  std::array<char, 4096> puffer;
-  while (std::size_t n = std::fread(puffer.data(), 1, puffer.size(), rohr.get()))
-    l.aus.append(puffer.data(), n);
-  const int status = pclose(rohr.release());
-  l.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return l;
+  const test::Ausgabe a = test::ShellAusfuehren(befehl);
+  return {a.text, a.ende.status};
 }
 
 TEST(Render, DumpJederTabelle) {

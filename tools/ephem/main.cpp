@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "platform/abbruch.h"
 #include "tools/ephem/programm.h"
 
 int main(int argc, char** argv) {
+  velmora::AbbruchSignaleAbfangen();
   return velmora::ephem::EphemAusfuehren(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
                                          ::isatty(STDERR_FILENO) != 0);
 }

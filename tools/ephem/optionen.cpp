@@ -54,8 +54,7 @@ std::optional<GrsAngabe> GrsVon(std::string_view text) {
 }
 }  // namespace
 
-std::optional<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente,
-                                           std::string& fehler) {
+Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente) {
   EphemOptionen o;
   std::optional<double> jahr, breite, laenge;
   std::string grs = kGrsVorgabe;
@@ -68,46 +67,32 @@ std::optional<EphemOptionen> OptionenLesen(const std::vector<std::string>& argum
     const bool bekannt = name == "--year" || name == "--lat" || name == "--lon" ||
                          name == "--height" || name == "--name" || name == "--grs" ||
                          name == "--out";
-    if (!bekannt) {
-      fehler = "Unbekannte Option: " + name;
-      return std::nullopt;
-    }
-    if (i + 1 >= argumente.size()) {
-      fehler = "Fehlender Wert für " + name;
-      return std::nullopt;
-    }
+    if (!bekannt)
+      return Fehler{"Unbekannte Option: " + name};
+    if (i + 1 >= argumente.size())
+      return Fehler{"Fehlender Wert für " + name};
     const std::string& wert = argumente[++i];
     if (name == "--year") {
       jahr = ZahlIn(wert, 1997, 2100);
-      if (!jahr || *jahr != std::floor(*jahr)) {
-        fehler = "Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + wert;
-        return std::nullopt;
-      }
+      if (!jahr || *jahr != std::floor(*jahr))
+        return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + wert};
     } else if (name == "--lat") {
       breite = ZahlIn(wert, -90, 90);
-      if (!breite) {
-        fehler = "Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " + wert;
-        return std::nullopt;
-      }
+      if (!breite)
+        return Fehler{"Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " + wert};
     } else if (name == "--lon") {
       laenge = ZahlIn(wert, -180, 180);
-      if (!laenge) {
-        fehler = "Die Länge muss zwischen -180 und 180 Grad liegen (Ost positiv): " + wert;
-        return std::nullopt;
-      }
+      if (!laenge)
+        return Fehler{"Die Länge muss zwischen -180 und 180 Grad liegen (Ost positiv): " + wert};
     } else if (name == "--height") {
       const auto hoehe = ZahlIn(wert, -500, 9000);
-      if (!hoehe) {
-        fehler = "Die Höhe muss zwischen -500 und 9000 Metern liegen: " + wert;
-        return std::nullopt;
-      }
+      if (!hoehe)
+        return Fehler{"Die Höhe muss zwischen -500 und 9000 Metern liegen: " + wert};
       o.Ort.Hoehe = *hoehe;
     } else if (name == "--name") {
       const auto name1252 = Utf8ZuWindows1252(wert);
-      if (!name1252) {
-        fehler = "Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: " + wert;
-        return std::nullopt;
-      }
+      if (!name1252)
+        return Fehler{"Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: " + wert};
       o.Ort.Name = wert;
       o.Name1252 = *name1252;
     } else if (name == "--grs") {
@@ -116,18 +101,13 @@ std::optional<EphemOptionen> OptionenLesen(const std::vector<std::string>& argum
       o.Ausgabe = wert;
     }
   }
-  if (!jahr || !breite || !laenge) {
-    fehler = "--year, --lat und --lon müssen angegeben werden.";
-    return std::nullopt;
-  }
+  if (!jahr || !breite || !laenge)
+    return Fehler{"--year, --lat und --lon müssen angegeben werden."};
   const auto angabe = GrsVon(grs);
-  if (!angabe) {
-    fehler =
-        "--grs erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II, Grad je Monat), "
-        "z. B. " +
-        std::string(kGrsVorgabe) + ": " + grs;
-    return std::nullopt;
-  }
+  if (!angabe)
+    return Fehler{"--grs erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II, Grad je Monat), "
+                  "z. B. " +
+                  std::string(kGrsVorgabe) + ": " + grs};
   o.Jahr = static_cast<int>(*jahr);
   o.Ort.Breite = *breite;
   o.Ort.Laenge = *laenge;

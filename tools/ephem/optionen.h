@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fehler.h"
 #include "tools/ephem/horizont.h"
 #include "tools/ephem/jupiter.h"
 
@@ -29,9 +30,8 @@ inline constexpr const char* kEphemAufruf =
     "Aufruf: velmora-ephem --year JJJJ --lat GRAD --lon GRAD [--height M] [--name TEXT]\n"
     "                      [--grs LAENGE@JJJJ-MM-TT[+DRIFT]] [--out DATEI] [--force]\n";
 
-// The options, or nothing with a German reason in `fehler`.
-std::optional<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente,
-                                           std::string& fehler);
+// The options, or the German reason why the arguments are refused.
+Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente);
 
 // Line 2 of the year file: the tool and its settings, the same for the same arguments.
 std::string Einstellungszeile(const EphemOptionen& o);

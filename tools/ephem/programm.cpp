@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "tools/ephem/ausgabedatei.h"
+#include "platform/sichere_datei.h"
 #include "tools/ephem/dateitext.h"
 #include "tools/ephem/optionen.h"
 
@@ -11,17 +11,24 @@ namespace velmora::ephem {
 
 int EphemAusfuehren(const std::vector<std::string>& argumente, std::ostream& meldungen,
                     bool fortschritt) {
-  std::string fehler;
-  const auto o = OptionenLesen(argumente, fehler);
+  const auto o = OptionenLesen(argumente);
   if (!o) {
-    meldungen << "velmora-ephem: " << fehler << '\n' << kEphemAufruf;
+    meldungen << "velmora-ephem: " << o.Meldung() << '\n' << kEphemAufruf;
     return 2;
   }
   // Checked before a second of work; the writing itself never replaces a file either.
   std::error_code e;
-  if (!o->Ueberschreiben && std::filesystem::exists(o->Ausgabe, e)) {
+  if (!o->Ueberschreiben &&
+      std::filesystem::symlink_status(o->Ausgabe, e).type() == std::filesystem::file_type::regular) {
     meldungen << "velmora-ephem: " << o->Ausgabe.string()
               << " gibt es schon; --force überschreibt die Datei.\n";
+    return 1;
+  }
+  // The temporary file is made now, so that a target that cannot be written is found before
+  // the year is computed.
+  auto datei = SichereDatei::Anlegen(o->Ausgabe, "Die Jahresdatei", o->Ueberschreiben);
+  if (!datei) {
+    meldungen << "velmora-ephem: " << datei.Meldung() << '\n';
     return 1;
   }
   Fortschritt anzeige;
@@ -32,11 +39,11 @@ int EphemAusfuehren(const std::vector<std::string>& argumente, std::ostream& mel
     };
   const Jahresdaten daten = Berechnen(JahrAlsZeitraum(o->Jahr), o->Ort, o->Grs, anzeige);
   if (fortschritt) meldungen << '\n';
-  fehler = DateiSchreiben(
-      o->Ausgabe, Jahresdateitext(daten, Einstellungszeile(*o), Ortszeile(o->Ort, o->Name1252)),
-      o->Ueberschreiben);
-  if (!fehler.empty()) {
-    meldungen << "velmora-ephem: " << fehler << '\n';
+  auto geschrieben =
+      datei->Schreiben(Jahresdateitext(daten, Einstellungszeile(*o), Ortszeile(o->Ort, o->Name1252)));
+  if (geschrieben) geschrieben = datei->Abschliessen();
+  if (!geschrieben) {
+    meldungen << "velmora-ephem: " << geschrieben.Meldung() << '\n';
     return 1;
   }
   return 0;

@@ -10,6 +10,8 @@
 #include "app/planetenmodell.h"
 #include "charts/png.h"
 #include "charts/schrift.h"
+#include "platform/abbruch.h"
+#include "platform/sichere_datei.h"
 #include "tools/render/ausgabe.h"
 #include "tools/render/optionen.h"
 
@@ -47,13 +49,21 @@ int HeutigesJahr() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string fehler;
-  const auto o = velmora::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc), fehler);
+  velmora::AbbruchSignaleAbfangen();
+  const auto o = velmora::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (!o) {
-    std::cerr << "velmora-render: " << fehler << '\n' << velmora::kRenderAufruf;
+    std::cerr << "velmora-render: " << o.Meldung() << '\n' << velmora::kRenderAufruf;
     return 2;
   }
   Konsole konsole(o->Trace);
+  // A chart that cannot be written is reported before any work is done.
+  const auto bildPfad = [&](int c) { return std::filesystem::path(o->Ausgabe) / kBildNamen[c]; };
+  if (!o->Ausgabe.empty())
+    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
+      if (const auto geht = velmora::SichereDatei::Pruefen(bildPfad(c), velmora::kPngBezeichnung); !geht)
+        konsole.Meldung(geht.Meldung(), false);
+  if (konsole.Meldungen() > 0) return 1;
+  std::string fehler;
   const auto schrift = velmora::Schrift::Laden(fehler);
   if (!schrift) {
     konsole.Meldung(fehler, true);
@@ -67,8 +77,8 @@ int main(int argc, char** argv) {
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (!o->Ausgabe.empty())
     for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
-      if (!velmora::SchreibePng(modell.Bitmap(static_cast<velmora::Diagramm>(c)),
-                                std::filesystem::path(o->Ausgabe) / kBildNamen[c], fehler))
-        konsole.Meldung(fehler, false);
+      if (const auto geschrieben = velmora::SchreibePng(modell.Bitmap(static_cast<velmora::Diagramm>(c)), bildPfad(c));
+          !geschrieben)
+        konsole.Meldung(geschrieben.Meldung(), false);
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

@@ -28,8 +28,7 @@ std::optional<int> ObjektVon(const std::string& text) {
 }
 }  // namespace
 
-std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente,
-                                            std::string& fehler) {
+Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente) {
   RenderOptionen o;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& name = argumente[i];
@@ -38,8 +37,7 @@ std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argu
       continue;
     }
     if (i + 1 >= argumente.size()) {
-      fehler = "Unbekannte Option oder fehlender Wert: " + name;
-      return std::nullopt;
+      return Fehler{"Unbekannte Option oder fehlender Wert: " + name};
     }
     const std::string& wert = argumente[++i];
     bool gut = true;
@@ -74,13 +72,9 @@ std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argu
             wert == "jmonde";
       o.Dump = wert;
     } else {
-      fehler = "Unbekannte Option: " + name;
-      return std::nullopt;
+      return Fehler{"Unbekannte Option: " + name};
     }
-    if (!gut) {
-      fehler = "Ungültiger Wert für " + name + ": " + wert;
-      return std::nullopt;
-    }
+    if (!gut) return Fehler{"Ungültiger Wert für " + name + ": " + wert};
   }
   return o;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fehler.h"
 #include "sky/achse.h"
 
 namespace velmora {
@@ -26,8 +27,7 @@ inline constexpr const char* kRenderAufruf =
     "                       [--month 0-12] [--time mesz|mez|ut] [--trace]\n"
     "                       [--dump sonne|mond|planet|grf|jmonde] [--out DIR]\n";
 
-// The options, or nullopt with a German reason in `fehler` for bad arguments.
-std::optional<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente,
-                                            std::string& fehler);
+// The options, or the German reason why the arguments are refused.
+Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente);
 
 }  // namespace velmora

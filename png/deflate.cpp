@@ -1,4 +1,4 @@
-#include "charts/png_zlib.h"
+#include "png/deflate.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/huffman.h"
+#include "png/huffman.h"
 
 namespace velmora {
 
@@ -248,7 +248,7 @@ class Adler32 {
 };
 
 // The Up filter of one pixel: each colour byte minus the one above, modulo 256.
-std::uint32_t Differenz(Farbe pixel, Farbe oben) {
+std::uint32_t Differenz(std::uint32_t pixel, std::uint32_t oben) {
   const std::uint32_t r = ((pixel >> 16) - (oben >> 16)) & 0xFF;
   const std::uint32_t g = ((pixel >> 8) - (oben >> 8)) & 0xFF;
   const std::uint32_t b = (pixel - oben) & 0xFF;
@@ -257,9 +257,9 @@ std::uint32_t Differenz(Farbe pixel, Farbe oben) {
 
 // The end of the run of pixels from `x` on whose colour equals the one above. Most of a chart
 // is such runs, so they are skipped four pixels at a time; alpha does not count.
-int GleichBis(const Farbe* zeile, const Farbe* oben, int x, int breite) {
+int GleichBis(const std::uint32_t* zeile, const std::uint32_t* oben, int x, int breite) {
   constexpr std::uint64_t kFarben = 0x00FFFFFF00FFFFFF;
-  const auto paar = [](const Farbe* p) {
+  const auto paar = [](const std::uint32_t* p) {
     std::uint64_t wert;
     std::memcpy(&wert, p, sizeof wert);
     return wert;
@@ -281,14 +281,13 @@ std::size_t ZlibGrenze(int breite, int hoehe) {
   return 2 + (3 + static_cast<std::size_t>(hoehe) * zeilenBits + 7 + 7) / 8 + 4;
 }
 
-std::size_t SchreibeZlibZeilen(const Bitmap& bild, std::uint8_t* ziel) {
-  const int breite = bild.Breite();
-  Symbole symbole(static_cast<std::size_t>(breite) * static_cast<std::size_t>(bild.Hoehe()));
+std::size_t SchreibeZlibZeilen(const std::uint32_t* pixel, int breite, int hoehe, std::uint8_t* ziel) {
+  Symbole symbole(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
   Adler32 adler;
-  const std::vector<Farbe> nullzeile(static_cast<std::size_t>(breite), 0);  // above the first row
-  for (int y = 0; y < bild.Hoehe(); ++y) {
-    const Farbe* zeile = bild.Daten() + static_cast<std::ptrdiff_t>(y) * breite;
-    const Farbe* oben = y == 0 ? nullzeile.data() : zeile - breite;
+  const std::vector<std::uint32_t> nullzeile(static_cast<std::size_t>(breite), 0);  // above the first row
+  for (int y = 0; y < hoehe; ++y) {
+    const std::uint32_t* zeile = pixel + static_cast<std::ptrdiff_t>(y) * breite;
+    const std::uint32_t* oben = y == 0 ? nullzeile.data() : zeile - breite;
     symbole.Literal(kFilterUp);
     adler.Byte(kFilterUp);
     bool nullDavor = false;  // whether the last byte is zero
@@ -300,21 +299,21 @@ std::size_t SchreibeZlibZeilen(const Bitmap& bild, std::uint8_t* ziel) {
       } else {
         while (ende < breite && Differenz(zeile[ende], oben[ende]) == d) ++ende;
       }
-      const auto pixel = static_cast<std::size_t>(ende - x);
-      adler.Muster(d, pixel);
+      const auto gleiche = static_cast<std::size_t>(ende - x);
+      adler.Muster(d, gleiche);
       if (d == 0) {
         if (nullDavor) {
-          symbole.Wiederhole(3 * pixel, kAbstandEins);
+          symbole.Wiederhole(3 * gleiche, kAbstandEins);
         } else {
           symbole.Literal(0);
-          symbole.Wiederhole(3 * pixel - 1, kAbstandEins);
+          symbole.Wiederhole(3 * gleiche - 1, kAbstandEins);
         }
         nullDavor = true;
       } else {
         symbole.Literal(d >> 16);
         symbole.Literal(d >> 8 & 0xFF);
         symbole.Literal(d & 0xFF);
-        if (pixel > 1) symbole.Wiederhole(3 * (pixel - 1), kAbstandDrei);
+        if (gleiche > 1) symbole.Wiederhole(3 * (gleiche - 1), kAbstandDrei);
         nullDavor = (d & 0xFF) == 0;
       }
       x = ende;

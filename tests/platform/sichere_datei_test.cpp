@@ -1,0 +1,103 @@
+// The safe writer on its own: modes, long names, no replacing without leave, and nothing left
+// behind when a write is given up.
+#include "platform/sichere_datei.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/testhilfe.h"
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempVerzeichnis;
+
+std::string Inhalt(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  std::ostringstream s;
+  s << ein.rdbuf();
+  return s.str();
+}
+
+std::size_t Eintraege(const fs::path& ordner) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), {}));
+}
+
+Ergebnis<> Schreibe(const fs::path& ziel, std::string_view text, bool ersetzen = true) {
+  auto datei = SichereDatei::Anlegen(ziel, "Die Datei", ersetzen);
+  if (!datei) return datei.Grund();
+  if (auto e = datei->Schreiben(text); !e) return e;
+  return datei->Abschliessen();
+}
+
+TEST(SichereDatei, NeueDateiNachUmask) {
+  TempVerzeichnis dir;
+  for (const unsigned maske : {022u, 077u, 0u}) {
+    const unsigned vorher = test::UmaskSetzen(maske);
+    const auto ziel = dir.Pfad() / ("neu" + std::to_string(maske));
+    const auto geschrieben = Schreibe(ziel, "x");
+    test::UmaskSetzen(vorher);
+    ASSERT_TRUE(geschrieben) << geschrieben.Meldung();
+    EXPECT_EQ(static_cast<unsigned>(fs::status(ziel).permissions()), 0666u & ~maske) << maske;
+  }
+}
+
+// The temporary name is short, so a target name of 254 characters works.
+TEST(SichereDatei, LangerName) {
+  TempVerzeichnis dir;
+  const auto ziel = dir.Pfad() / std::string(254, 'n');
+  ASSERT_TRUE(Schreibe(ziel, "lang"));
+  EXPECT_EQ(Inhalt(ziel), "lang");
+  EXPECT_EQ(Eintraege(dir.Pfad()), 1u);
+}
+
+// Without leave to replace, a file that appeared while writing stays; a file given up leaves
+// nothing behind.
+TEST(SichereDatei, ErsetztNurMitErlaubnisUndRaeumtAuf) {
+  TempVerzeichnis dir;
+  const auto ziel = dir.Pfad() / "ziel.txt";
+  {
+    auto datei = SichereDatei::Anlegen(ziel, "Die Datei", false);
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(Eintraege(dir.Pfad()), 1u);  // the temporary file
+    ASSERT_TRUE(datei->Schreiben("neu"));
+    dir.Schreiben("ziel.txt", "alt");
+    const auto fertig = datei->Abschliessen();
+    ASSERT_FALSE(fertig);
+    EXPECT_EQ(fertig.Meldung(),
+              "Die Datei „" + ziel.string() + "“ kann nicht geschrieben werden: die Datei gibt es schon.");
+  }
+  EXPECT_EQ(Inhalt(ziel), "alt");
+  EXPECT_EQ(Eintraege(dir.Pfad()), 1u);
+  {
+    auto aufgegeben = SichereDatei::Anlegen(dir.Pfad() / "nie.txt", "Die Datei", true);
+    ASSERT_TRUE(aufgegeben);
+  }
+  EXPECT_EQ(Eintraege(dir.Pfad()), 1u);
+}
+
+TEST(SichereDatei, PruefenNenntDenGrund) {
+  TempVerzeichnis dir;
+  const auto datei = dir.Schreiben("datei", "");
+  const struct {
+    fs::path ziel;
+    std::string grund;
+  } faelle[] = {{dir.Pfad() / "fehlt" / "x", "der Ordner fehlt"},
+                {datei / "x", "der Ordner fehlt"},
+                {dir.Pfad(), "dort liegt ein Ordner"},
+                {dir.Pfad() / std::string(256, 'n'), "der Name ist zu lang"}};
+  for (const auto& f : faelle) {
+    const auto geht = SichereDatei::Pruefen(f.ziel, "Die Datei");
+    ASSERT_FALSE(geht) << f.ziel;
+    EXPECT_EQ(geht.Meldung(), "Die Datei „" + f.ziel.string() + "“ kann nicht geschrieben werden: " + f.grund + ".");
+  }
+  EXPECT_TRUE(SichereDatei::Pruefen(datei, "Die Datei"));
+  EXPECT_TRUE(SichereDatei::Pruefen(dir.Pfad() / "neu", "Die Datei"));
+}
+
+}  // namespace
+}  // namespace velmora
