@@ -58,11 +58,10 @@ struct Schrift::Daten {
   std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
 };
 
-std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem::path& bekannteDatei) {
+Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei) {
   FT_Library roh = nullptr;
   if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
-    fehler = "FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ").";
-    return std::nullopt;
+    return Fehler{"FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ")."};
   }
   const FtLibraryPtr bibliothek(roh);
   // Asking fontconfig costs more than all the rest of loading the font (it parses every file
@@ -72,17 +71,13 @@ std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem
   FtFacePtr face = OeffneGesicht(bibliothek.get(), fundort, e);
   if (!face || !IstDejaVuSans(face.get())) {
     const auto gefunden = SchriftdateiFinden();
-    if (!gefunden) {
-      fehler = gefunden.Meldung();
-      return std::nullopt;
-    }
+    if (!gefunden) return gefunden.Grund();
     fundort = *gefunden;
     face = OeffneGesicht(bibliothek.get(), fundort, e);
   }
   const auto lesefehler = [&](FT_Error code) {
-    fehler = "Die Schriftdatei „" + fundort.Datei.string() + "“ kann nicht gelesen werden (FreeType-Fehler " +
-             std::to_string(code) + ").";
-    return std::nullopt;
+    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() +
+                  "“ kann nicht gelesen werden (FreeType-Fehler " + std::to_string(code) + ")."};
   };
   if (!face) return lesefehler(e);
   if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, kPixelGroesse); g != 0) return lesefehler(g);
@@ -114,10 +109,8 @@ std::optional<Schrift> Schrift::Laden(std::string& fehler, const std::filesystem
     return true;
   };
 
-  if (!rastere(U'?', d->fragezeichen)) {
-    fehler = "Die Schriftdatei „" + fundort.Datei.string() + "“ enthält kein Fragezeichen.";
-    return std::nullopt;
-  }
+  if (!rastere(U'?', d->fragezeichen))
+    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() + "“ enthält kein Fragezeichen."};
   const auto cache = [&](char32_t c, Glyphe& g) {
     const bool druckbar = c >= 0x20 && (c < 0x7F || c >= 0xA0);
     if (!druckbar || !rastere(c, g)) g = d->fragezeichen;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fehler.h"
+
 #include "platform/schriftdatei.h"
 
 namespace velmora {
@@ -29,10 +31,9 @@ class Schrift {
   };
 
   // Loads the font from `bekannteDatei`, or through fontconfig when that file is missing or holds
-  // another font; nullopt with a German message in `fehler` when it cannot be found or read.
-  // Another family standing in for DejaVu Sans counts as not found.
-  static std::optional<Schrift> Laden(std::string& fehler,
-                                      const std::filesystem::path& bekannteDatei = kDebianSchriftdatei);
+  // another font; a Fehler when it cannot be found or read. Another family standing in for
+  // DejaVu Sans counts as not found.
+  static Ergebnis<Schrift> Laden(const std::filesystem::path& bekannteDatei = kDebianSchriftdatei);
 
   Schrift(Schrift&&) noexcept;
   Schrift& operator=(Schrift&&) noexcept;

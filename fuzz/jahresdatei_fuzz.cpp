@@ -33,10 +33,9 @@ struct Still : velmora::Oberflaeche {
 
 const velmora::Schrift& FuzzSchrift() {
   static const velmora::Schrift schrift = [] {
-    std::string fehler;
-    auto s = velmora::Schrift::Laden(fehler);
+    auto s = velmora::Schrift::Laden();
     if (!s) {
-      std::fprintf(stderr, "%s\n", fehler.c_str());
+      std::fprintf(stderr, "%s\n", s.Meldung().c_str());
       std::abort();
     }
     return std::move(*s);

@@ -14,10 +14,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
 
-  std::string fehler;
-  const auto schrift = velmora::Schrift::Laden(fehler);
+  const auto schrift = velmora::Schrift::Laden();
   if (!schrift) {
-    QMessageBox::critical(nullptr, QStringLiteral("Fehler"), QString::fromStdString(fehler));
+    QMessageBox::critical(nullptr, QStringLiteral("Fehler"), QString::fromStdString(schrift.Meldung()));
     return 1;
   }
   const std::chrono::year_month_day heute(

@@ -108,8 +108,7 @@ BENCHMARK(BM_TausendBeschriftungen)->Unit(benchmark::kMicrosecond);
 
 void BM_SchriftLaden(benchmark::State& state) {
   for (auto _ : state) {
-    std::string fehler;
-    auto s = Schrift::Laden(fehler);
+    auto s = Schrift::Laden();
     benchmark::DoNotOptimize(s);
   }
 }
@@ -118,8 +117,7 @@ BENCHMARK(BM_SchriftLaden)->Unit(benchmark::kMillisecond);
 // Where Debian's font file is missing: fontconfig reads all of its configuration first.
 void BM_SchriftLadenUeberFontconfig(benchmark::State& state) {
   for (auto _ : state) {
-    std::string fehler;
-    auto s = Schrift::Laden(fehler, "/gibt/es/nicht.ttf");
+    auto s = Schrift::Laden("/gibt/es/nicht.ttf");
     benchmark::DoNotOptimize(s);
   }
 }

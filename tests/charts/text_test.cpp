@@ -122,9 +122,8 @@ TEST(Text, JedeGlypheLiegtInIhrerZelle) {
 TEST(Text, FontconfigFindetDieselbeSchrift) {
   for (const char* bekannt : {"/gibt/es/nicht.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"}) {
     SCOPED_TRACE(bekannt);
-    std::string fehler;
-    const auto s = Schrift::Laden(fehler, bekannt);
-    ASSERT_TRUE(s.has_value()) << fehler;
+    const auto s = Schrift::Laden(bekannt);
+    ASSERT_TRUE(s) << s.Meldung();
     EXPECT_EQ(s->Zeilenhoehe(), TestSchrift().Zeilenhoehe());
     for (char32_t z = 0; z < 0x2200; ++z) {
       const auto& a = s->GlypheVon(z);
@@ -150,10 +149,9 @@ TEST(Text, FehlendeSchriftIstEinDeutscherFehler) {
   const std::optional<std::string> alt = vorher ? std::optional<std::string>(vorher) : std::nullopt;
   ::setenv("FONTCONFIG_FILE", konfig.c_str(), 1);
   for (const fs::path& bekannt : {ordner / "fehlt.ttf", serif}) {
-    std::string fehler;
-    const auto schrift = Schrift::Laden(fehler, bekannt);
-    EXPECT_FALSE(schrift.has_value()) << bekannt;
-    EXPECT_EQ(fehler,
+    const auto schrift = Schrift::Laden(bekannt);
+    ASSERT_FALSE(schrift) << bekannt;
+    EXPECT_EQ(schrift.Meldung(),
               "Die Schrift „DejaVu Sans“ wurde nicht gefunden. Bitte das Debian-Paket "
               "fonts-dejavu-core installieren.");
   }

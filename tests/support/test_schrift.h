@@ -10,9 +10,8 @@ namespace velmora::test {
 
 inline const Schrift& TestSchrift() {
   static const Schrift schrift = [] {
-    std::string fehler;
-    auto s = Schrift::Laden(fehler);
-    if (!s) throw std::runtime_error(fehler);
+    auto s = Schrift::Laden();
+    if (!s) throw std::runtime_error(s.Meldung());
     return std::move(*s);
   }();
   return schrift;

@@ -63,10 +63,9 @@ int main(int argc, char** argv) {
       if (const auto geht = velmora::SichereDatei::Pruefen(bildPfad(c), velmora::kPngBezeichnung); !geht)
         konsole.Meldung(geht.Meldung(), false);
   if (konsole.Meldungen() > 0) return 1;
-  std::string fehler;
-  const auto schrift = velmora::Schrift::Laden(fehler);
+  const auto schrift = velmora::Schrift::Laden();
   if (!schrift) {
-    konsole.Meldung(fehler, true);
+    konsole.Meldung(schrift.Meldung(), true);
     return 1;
   }
   velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
