@@ -1,6 +1,7 @@
 // velmora-ephem from its command line to a file that our own readers take without a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,7 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
 }
 
 TEST(Werkzeug, UngueltigeAngabenWerdenAbgelehntOhneEtwasZuSchreiben) {
+  TempVerzeichnis dir;
   const std::vector<std::vector<std::string>> faelle = {
       {"--year", "1996", "--lat", "52", "--lon", "13"},
       {"--year", "2101", "--lat", "52", "--lon", "13"},
@@ -90,12 +92,16 @@ TEST(Werkzeug, UngueltigeAngabenWerdenAbgelehntOhneEtwasZuSchreiben) {
       {"--year", "2026", "--lat", "52", "--lon", "13", "--height"},
       {"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "400@2025-01-01"},
       {"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "60@2025-02-30+1.5"},
+      {"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "0@2026-01-01+1e308"},
+      {"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "0@2026-01-01-10.5"},
+      {"--year", "2027", "--lat", "52", "--lon", "13"},  // into _2026.txt
+      {"--year", "2026", "--lat", "52", "--lon", "13", "--out", (dir / "_2027.TXT").string()},
       {"--year", "2026", "--lat", "52", "--lon", "13", "--name", "東京"},
       {"--year", "2026", "--lat", "52", "--lon", "13", "--tz", "1"},
   };
-  TempVerzeichnis dir;
   for (auto argumente : faelle) {
-    argumente.insert(argumente.end(), {"--out", (dir.Pfad() / "_2026.txt").string()});
+    if (std::find(argumente.begin(), argumente.end(), "--out") == argumente.end())
+      argumente.insert(argumente.end(), {"--out", (dir.Pfad() / "_2026.txt").string()});
     std::string meldungen;
     EXPECT_EQ(Ausfuehren(argumente, &meldungen), 2) << argumente[1] << " " << argumente[5];
     EXPECT_NE(meldungen.find("velmora-ephem: "), std::string::npos);

@@ -119,6 +119,26 @@ TEST(FeindlicheZiele, WerdenNichtBeschrieben) {
     }
 }
 
+// A full disk: an 8 KiB tmpfs holds neither a year file nor a chart. Mounting one needs root;
+// elsewhere the test is skipped.
+TEST(FeindlicheZiele, VollerDatentraeger) {
+  TempVerzeichnis dir;
+  const std::string ort = "'" + dir.Pfad().string() + "'";
+  if (test::ShellAusfuehren("mount -t tmpfs -o size=8k tmpfs " + ort + " 2>/dev/null").ende.status != 0)
+    GTEST_SKIP() << "Ohne root kein kleines tmpfs: der volle Datenträger wird nicht geprüft.";
+  struct Aushaengen {
+    std::string ort;
+    ~Aushaengen() { test::ShellAusfuehren("umount " + ort); }
+  } aushaengen{ort};
+  for (const Werkzeug& w : {kWerkzeuge[0], kWerkzeuge[2]}) {
+    SCOPED_TRACE(w.name);
+    const test::Ausgabe lauf = test::ShellAusfuehren(w.befehl(dir.Pfad(), dir.Pfad() / w.zielname) + " 2>&1");
+    EXPECT_EQ(lauf.ende.status, 1) << lauf.text;
+    EXPECT_NE(lauf.text.find("der Datenträger ist voll"), std::string::npos) << lauf.text;
+    EXPECT_TRUE(fs::is_empty(dir.Pfad()));
+  }
+}
+
 // SIGTERM while velmora-ephem computes: its temporary file (made before the computation) goes,
 // and the program ends by the signal.
 TEST(FeindlicheZiele, SignalLaesstKeineZwischendatei) {

@@ -64,6 +64,16 @@ TEST(Render, TraceUndMeldungen) {
             "falschem Format\n");
 }
 
+// /dev/full takes nothing: every write fails as on a full disk.
+TEST(Render, VolleAusgabeIstEinFehler) {
+  const test::Ausgabe a = test::ShellAusfuehren(std::string(VELMORA_RENDER) + " --dir " + VELMORA_FIXTURES +
+                                                " --year 2001 --object 4 --dump jmonde 2>&1 >/dev/full");
+  EXPECT_EQ(a.ende.status, 1);
+  EXPECT_EQ(a.text,
+            "Fehler: Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
+            "werden (Datenträger voll oder Ausgabe geschlossen).\n");
+}
+
 TEST(Render, FalscheArgumente) {
   for (const char* argumente : {"--month 13", "--object Sonne", "--time mesz2", "--dump alles",
                                 "--year", "--bunt 1", "--year 20x1"}) {

@@ -1,5 +1,6 @@
 #include "tools/ephem/optionen.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -33,6 +34,17 @@ std::string Kurz(double wert) {
   return std::string(puffer, fehler == std::errc{} ? ende : puffer);
 }
 
+// The year of a name of the form _JJJJ.txt, in any case.
+std::optional<int> JahrImNamen(std::string_view name) {
+  if (name.size() != 9 || name[0] != '_' || name[5] != '.') return std::nullopt;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::tolower(static_cast<unsigned char>(name[6 + i])) != "txt"[i]) return std::nullopt;
+  int jahr = 0;
+  const auto [ende, fehler] = std::from_chars(name.data() + 1, name.data() + 5, jahr);
+  if (fehler != std::errc{} || ende != name.data() + 5) return std::nullopt;
+  return jahr;
+}
+
 // LAENGE@JJJJ-MM-TT[+DRIFT] or [-DRIFT].
 std::optional<GrsAngabe> GrsVon(std::string_view text) {
   const auto at = text.find('@');
@@ -49,7 +61,8 @@ std::optional<GrsAngabe> GrsVon(std::string_view text) {
   std::optional<double> drift = 0.0;
   const std::string_view rest = text.substr(at + 11);
   if (!rest.empty()) drift = rest[0] == '+' || rest[0] == '-' ? ZahlVon(rest) : std::nullopt;
-  if (!drift) return std::nullopt;
+  // The spot has drifted a few degrees a month at most; a larger figure is a typing error.
+  if (!drift || std::fabs(*drift) > kGrsDriftGrenze) return std::nullopt;
   return GrsAngabe{*laenge, static_cast<double>(jdn) - 0.5, *drift};
 }
 }  // namespace
@@ -105,8 +118,8 @@ Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente)
     return Fehler{"--year, --lat und --lon müssen angegeben werden."};
   const auto angabe = GrsVon(grs);
   if (!angabe)
-    return Fehler{"--grs erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II, Grad je Monat), "
-                  "z. B. " +
+    return Fehler{"--grs erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II von 0 bis 360, "
+                  "Drift höchstens 10 Grad je Monat), z. B. " +
                   std::string(kGrsVorgabe) + ": " + grs};
   o.Jahr = static_cast<int>(*jahr);
   o.Ort.Breite = *breite;
@@ -114,6 +127,11 @@ Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente)
   o.Grs = *angabe;
   o.GrsText = grs;
   if (o.Ausgabe.empty()) o.Ausgabe = "_" + std::to_string(o.Jahr) + ".txt";
+  // A file named for another year would be read as that year's and draw nonsense.
+  if (const auto genannt = JahrImNamen(o.Ausgabe.filename().string()); genannt && *genannt != o.Jahr)
+    return Fehler{"Die Ausgabedatei " + o.Ausgabe.filename().string() + " ist nach dem Jahr " +
+                  std::to_string(*genannt) + " benannt, berechnet wird aber " +
+                  std::to_string(o.Jahr) + "."};
   return o;
 }
 

@@ -15,6 +15,8 @@ namespace velmora::ephem {
 // The Great Red Spot unless --grs says otherwise: System II longitude 26° on 1 November 2022
 // (JUPOS) drifting 2.0° a month. Observers should give a current value.
 inline constexpr const char* kGrsVorgabe = "26@2022-11-01+2.0";
+// The largest drift --grs takes, in degrees a month either way.
+inline constexpr double kGrsDriftGrenze = 10.0;
 
 struct EphemOptionen {
   int Jahr = 0;

@@ -73,7 +73,14 @@ int main(int argc, char** argv) {
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
-  if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  if (!o->Dump.empty()) {
+    velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+    // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
+    if (!std::cout.flush())
+      konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
+                      "werden (Datenträger voll oder Ausgabe geschlossen).",
+                      false);
+  }
   if (!o->Ausgabe.empty())
     for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
       if (const auto geschrieben = velmora::SchreibePng(modell.Bitmap(static_cast<velmora::Diagramm>(c)), bildPfad(c));
