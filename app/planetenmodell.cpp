@@ -19,12 +19,16 @@ const char* ZeitskalaText(Zeitskala zeitskala) {
 }
 
 Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
-                               std::filesystem::path verzeichnis)
-    : ui_(ui), verzeichnis_(std::move(verzeichnis)), diagramme_(std::make_unique<Diagramme>(schrift)) {
+                               std::shared_ptr<const Jahresquelle> quelle)
+    : ui_(ui), quelle_(std::move(quelle)), diagramme_(std::make_unique<Diagramme>(schrift)) {
   ZeitraumSetzen();
 }
 
-std::filesystem::path Planetenmodell::Datei() const { return verzeichnis_ / DateiName(jahr_); }
+Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
+                               std::filesystem::path verzeichnis)
+    : Planetenmodell(ui, schrift, std::make_shared<Ordnerquelle>(std::move(verzeichnis))) {}
+
+std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr_); }
 
 void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName) {
   if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName);
@@ -50,6 +54,11 @@ void Planetenmodell::JahrWaehlen(int jahr) {
   if (jahr == jahr_ || jahr < kErstesJahr || jahr > kLetztesJahr) return;
   ui_.Status("Anderes Jahr wurde ausgewählt.");
   jahr_ = jahr;
+  Neuberechnung(true);
+}
+
+void Planetenmodell::OrtGewechselt() {
+  ui_.Status("Anderer Beobachtungsort wurde ausgewählt.");
   Neuberechnung(true);
 }
 
@@ -120,6 +129,8 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
+      // The reader knows one file; the lookup knows where it looked and what the user can do.
+      if (!datei.Gueltig()) m = {Fehler{quelle_->FehltText(jahr_)}};
       Melden(m);
     });
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/jahresquelle.h"
 #include "app/oberflaeche.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
@@ -27,7 +28,9 @@ const char* ZeitskalaText(Zeitskala zeitskala);
 
 class Planetenmodell {
  public:
-  // `verzeichnis` is where the year files are looked up; the labels are drawn in `schrift`.
+  // The year files are looked up in `quelle`, or in the one folder `verzeichnis`; the labels are
+  // drawn in `schrift`.
+  Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::shared_ptr<const Jahresquelle> quelle);
   Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::filesystem::path verzeichnis);
 
   // Set a selection without running a sequence: before the start-up (the headless renderer
@@ -46,6 +49,8 @@ class Planetenmodell {
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
   // entry 9 and is selected.
   void EigenesObjektUebernehmen(const std::string& name);
+  // The observing site was set anew: the current year is read again (its file may be another).
+  void OrtGewechselt();
 
   // The selections, the location line of the year file, what has been read and drawn. Each is
   // named after what it returns.
@@ -78,7 +83,7 @@ class Planetenmodell {
   void Melden(const Fehlerliste& fehler);
 
   Oberflaeche& ui_;
-  std::filesystem::path verzeichnis_;
+  std::shared_ptr<const Jahresquelle> quelle_;
   int jahr_ = 2000;
   int objekt_ = 0;
   std::string eigenerName_;

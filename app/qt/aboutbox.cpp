@@ -30,7 +30,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
       "Ein Programm des Velmora-Projekts",
       "für Sternfreunde und Beobachter",
       "Bedienung: Menü „Hilfe“ → „Anleitung“ und „Legende“",
-      "Daten: die Jahresdatei _JJJJ.txt im Arbeitsordner",
+      "Daten: Jahresdateien _JJJJ.txt, von Velmora berechnet",
   };
   static_assert(std::size(kZeilen) == std::tuple_size_v<decltype(projektZeilen_)>);
   int oben = 80;
@@ -43,7 +43,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   }
 
   zweck_.setText(QString::fromUtf8(
-      "Auswertung der Tabellen des Freeware-Programms \"Ephemeris Tool 4\" in grafischer Form"));
+      "Sichtbarkeit, Helligkeit, Größe und Stellung der Planeten, des Mondes und der "
+      "Jupitermonde über das Jahr für den eigenen Beobachtungsort in Diagrammen"));
   zweck_.setWordWrap(true);
   zweck_.setGeometry(8, 154, 309, 32);
 

@@ -20,6 +20,11 @@ AufAbPfeile::AufAbPfeile(int minimum, int maximum, int position, QWidget* parent
 
 void AufAbPfeile::PositionSetzen(int position) { position_ = std::clamp(position, minimum_, maximum_); }
 
+void AufAbPfeile::Loslassen() {
+  auf_.setDown(false);
+  ab_.setDown(false);
+}
+
 void AufAbPfeile::resizeEvent(QResizeEvent*) {
   const int oben = height() / 2;
   auf_.setGeometry(0, 0, width(), oben);

@@ -16,6 +16,8 @@ class AufAbPfeile : public QWidget {
   int Position() const { return position_; }
   // Sets the number, kept within the range; emits nothing.
   void PositionSetzen(int position);
+  // Releases an arrow held down, which stops its auto-repeat.
+  void Loslassen();
 
  signals:
   // The user moved the number with an arrow; not emitted at either end of the range.

@@ -1,9 +1,11 @@
 #include "app/qt/formplaneten.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <system_error>
 
 #include "app/qt/fenster.h"
 #include "sky/objekte.h"
@@ -37,12 +39,27 @@ void NurAnzeige(QLineEdit& feld) {
   feld.setFocusPolicy(Qt::NoFocus);
 }
 
+// Why a folder cannot be made, in German.
+std::string Grund(std::error_code fehler) {
+  if (fehler == std::errc::not_a_directory || fehler == std::errc::file_exists)
+    return "ein Teil des Pfades ist eine Datei";
+  if (fehler == std::errc::permission_denied || fehler == std::errc::operation_not_permitted)
+    return "keine Schreibberechtigung";
+  if (fehler == std::errc::read_only_file_system) return "das Dateisystem ist schreibgeschützt";
+  if (fehler == std::errc::no_space_on_device) return "der Datenträger ist voll";
+  return "Systemfehler " + std::to_string(fehler.value());
+}
+
 }  // namespace
 
 TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path& verzeichnis,
                              int startjahr)
-    : modell_(*this, schrift, verzeichnis),
+    : einstellungsdatei_(Einstellungsdatei()),
+      einstellungen_(EinstellungenLesen(einstellungsdatei_)),
+      ablage_(std::make_shared<Jahresablage>(verzeichnis, Datenordner())),
+      modell_(*this, schrift, ablage_),
       startjahr_(startjahr),
+      jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
       katalogDialog_(verzeichnis / "OBJEKTE.TXT", this) {
   setObjectName(QStringLiteral("FormPlaneten"));
@@ -111,9 +128,8 @@ void TFormPlaneten::AuswahlAnlegen() {
   monatListe_.setGeometry(240, 40, 49, 21);
 
   jahrFeld_.setObjectName(QStringLiteral("Jahr"));
-  jahrFeld_.setToolTip(QStringLiteral("Kalenderjahr"));
-  jahrFeld_.setText(QString::number(jahrPfeile_.Position()));
-  NurAnzeige(jahrFeld_);
+  jahrFeld_.setToolTip(QString::fromUtf8("Kalenderjahr (Pfeiltasten, Bild auf/ab, oder Jahr eingeben und Enter)"));
+  jahrFeld_.JahrZeigen(jahrPfeile_.Position());
   jahrFeld_.setGeometry(296, 40, 33, 21);
   jahrPfeile_.setObjectName(QStringLiteral("JahrUpDown"));
   jahrPfeile_.setGeometry(329, 40, 15, 21);
@@ -123,7 +139,10 @@ void TFormPlaneten::AuswahlAnlegen() {
   ortFeld_.setToolTip(QStringLiteral("Geographische Position, für die berechnet wurde"));
   NurAnzeige(ortFeld_);
   ortFeld_.setGeometry(376, 40, 369, 21);
-  Beschriften(ortHinweis_, "(nur in EPHTL änderbar)", 752, 43);
+  ortKnopf_.setObjectName(QStringLiteral("ButtonOrt"));
+  ortKnopf_.setText(QString::fromUtf8("Ort ändern…"));
+  ortKnopf_.setToolTip(QString::fromUtf8("Beobachtungsort und Großen Roten Fleck einstellen"));
+  ortKnopf_.setGeometry(752, 40, 113, 21);
 }
 
 void TFormPlaneten::KartenAnlegen() {
@@ -154,6 +173,7 @@ void TFormPlaneten::StatuszeileAnlegen() {
 }
 
 void TFormPlaneten::AktionenAnlegen() {
+  ortAktion_.setText(QString::fromUtf8("Beobachtungsort…"));
   eigenesObjektAktion_.setText(QStringLiteral("Eigenes Objekt"));
   druckenAktion_.setText(QStringLiteral("Drucken"));
   beendenAktion_.setText(QStringLiteral("Beenden"));
@@ -164,6 +184,7 @@ void TFormPlaneten::AktionenAnlegen() {
   // F1 works anywhere in the window, not only while the menu is open.
   addAction(&legendeAktion_);
 
+  connect(&ortAktion_, &QAction::triggered, this, &TFormPlaneten::OrtWaehlen);
   connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
   connect(&beendenAktion_, &QAction::triggered, this, &QWidget::close);
   connect(&anleitungAktion_, &QAction::triggered, &anleitungDialog_, &QDialog::exec);
@@ -173,6 +194,7 @@ void TFormPlaneten::AktionenAnlegen() {
 
 void TFormPlaneten::MenueAnlegen() {
   dateiMenue_.setTitle(QStringLiteral("Datei"));
+  dateiMenue_.addAction(&ortAktion_);
   dateiMenue_.addAction(&eigenesObjektAktion_);
   dateiMenue_.addAction(&druckenAktion_);
   dateiMenue_.addSeparator();
@@ -193,6 +215,9 @@ void TFormPlaneten::MenueAnlegen() {
 
 void TFormPlaneten::Verbinden() {
   connect(&jahrPfeile_, &AufAbPfeile::Geaendert, this, &TFormPlaneten::JahrWaehlen);
+  connect(&jahrFeld_, &Jahresfeld::Gewaehlt, this, &TFormPlaneten::JahrWaehlen);
+  connect(&ortKnopf_, &QPushButton::clicked, this, &TFormPlaneten::OrtWaehlen);
+  connect(&erzeugungsDialog_, &TErzeugungsDialog::Abgebrochen, this, [this] { erzeugung_.Abbrechen(); });
   connect(&objektListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
   connect(&monatListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
   connect(&zeitskalaKnopf_, &QToolButton::clicked, this, &TFormPlaneten::ZeitskalaWeiter);
@@ -232,22 +257,95 @@ void TFormPlaneten::Starten() {
     close();
     return;
   }
-  warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
-  warteHinweis_->show();
-  warteHinweis_->repaint();
-
   jahrPfeile_.PositionSetzen(startjahr_);
-  jahrFeld_.setText(QString::number(jahrPfeile_.Position()));
-  modell_.Starten(jahrPfeile_.Position());
-  Anzeigen();
-  // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
-  activateWindow();
+  const int jahr = jahrPfeile_.Position();
+  jahrFeld_.JahrZeigen(jahr);
+  // A first start without a site: asked only when this year's file is found nowhere, so that a
+  // folder of year files (the shipped examples) starts as before.
+  if (!einstellungen_.Ort && !ablage_->Vorhanden(jahr)) OrtErfragen();
+  MitJahresdatei(jahr, [this, jahr] {
+    warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
+    warteHinweis_->show();
+    warteHinweis_->repaint();
+    modell_.Starten(jahr);
+    Anzeigen();
+    // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
+    activateWindow();
+  });
 }
 
 void TFormPlaneten::JahrWaehlen(int jahr) {
-  jahrFeld_.setText(QString::number(jahr));
-  modell_.JahrWaehlen(jahr);
-  Anzeigen();
+  jahrPfeile_.PositionSetzen(jahr);
+  jahrFeld_.JahrZeigen(jahr);
+  MitJahresdatei(jahr, [this, jahr] {
+    modell_.JahrWaehlen(jahr);
+    Anzeigen();
+  });
+}
+
+void TFormPlaneten::OrtWaehlen() {
+  if (!OrtErfragen()) return;
+  const int jahr = modell_.Jahr();
+  if (ablage_->ImArbeitsordner(jahr)) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Beobachtungsort"),
+                    QString::fromUtf8("Für %1 liegt eine Jahresdatei im Arbeitsordner; sie wird weiter gezeigt. "
+                                      "Der neue Ort gilt für die Jahre ohne eigene Datei dort.")
+                        .arg(jahr),
+                    QMessageBox::Ok, this);
+    box.setFont(Fensterschrift());
+    box.exec();
+    return;
+  }
+  MitJahresdatei(jahr, [this] {
+    modell_.OrtGewechselt();
+    Anzeigen();
+  });
+}
+
+bool TFormPlaneten::OrtErfragen() {
+  ortDialog_.Setzen(einstellungen_);
+  if (ortDialog_.exec() != QDialog::Accepted) return false;
+  einstellungen_ = ortDialog_.Eingabe();
+  if (const auto gespeichert = EinstellungenSchreiben(einstellungsdatei_, einstellungen_); !gespeichert)
+    Meldung(gespeichert.Meldung() + "\nDer Ort gilt bis zum Ende dieser Sitzung.", false);
+  return true;
+}
+
+void TFormPlaneten::MitJahresdatei(int jahr, std::function<void()> folge) {
+  ablage_->ErzeugungGescheitert(jahr, {});
+  if (!einstellungen_.Ort ||
+      !ablage_->MussErzeugtWerden(jahr, Einstellungszeile(*einstellungen_.Ort, einstellungen_.Grs, jahr))) {
+    folge();
+    return;
+  }
+  std::error_code fehler;
+  std::filesystem::create_directories(ablage_->Datenordner(), fehler);
+  if (fehler) {
+    ablage_->ErzeugungGescheitert(jahr, "Der Datenordner „" + ablage_->Datenordner().string() +
+                                            "“ kann nicht angelegt werden: " + Grund(fehler) + ".");
+    folge();
+    return;
+  }
+  nachErzeugung_ = std::move(folge);
+  erzeugungsDialog_.Zeigen(jahr, QString::fromStdString(einstellungen_.Ort->Name));
+  erzeugung_.Starten(
+      *einstellungen_.Ort, einstellungen_.Grs, jahr, ablage_->Datendatei(jahr),
+      [this](int prozent) { erzeugungsDialog_.Fortschritt(prozent); },
+      [this, jahr](const Ergebnis<>& ergebnis) { ErzeugungBeendet(jahr, ergebnis); });
+}
+
+void TFormPlaneten::ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis) {
+  erzeugungsDialog_.Schliessen();
+  // A cancel is the user's own choice: the usual missing-file message says what is left to do.
+  if (!ergebnis && ergebnis.Meldung() != "Abgebrochen.") ablage_->ErzeugungGescheitert(jahr, ergebnis.Meldung());
+  if (auto folge = std::exchange(nachErzeugung_, {})) folge();
+}
+
+void TFormPlaneten::closeEvent(QCloseEvent* event) {
+  nachErzeugung_ = {};
+  erzeugung_.Abbrechen();
+  erzeugungsDialog_.Schliessen();
+  QMainWindow::closeEvent(event);
 }
 
 void TFormPlaneten::ObjektWaehlen(int objekt) {
@@ -315,8 +413,16 @@ void TFormPlaneten::Status(std::string_view text) {
 }
 
 void TFormPlaneten::Meldung(std::string_view text, bool fehlerSymbol) {
+  // No wait notice behind a message; and an arrow held down would not see its release behind
+  // the modal box and step on, one box per year.
+  WartenAusblenden();
+  jahrPfeile_.Loslassen();
+  MeldungZeigen(Text(text), fehlerSymbol);
+}
+
+void TFormPlaneten::MeldungZeigen(const QString& text, bool fehlerSymbol) {
   QMessageBox box(fehlerSymbol ? QMessageBox::Critical : QMessageBox::NoIcon, QStringLiteral("Fehler"),
-                  Text(text), QMessageBox::Ok, this);
+                  text, QMessageBox::Ok, this);
   box.setFont(Fensterschrift());
   box.exec();
 }

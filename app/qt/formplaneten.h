@@ -1,5 +1,6 @@
 // TFormPlaneten: the main window and the model's Oberflaeche. It owns the model and the dialogs,
-// runs one model sequence per control event and then shows the result.
+// runs one model sequence per control event and then shows the result. A year whose file is
+// missing is first made in the data folder for the site of the settings, behind a wait dialog.
 #pragma once
 
 #include <QAction>
@@ -11,9 +12,11 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/planetenmodell.h"
@@ -21,10 +24,15 @@
 #include "app/qt/aufabpfeile.h"
 #include "app/qt/bittewartendialog.h"
 #include "app/qt/diagrammbild.h"
+#include "app/qt/einstellungen.h"
+#include "app/qt/erzeugungsdialog.h"
 #include "app/qt/formanltg.h"
 #include "app/qt/formeigene.h"
 #include "app/qt/formlegende.h"
 #include "app/qt/formobjladen.h"
+#include "app/qt/formort.h"
+#include "app/qt/jahreserzeugung.h"
+#include "app/qt/jahresfeld.h"
 
 namespace velmora {
 
@@ -33,7 +41,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
 
  public:
   // `verzeichnis`: the working folder with the year files and OBJEKTE.TXT; `startjahr`: the
-  // year shown first (today's, kept within 1997..2100). `schrift` must outlive the window.
+  // year shown first (today's, kept within 1997..2100). `schrift` must outlive the window. The
+  // settings and the data folder are those of the XDG folders (einstellungen.h).
   TFormPlaneten(const Schrift& schrift, const std::filesystem::path& verzeichnis, int startjahr);
 
   // Oberflaeche
@@ -44,6 +53,10 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Cancels a year being made: the worker leaves no file, and nothing runs after it.
+  void closeEvent(QCloseEvent* event) override;
+  // Shows a message box; the window tests record the message instead.
+  virtual void MeldungZeigen(const QString& text, bool fehlerSymbol);
 
  private:
   void WerkzeugleisteAnlegen();
@@ -65,9 +78,20 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void LegendeZeigen();
   void LegendeModalZeigen();
   void EigenesObjektUebernehmen(const QString& name);
+  // The dialog "Beobachtungsort"; on OK the settings are kept and the year is read again.
+  void OrtWaehlen();
+  // Opens the dialog and keeps what the user sets; false when cancelled.
+  bool OrtErfragen();
+  // Runs `folge` once the file of `jahr` is at hand: at once, or after it has been made in the
+  // data folder for the site of the settings (then `folge` runs from the event loop).
+  void MitJahresdatei(int jahr, std::function<void()> folge);
+  void ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis);
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
 
+  std::filesystem::path einstellungsdatei_;
+  Einstellungen einstellungen_;
+  std::shared_ptr<Jahresablage> ablage_;
   Planetenmodell modell_;
   int startjahr_;
   bool gezeigt_ = false;
@@ -85,11 +109,11 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QLabel zeitBeschriftung_{&zentrale_};
   QLineEdit ganzesJahrFeld_{&zentrale_};  // made before the month list, so that it lies beneath it
   QComboBox monatListe_{&zentrale_};
-  QLineEdit jahrFeld_{&zentrale_};
+  Jahresfeld jahrFeld_;
   AufAbPfeile jahrPfeile_;
   QLabel ortBeschriftung_{&zentrale_};
   QLineEdit ortFeld_{&zentrale_};
-  QLabel ortHinweis_{&zentrale_};
+  QPushButton ortKnopf_{&zentrale_};
   QTabWidget registerKarten_{&zentrale_};
   std::array<QWidget, kAnzahlDiagramme> seiten_;
   std::array<Diagrammbild, kAnzahlDiagramme> diagrammbilder_;
@@ -98,6 +122,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
 
   QMenu dateiMenue_;
   QMenu hilfeMenue_;
+  QAction ortAktion_;
   QAction eigenesObjektAktion_;
   QAction druckenAktion_;
   QAction beendenAktion_;
@@ -111,7 +136,14 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormLegende legendeDialog_{this};
   TFormEigene eigenesObjektDialog_{this};
   TFormObjLaden katalogDialog_;
+  TFormOrt ortDialog_{this};
+  TErzeugungsDialog erzeugungsDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
+
+  // What runs once the year being made is there; dropped when the window closes meanwhile.
+  std::function<void()> nachErzeugung_;
+  // Last, so that it goes first: its destructor stops the worker before anything it reports to.
+  Jahreserzeugung erzeugung_;
 };
 
 }  // namespace velmora

@@ -19,6 +19,9 @@ class BildschirmTest : public QObject {
     QVERIFY(f.status.isEmpty());
     QVERIFY(!f.findChild<TBitteWartenDialog*>());
   }
+
+ private:
+  Zuhause zuhause_;  // the user's settings stay untouched
 };
 
 }  // namespace velmora::test

@@ -116,6 +116,9 @@ class EigeneObjekteTest : public QObject {
     QVERIFY(!katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))->isEnabled());
     QVERIFY(f->meldungen.isEmpty());
   }
+
+ private:
+  Zuhause zuhause_;  // the user's settings stay untouched
 };
 
 }  // namespace velmora::test

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <QToolButton>
 #include <fstream>
 #include <functional>
@@ -80,14 +81,15 @@ class HauptfensterTest : public QObject {
     falschesDatum.replace("02.01.2001\t11:45", "02.13.2001\t11:45");
     QTest::newRow("gültige Jahresdatei") << 2001 << gueltig << 2001 << kBerlin << QStringList();
     QTest::newRow("keine Jahresdatei") << 2001 << QByteArray() << 2001 << QString()
-                                       << QStringList(QString::fromUtf8(kDateiFehlt));
+                                       << QStringList(QStringLiteral("_2001.txt für 2001 nicht gefunden"));
     QTest::newRow("falsches Datum") << 2001 << falschesDatum << 2001 << kBerlin
                                     << QStringList(QStringLiteral("Zeile 13: ungültiges Datum „02.13.2001“"));
     QTest::newRow("Startjahr nach 2100") << 2150 << gueltig << 2100 << kBerlin << QStringList();
   }
 
-  // The wait notice stands through the whole start-up and is gone at "Bereit.", also when the
-  // year file is missing or faulty.
+  // The wait notice stands through the start-up and is gone at "Bereit."; a message about a
+  // missing or faulty year file never has it behind it. Without a site and without a file the
+  // dialog "Beobachtungsort" comes first (here cancelled).
   void start() {
     QFETCH(int, startjahr);
     QFETCH(QByteArray, inhalt);
@@ -100,10 +102,12 @@ class HauptfensterTest : public QObject {
     auto f = Gestartet(ordner.Pfad(), startjahr);
     QVERIFY(f->Bereit());
     QCOMPARE(f->status, Liste(Startfolge()));
-    QList<bool> erwartet(f->status.size(), true);
-    erwartet.back() = false;
-    QCOMPARE(f->wartenSichtbar, erwartet);
+    QVERIFY(f->wartenSichtbar.front());
+    QVERIFY(std::is_sorted(f->wartenSichtbar.rbegin(), f->wartenSichtbar.rend()));  // once gone, gone
+    QVERIFY(!f->wartenSichtbar.back());
     QVERIFY(!f->WartenSichtbar());
+    QCOMPARE(f->wartenBeiMeldung, QList<bool>(meldungen.size(), false));
+    QCOMPARE(f->ortDialoge, inhalt.isEmpty() ? 1 : 0);
     QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(jahr));
     QCOMPARE(f->Element<QLineEdit>("Location").text(), ort);
     QCOMPARE(f->meldungen.size(), meldungen.size());
@@ -150,8 +154,10 @@ class HauptfensterTest : public QObject {
       QVERIFY(f->meldungen.isEmpty());
       return;
     }
-    QCOMPARE(f->meldungen, QStringList(QString::fromUtf8(kDateiFehlt)));
+    QCOMPARE(f->meldungen.size(), 1);
+    QVERIFY(f->meldungen[0].contains(QStringLiteral("_1998.txt für 1998 nicht gefunden")));
     QCOMPARE(f->fehlerSymbole, QList<bool>({false}));
+    QCOMPARE(f->ortDialoge, 0);  // asked for at the first start only
 
     f->Vergessen();
     QTest::mouseClick(pfeile.findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
@@ -300,8 +306,12 @@ class HauptfensterTest : public QObject {
     for (QAction* punkt : f->menuBar()->actions().front()->menu()->actions())
       if (punkt->isVisible() && !punkt->isSeparator())
         dateiMenue << punkt->text() + (punkt->isEnabled() ? QString() : QStringLiteral(" (grau)"));
-    QCOMPARE(dateiMenue, QStringList({QStringLiteral("Drucken (grau)"), QStringLiteral("Beenden")}));
+    QCOMPARE(dateiMenue, QStringList({QString::fromUtf8("Beobachtungsort…"), QStringLiteral("Drucken (grau)"),
+                                      QStringLiteral("Beenden")}));
   }
+
+ private:
+  Zuhause zuhause_;  // no site set: the folders of year files decide
 };
 
 }  // namespace velmora::test

@@ -1,16 +1,21 @@
 // Test support for the window tests: the real main window with its messages recorded instead of
 // shown in a modal box, every status text kept with whether the wait notice was on the screen,
-// a folder of year files, and the window's controls looked up by name.
+// the dialog "Beobachtungsort" answered by the test, a fresh home (XDG folders) of its own, a
+// folder of year files, and the window's controls looked up by name.
 #pragma once
 
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/qt/bittewartendialog.h"
+#include "app/qt/formort.h"
 #include "app/qt/formplaneten.h"
 #include "tests/app/statusfolgen.h"
 #include "tests/support/test_schrift.h"
@@ -20,24 +25,58 @@ namespace velmora::test {
 
 inline const std::filesystem::path kJahresdatei = std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt";
 
+// Settings and data folder of their own while the object lives: XDG_CONFIG_HOME and
+// XDG_DATA_HOME point into a new temporary folder, so no test sees or touches the user's.
+class Zuhause : public TempVerzeichnis {
+ public:
+  Zuhause() {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((Pfad() / "config").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((Pfad() / "data").string()));
+  }
+  std::filesystem::path Einstellungen() const { return Pfad() / "config" / "velmora" / "velmora.conf"; }
+  std::filesystem::path Daten() const { return Pfad() / "data" / "velmora"; }
+  // Writes the settings file by hand.
+  void Einstellen(const std::string& inhalt) const {
+    std::filesystem::create_directories(Einstellungen().parent_path());
+    std::ofstream(Einstellungen()) << inhalt;
+  }
+};
+
 class PruefFenster : public TFormPlaneten {
  public:
+  // The dialog "Beobachtungsort", whenever it is open, is handed to `ortAntwort`, which fills
+  // it and closes it; without one it is cancelled.
   PruefFenster(const std::filesystem::path& verzeichnis, int startjahr)
-      : TFormPlaneten(TestSchrift(), verzeichnis, startjahr) {}
+      : TFormPlaneten(TestSchrift(), verzeichnis, startjahr) {
+    QObject::connect(&ortWaechter_, &QTimer::timeout, [this] {
+      auto* dialog = findChild<TFormOrt*>();
+      if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog) return;
+      ++ortDialoge;
+      wartenBeimOrtDialog << WartenSichtbar();
+      if (ortAntwort)
+        ortAntwort(*dialog);
+      else
+        dialog->reject();
+    });
+    ortWaechter_.start(10);
+  }
 
   void Status(std::string_view text) override {
     status << Text(text);
     wartenSichtbar << WartenSichtbar();
     TFormPlaneten::Status(text);
   }
-  void Meldung(std::string_view text, bool fehlerSymbol) override {
-    meldungen << Text(text);
+  void MeldungZeigen(const QString& text, bool fehlerSymbol) override {
+    meldungen << text;
     fehlerSymbole << fehlerSymbol;
+    wartenBeiMeldung << WartenSichtbar();
   }
 
+  // The wait notice of the start-up or the wait dialog of a year being made is on the screen.
   bool WartenSichtbar() const {
     const auto* warten = findChild<TBitteWartenDialog*>();
-    return warten && warten->isVisible();
+    const auto* erzeugung = findChild<TErzeugungsDialog*>();
+    return (warten && warten->isVisible()) || (erzeugung && erzeugung->isVisible());
   }
   // The texts of the three status fields as the user sees them.
   QStringList Statusfelder() const {
@@ -57,6 +96,8 @@ class PruefFenster : public TFormPlaneten {
     wartenSichtbar.clear();
     meldungen.clear();
     fehlerSymbole.clear();
+    wartenBeiMeldung.clear();
+    ortDialoge = 0;
   }
 
   template <class T>
@@ -70,8 +111,13 @@ class PruefFenster : public TFormPlaneten {
   QList<bool> wartenSichtbar;  // at each status text
   QStringList meldungen;
   QList<bool> fehlerSymbole;   // of each message
+  QList<bool> wartenBeiMeldung;  // whether a wait notice stood when each message came
+  QList<bool> wartenBeimOrtDialog;
+  int ortDialoge = 0;          // how often "Beobachtungsort" was opened
+  std::function<void(TFormOrt&)> ortAntwort;
 
  private:
+  QTimer ortWaechter_;
   static QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 };
 

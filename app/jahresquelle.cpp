@@ -1,0 +1,70 @@
+#include "app/jahresquelle.h"
+
+#include <system_error>
+
+#include "import/jahresdatei.h"
+#include "import/leser.h"
+
+namespace velmora {
+namespace {
+
+bool Existiert(const std::filesystem::path& datei) {
+  std::error_code fehler;
+  return std::filesystem::exists(datei, fehler);
+}
+
+// Line 2 of a year file: the program and the settings it was made with. Empty for a file that
+// is missing or has no valid header.
+std::string ZweiteZeile(const std::filesystem::path& datei) {
+  const Jahresdatei inhalt(datei);
+  if (!inhalt.Gueltig()) return {};
+  ZeilenLeser leser = inhalt.Leser();
+  leser.Lies();
+  return std::string(leser.Lies());
+}
+
+}  // namespace
+
+std::filesystem::path Ordnerquelle::Datei(int jahr) const { return ordner_ / DateiName(jahr); }
+
+std::string Ordnerquelle::FehltText(int) const { return kDateiFehlt; }
+
+Jahresablage::Jahresablage(std::filesystem::path arbeitsordner, std::filesystem::path datenordner)
+    : arbeitsordner_(std::move(arbeitsordner)), datenordner_(std::move(datenordner)) {}
+
+std::filesystem::path Jahresablage::Datei(int jahr) const {
+  return ImArbeitsordner(jahr) ? arbeitsordner_ / DateiName(jahr) : Datendatei(jahr);
+}
+
+std::filesystem::path Jahresablage::Datendatei(int jahr) const { return datenordner_ / DateiName(jahr); }
+
+bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(arbeitsordner_ / DateiName(jahr)); }
+
+bool Jahresablage::Vorhanden(int jahr) const { return ImArbeitsordner(jahr) || Existiert(Datendatei(jahr)); }
+
+bool Jahresablage::MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const {
+  return !ImArbeitsordner(jahr) && ZweiteZeile(Datendatei(jahr)) != einstellungszeile;
+}
+
+void Jahresablage::ErzeugungGescheitert(int jahr, std::string grund) {
+  if (grund.empty())
+    gescheitert_.reset();
+  else
+    gescheitert_.emplace(jahr, std::move(grund));
+}
+
+std::string Jahresablage::FehltText(int jahr) const {
+  const std::string name = DateiName(jahr);
+  if (gescheitert_ && gescheitert_->first == jahr)
+    return "Die Jahresdatei " + name + " konnte nicht erzeugt werden.\n\n" + gescheitert_->second;
+  return "Jahresdatei " + name + " für " + std::to_string(jahr) +
+         " nicht gefunden oder in falschem Format.\n\nGesucht in:\n  " + arbeitsordner_.string() +
+         " (Arbeitsordner)\n  " + datenordner_.string() +
+         " (Datenordner)\n\nAbhilfe: unter Datei → „Beobachtungsort…“ einen Ort einstellen – dann "
+         "berechnet Velmora die Jahresdatei selbst –, oder die Datei mit velmora-ephem erzeugen, "
+         "z. B.\n  velmora-ephem --year " +
+         std::to_string(jahr) + " --lat 52.52 --lon 13.40 --name Berlin --out " +
+         Datendatei(jahr).string();
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+// Einstellungen: the observing site and the Great Red Spot's setting, kept in an INI file that
+// QSettings reads and writes (and that a user may write by hand):
+//   [Ort]  Name=Hamburg  Breite=53.55  Laenge=9.99  Hoehe=6        (degrees N/E positive, metres)
+//   [GRF]  Laenge=26  Datum=2022-11-01  Drift=2.0                  (System II, degrees a month)
+// A missing or faulty GRF key means the generator's default; a missing Hoehe is 0; a site
+// without a valid Name, Breite or Laenge is no site.
+// Also the folders of the program: the settings file and the data folder of the year files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/fehler.h"
+
+namespace velmora {
+
+struct Beobachtungsort {
+  std::string Name;   // UTF-8, every character in Windows-1252
+  double Breite = 0;  // degrees, north positive
+  double Laenge = 0;  // degrees, east positive
+  double Hoehe = 0;   // metres above sea level
+};
+
+// The parts of velmora-ephem's --grs LAENGE@JJJJ-MM-TT[+DRIFT], in that option's form.
+struct GrsAngaben {
+  std::string Laenge;  // System II degrees, "26"
+  std::string Datum;   // "2022-11-01"
+  std::string Drift;   // degrees a month, "2.0" or "-1.5"
+  bool operator==(const GrsAngaben&) const = default;
+};
+
+// The generator's default GRS setting, split into its parts.
+GrsAngaben GrsVorgabe();
+// The parts joined as --grs takes them: "26@2022-11-01+2.0".
+std::string GrsText(const GrsAngaben& grs);
+
+struct Einstellungen {
+  std::optional<Beobachtungsort> Ort;  // none until the user sets one
+  GrsAngaben Grs = GrsVorgabe();
+};
+
+// $XDG_CONFIG_HOME/velmora/velmora.conf (~/.config/velmora/velmora.conf without it).
+std::filesystem::path Einstellungsdatei();
+// $XDG_DATA_HOME/velmora (~/.local/share/velmora without it): the year files the window makes.
+std::filesystem::path Datenordner();
+
+Einstellungen EinstellungenLesen(const std::filesystem::path& datei);
+// Writes the site and those GRF keys that differ from the default (an unchanged default then
+// follows the generator's); the Fehler names the file.
+Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Einstellungen& e);
+
+}  // namespace velmora

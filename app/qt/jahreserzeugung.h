@@ -1,0 +1,45 @@
+// The window's one link to the year-file generator: the settings turned into its order and
+// line 2 of the file it writes, and Jahreserzeugung, which runs it in a worker thread so that
+// the window keeps painting, hands its progress and its end to the window's thread, and on
+// destruction cancels the worker and waits for it (the generator then leaves no file).
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/qt/einstellungen.h"
+#include "platform/fehler.h"
+
+namespace velmora {
+
+// The generator's default GRS setting, LAENGE@JJJJ-MM-TT+DRIFT.
+std::string GrsVorgabeText();
+// Line 2 of the year file the generator writes for `ort`, `grs` and `jahr`.
+std::string Einstellungszeile(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr);
+
+class Jahreserzeugung : public QObject {
+ public:
+  using Fortschritt = std::function<void(int prozent)>;
+  using Fertig = std::function<void(Ergebnis<>)>;
+
+  Jahreserzeugung() = default;
+  ~Jahreserzeugung() override;
+
+  bool Laeuft() const { return arbeiter_.joinable(); }
+  // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
+  // 100) and then `fertig` in the thread of this object. Only when nothing runs.
+  void Starten(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr, std::filesystem::path ziel,
+               Fortschritt fortschritt, Fertig fertig);
+  // Asks the worker to stop; `fertig` then receives the Fehler "Abgebrochen.".
+  void Abbrechen() { abbrechen_ = true; }
+
+ private:
+  std::thread arbeiter_;
+  std::atomic<bool> abbrechen_ = false;
+};
+
+}  // namespace velmora
