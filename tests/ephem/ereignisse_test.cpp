@@ -2,8 +2,8 @@
 // midnight Sun and the polar night, a day without moonrise; and the sign of the elongation.
 #include <gtest/gtest.h>
 
-#include "tools/ephem/jahresrechnung.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/jahresrechnung.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 namespace {

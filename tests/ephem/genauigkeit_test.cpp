@@ -8,8 +8,8 @@
 #include <map>
 
 #include "tests/ephem/referenzwerte.h"
-#include "tools/ephem/jahresrechnung.h"
-#include "tools/ephem/jmonde.h"
+#include "ephem/jahresrechnung.h"
+#include "ephem/jmonde.h"
 
 namespace velmora::ephem {
 namespace {

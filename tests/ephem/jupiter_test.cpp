@@ -1,16 +1,16 @@
 // Jupiter: Meeus' worked examples, the Great Red Spot's transits and the joining of
 // occultations and eclipses.
-#include "tools/ephem/jupiter.h"
+#include "ephem/jupiter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/ephem/ansicht.h"
-#include "tools/ephem/galilei.h"
-#include "tools/ephem/jahresrechnung.h"
-#include "tools/ephem/jmonde.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/ansicht.h"
+#include "ephem/galilei.h"
+#include "ephem/jahresrechnung.h"
+#include "ephem/jmonde.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 namespace {

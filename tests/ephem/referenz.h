@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "tools/ephem/horizont.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/horizont.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem::referenz {
 

@@ -7,7 +7,7 @@
 
 #include "import/leser.h"
 #include "tests/support/testdateien.h"
-#include "tools/ephem/jahresrechnung.h"
+#include "ephem/jahresrechnung.h"
 #include "tools/ephem/programm.h"
 
 namespace velmora::ephem {

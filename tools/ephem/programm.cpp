@@ -1,10 +1,8 @@
 #include "tools/ephem/programm.h"
 
-#include <cmath>
 #include <filesystem>
 
-#include "platform/sichere_datei.h"
-#include "tools/ephem/dateitext.h"
+#include "ephem/jahresdatei.h"
 #include "tools/ephem/optionen.h"
 
 namespace velmora::ephem {
@@ -24,24 +22,15 @@ int EphemAusfuehren(const std::vector<std::string>& argumente, std::ostream& mel
               << " gibt es schon; --force überschreibt die Datei.\n";
     return 1;
   }
-  // The temporary file is made now, so that a target that cannot be written is found before
-  // the year is computed.
-  auto datei = SichereDatei::Anlegen(o->Ausgabe, "Die Jahresdatei", o->Ueberschreiben);
-  if (!datei) {
-    meldungen << "velmora-ephem: " << datei.Meldung() << '\n';
-    return 1;
-  }
-  Fortschritt anzeige;
+  Rueckmeldung anzeige;
   if (fortschritt)
-    anzeige = [&meldungen](std::string_view schritt, double anteil) {
-      meldungen << "\rvelmora-ephem: " << std::lround(anteil * 100) << " % " << schritt << "\x1b[K"
-                << std::flush;
+    anzeige = [&meldungen](std::string_view schritt, int prozent) {
+      meldungen << "\rvelmora-ephem: " << prozent << " % " << schritt << "\x1b[K" << std::flush;
+      return true;
     };
-  const Jahresdaten daten = Berechnen(JahrAlsZeitraum(o->Jahr), o->Ort, o->Grs, anzeige);
+  const auto geschrieben =
+      JahresdateiSchreiben(o->Angaben, o->Ausgabe, o->Ueberschreiben, ThreadsDerMaschine(), anzeige);
   if (fortschritt) meldungen << '\n';
-  auto geschrieben =
-      datei->Schreiben(Jahresdateitext(daten, Einstellungszeile(*o), Ortszeile(o->Ort, o->Name1252)));
-  if (geschrieben) geschrieben = datei->Abschliessen();
   if (!geschrieben) {
     meldungen << "velmora-ephem: " << geschrieben.Meldung() << '\n';
     return 1;

@@ -1,10 +1,10 @@
-#include "tools/ephem/dateitext.h"
+#include "ephem/dateitext.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "tools/ephem/jmonde.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/jmonde.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/ephem/bahnen.h"
+#include "ephem/bahnen.h"
 
 namespace velmora::ephem {
 

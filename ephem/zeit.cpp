@@ -1,9 +1,9 @@
-#include "tools/ephem/zeit.h"
+#include "ephem/zeit.h"
 
 #include <cmath>
 
 #include "sky/tagesnummer.h"
-#include "tools/ephem/vektor.h"
+#include "ephem/vektor.h"
 
 namespace velmora::ephem {
 

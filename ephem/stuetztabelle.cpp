@@ -1,4 +1,4 @@
-#include "tools/ephem/stuetztabelle.h"
+#include "ephem/stuetztabelle.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "tools/ephem/vektor.h"
+#include "ephem/vektor.h"
 
 namespace velmora::ephem {
 

@@ -1,10 +1,10 @@
-#include "tools/ephem/jupiter.h"
+#include "ephem/jupiter.h"
 
 #include <cmath>
 
-#include "tools/ephem/ansicht.h"
-#include "tools/ephem/nullstellen.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/ansicht.h"
+#include "ephem/nullstellen.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

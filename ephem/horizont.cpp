@@ -1,8 +1,8 @@
-#include "tools/ephem/horizont.h"
+#include "ephem/horizont.h"
 
 #include <cmath>
 
-#include "tools/ephem/zeit.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

@@ -1,13 +1,13 @@
-#include "tools/ephem/jmonde.h"
+#include "ephem/jmonde.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "tools/ephem/ansicht.h"
-#include "tools/ephem/galilei.h"
-#include "tools/ephem/nullstellen.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/ansicht.h"
+#include "ephem/galilei.h"
+#include "ephem/nullstellen.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

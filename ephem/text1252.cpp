@@ -1,4 +1,4 @@
-#include "tools/ephem/text1252.h"
+#include "ephem/text1252.h"
 
 #include <map>
 

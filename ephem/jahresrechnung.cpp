@@ -1,10 +1,10 @@
-#include "tools/ephem/jahresrechnung.h"
+#include "ephem/jahresrechnung.h"
 
 #include <algorithm>
 
-#include "tools/ephem/jmonde.h"
-#include "tools/ephem/rahmen.h"
-#include "tools/ephem/zeit.h"
+#include "ephem/jmonde.h"
+#include "ephem/rahmen.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

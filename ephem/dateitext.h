@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/ephem/jahresrechnung.h"
+#include "ephem/jahresrechnung.h"
 
 namespace velmora::ephem {
 

@@ -1,4 +1,4 @@
-#include "tools/ephem/ansicht.h"
+#include "ephem/ansicht.h"
 
 namespace velmora::ephem {
 

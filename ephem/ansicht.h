@@ -2,8 +2,8 @@
 // phases and magnitudes, and the apparent place (aberration, precession, nutation) for the sky.
 #pragma once
 
-#include "tools/ephem/bahnen.h"
-#include "tools/ephem/rahmen.h"
+#include "ephem/bahnen.h"
+#include "ephem/rahmen.h"
 
 namespace velmora::ephem {
 

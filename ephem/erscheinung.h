@@ -2,7 +2,7 @@
 // Sun, illuminated fraction and distance, from the geometry of its Ansicht.
 #pragma once
 
-#include "tools/ephem/ansicht.h"
+#include "ephem/ansicht.h"
 
 namespace velmora::ephem {
 

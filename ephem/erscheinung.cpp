@@ -1,4 +1,4 @@
-#include "tools/ephem/erscheinung.h"
+#include "ephem/erscheinung.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "tools/ephem/bahnen.h"
+#include "ephem/bahnen.h"
 
 #include <libnova/earth.h>
 #include <libnova/jupiter.h>

@@ -1,4 +1,4 @@
-#include "tools/ephem/rahmen.h"
+#include "ephem/rahmen.h"
 
 #include <libnova/nutation.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/ephem/himmel.h"
-#include "tools/ephem/nullstellen.h"
+#include "ephem/himmel.h"
+#include "ephem/nullstellen.h"
 
 namespace velmora::ephem {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/ephem/bahnen.h"
+#include "ephem/bahnen.h"
 
 namespace velmora::ephem {
 

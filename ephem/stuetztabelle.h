@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/ephem/vektor.h"
+#include "ephem/vektor.h"
 
 namespace velmora::ephem {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/ephem/erscheinung.h"
-#include "tools/ephem/horizont.h"
-#include "tools/ephem/jupiter.h"
+#include "ephem/erscheinung.h"
+#include "ephem/horizont.h"
+#include "ephem/jupiter.h"
 
 namespace velmora::ephem {
 

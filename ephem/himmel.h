@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tools/ephem/ansicht.h"
+#include "ephem/ansicht.h"
 
 namespace velmora::ephem {
 

@@ -2,7 +2,7 @@
 // rising, setting and the sky clock need the true equator and equinox of date.
 #pragma once
 
-#include "tools/ephem/vektor.h"
+#include "ephem/vektor.h"
 
 namespace velmora::ephem {
 

@@ -1,4 +1,4 @@
-#include "tools/ephem/galilei.h"
+#include "ephem/galilei.h"
 
 #include <array>
 #include <cmath>

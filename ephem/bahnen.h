@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "tools/ephem/koerper.h"
-#include "tools/ephem/stuetztabelle.h"
+#include "ephem/koerper.h"
+#include "ephem/stuetztabelle.h"
 
 namespace velmora::ephem {
 

@@ -1,6 +1,6 @@
-#include "tools/ephem/himmel.h"
+#include "ephem/himmel.h"
 
-#include "tools/ephem/zeit.h"
+#include "ephem/zeit.h"
 
 namespace velmora::ephem {
 

@@ -1,0 +1,87 @@
+#include "ephem/jahr_erzeugen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "ephem/dateitext.h"
+#include "ephem/jahresdatei.h"
+#include "ephem/text1252.h"
+#include "ephem/zahltext.h"
+#include "platform/sichere_datei.h"
+
+namespace velmora::ephem {
+
+namespace {
+std::string Zeile(const Auftrag& a, std::string_view name1252) {
+  return "velmora-ephem --year " + std::to_string(a.Jahr) + " --lat " + Kurz(a.Ort.Breite) +
+         " --lon " + Kurz(a.Ort.Laenge) + " --height " + Kurz(a.Ort.Hoehe) + " --name \"" +
+         std::string(name1252) + "\" --grs " + a.GrsText;
+}
+}  // namespace
+
+std::string Einstellungszeile(const Auftrag& a) {
+  // A name outside Windows-1252 never reaches a file; its line only has to stay its own.
+  const auto name1252 = Utf8ZuWindows1252(a.Ort.Name);
+  return Zeile(a, name1252 ? *name1252 : a.Ort.Name);
+}
+
+Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
+  if (a.Jahr < 1997 || a.Jahr > 2100)
+    return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + std::to_string(a.Jahr)};
+  const Standort& o = a.Ort;
+  if (!(o.Breite >= -90 && o.Breite <= 90))
+    return Fehler{"Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " +
+                  Kurz(o.Breite)};
+  if (!(o.Laenge >= -180 && o.Laenge <= 180))
+    return Fehler{"Die Länge muss zwischen -180 und 180 Grad liegen (Ost positiv): " +
+                  Kurz(o.Laenge)};
+  if (!(o.Hoehe >= -500 && o.Hoehe <= 9000))
+    return Fehler{"Die Höhe muss zwischen -500 und 9000 Metern liegen: " + Kurz(o.Hoehe)};
+  const auto name1252 = Utf8ZuWindows1252(o.Name);
+  if (!name1252)
+    return Fehler{"Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: " + o.Name};
+  auto grs = GrsLesen(a.GrsText);
+  if (!grs) return grs.Grund();
+  return GepruefterAuftrag{a, *name1252, *grs};
+}
+
+Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+                                         int /*threads*/, const Rueckmeldung& rueckmeldung) {
+  bool weiter = true;
+  int prozent = 0;
+  Fortschritt fortschritt;
+  if (rueckmeldung)
+    fortschritt = [&](std::string_view schritt, double anteil) {
+      prozent = std::max(prozent, static_cast<int>(std::lround(anteil * 100)));
+      if (weiter) weiter = rueckmeldung(schritt, prozent);
+    };
+  const Jahresdaten daten = Berechnen(zeitraum, a.Angaben.Ort, a.Grs, fortschritt);
+  if (!weiter) return Fehler{kAbgebrochen};
+  return Jahresdateitext(daten, Zeile(a.Angaben, a.Name1252), Ortszeile(a.Angaben.Ort, a.Name1252));
+}
+
+Ergebnis<> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
+                                int threads, const Rueckmeldung& rueckmeldung) {
+  const auto geprueft = AuftragPruefen(a);
+  if (!geprueft) return geprueft.Grund();
+  // The temporary file is made now, so that a target that cannot be written is found before
+  // the year is computed.
+  auto datei = SichereDatei::Anlegen(ziel, "Die Jahresdatei", ersetzen);
+  if (!datei) return datei.Grund();
+  const auto text = DateitextBerechnen(*geprueft, JahrAlsZeitraum(a.Jahr), threads, rueckmeldung);
+  if (!text) return text.Grund();
+  if (auto geschrieben = datei->Schreiben(*text); !geschrieben) return geschrieben;
+  return datei->Abschliessen();
+}
+
+int ThreadsDerMaschine() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+
+Ergebnis<> JahresdateiErzeugen(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
+                               const Weiter& weiter) {
+  Rueckmeldung rueckmeldung;
+  if (weiter) rueckmeldung = [&weiter](std::string_view, int prozent) { return weiter(prozent); };
+  return JahresdateiSchreiben(a, ziel, ersetzen, ThreadsDerMaschine(), rueckmeldung);
+}
+
+}  // namespace velmora::ephem

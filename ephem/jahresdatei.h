@@ -1,0 +1,41 @@
+// The pieces behind JahresdateiErzeugen, open to velmora-ephem (its progress line names the
+// step), the tests and the benchmark (a few days, one or two threads).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ephem/jahr_erzeugen.h"
+#include "ephem/jahresrechnung.h"
+
+namespace velmora::ephem {
+
+inline constexpr const char* kAbgebrochen = "Abgebrochen.";
+
+// The share done, 0..100, never less than before, and the step last begun; returning false
+// cancels. Called from the thread that asked for the work only.
+using Rueckmeldung = std::function<bool(std::string_view schritt, int prozent)>;
+
+// The Auftrag checked: the name in Windows-1252 and the spot's setting read.
+struct GepruefterAuftrag {
+  Auftrag Angaben;
+  std::string Name1252;
+  GrsAngabe Grs;
+};
+Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a);
+
+// The whole file text for `zeitraum`, computed by `threads` threads (1 or 2); the bytes do not
+// depend on the number of threads.
+Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+                                         int threads, const Rueckmeldung& rueckmeldung = {});
+
+// JahresdateiErzeugen with the step names and the thread count.
+Ergebnis<> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
+                                int threads, const Rueckmeldung& rueckmeldung = {});
+
+// Two threads where the machine has two cores, else one.
+int ThreadsDerMaschine();
+
+}  // namespace velmora::ephem
