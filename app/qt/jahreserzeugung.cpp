@@ -1,23 +1,22 @@
 #include "app/qt/jahreserzeugung.h"
 
 #include <QMetaObject>
-#include <charconv>
+
+#include "ephem/jahr_erzeugen.h"
 
 namespace velmora {
 namespace {
-// PLACEHOLDER until the generator library is merged.
-std::string Kurz(double wert) {
-  char puffer[32];
-  const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-  return std::string(puffer, fehler == std::errc{} ? ende : puffer);
+
+ephem::Auftrag AuftragVon(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr) {
+  return {jahr, {ort.Breite, ort.Laenge, ort.Hoehe, ort.Name}, GrsText(grs)};
 }
+
 }  // namespace
 
-std::string GrsVorgabeText() { return "26@2022-11-01+2.0"; }
+std::string GrsVorgabeText() { return ephem::kGrsVorgabe; }
 
 std::string Einstellungszeile(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr) {
-  return "velmora-ephem --year " + std::to_string(jahr) + " --lat " + Kurz(ort.Breite) + " --lon " +
-         Kurz(ort.Laenge) + " --height " + Kurz(ort.Hoehe) + " --name \"" + ort.Name + "\" --grs " + GrsText(grs);
+  return ephem::Einstellungszeile(AuftragVon(ort, grs, jahr));
 }
 
 Jahreserzeugung::~Jahreserzeugung() {
@@ -28,8 +27,8 @@ Jahreserzeugung::~Jahreserzeugung() {
 void Jahreserzeugung::Starten(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr,
                               std::filesystem::path ziel, Fortschritt fortschritt, Fertig fertig) {
   abbrechen_ = false;
-  arbeiter_ = std::thread([this, ort, grs, jahr, ziel = std::move(ziel), fortschritt = std::move(fortschritt),
-                           fertig = std::move(fertig)]() mutable {
+  arbeiter_ = std::thread([this, auftrag = AuftragVon(ort, grs, jahr), ziel = std::move(ziel),
+                           fortschritt = std::move(fortschritt), fertig = std::move(fertig)]() mutable {
     // Each step is posted to this object's thread; posted calls still waiting when the object
     // goes are dropped with it.
     int gemeldet = -1;
@@ -40,8 +39,7 @@ void Jahreserzeugung::Starten(const Beobachtungsort& ort, const GrsAngaben& grs,
       }
       return !abbrechen_;
     };
-    (void)ort, (void)grs, (void)jahr, (void)ziel;
-    Ergebnis<> ergebnis = weiter(0) ? Ergebnis<>(Fehler{"Der Jahresrechner fehlt noch."}) : Ergebnis<>(Fehler{"Abgebrochen."});
+    Ergebnis<> ergebnis = ephem::JahresdateiErzeugen(auftrag, ziel, true, weiter);
     QMetaObject::invokeMethod(
         this,
         [this, fertig = std::move(fertig), ergebnis = std::move(ergebnis)] {
