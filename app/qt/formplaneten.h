@@ -45,6 +45,9 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // settings and the data folder are those of the XDG folders (einstellungen.h).
   TFormPlaneten(const Schrift& schrift, const std::filesystem::path& verzeichnis, int startjahr);
 
+  // What the window shows, for a look from outside (the window tests).
+  const Planetenmodell& Modell() const { return modell_; }
+
   // Oberflaeche
   void Status(std::string_view text) override;
   void Meldung(std::string_view text, bool fehlerSymbol) override;
