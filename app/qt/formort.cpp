@@ -12,10 +12,12 @@ QString Zahl(double wert, int stellen) { return QString::number(wert, 'f', stell
 // A site value as the settings keep it: up to six decimals, no trailing zeros.
 QString Kurz(double wert) { return QString::number(wert, 'g', 10); }
 
-// Marks `feld` when `ergebnis` failed and adds the reason to `gruende`.
+// Marks `feld` when `ergebnis` failed and adds the reason to `gruende`. An empty field is not yet
+// filled rather than wrong: it keeps its colour (and its example text stays readable).
 template <class T>
 bool Markieren(QLineEdit& feld, const Ergebnis<T>& ergebnis, QStringList& gruende) {
-  feld.setStyleSheet(ergebnis ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+  const bool falsch = !ergebnis && !feld.text().trimmed().isEmpty();
+  feld.setStyleSheet(falsch ? QStringLiteral("QLineEdit { background: #ffd0d0; }") : QString());
   feld.setToolTip(ergebnis ? QString() : QString::fromStdString(ergebnis.Meldung()));
   if (!ergebnis) gruende << QString::fromStdString(ergebnis.Meldung());
   return ergebnis.Ok();
