@@ -13,7 +13,7 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-for ziel in jahresdatei katalog felder; do
+for ziel in jahresdatei katalog felder leser; do
   cp -r "$hier/corpus/$ziel" "$arbeit/$ziel"
   echo "== fuzz_$ziel: $sekunden s"
   woerter=()

@@ -20,7 +20,8 @@ std::string Name(const Abschnitt& a) {
 }
 
 std::string Ort(const Abschnitt& a, int zeile) {
-  return Verbinden({"Datei ", Name(a), ", Abschnitt ", a.Marker, ", Zeile ", std::to_string(zeile)});
+  return Verbinden(
+      {"Datei ", Name(a), ", Abschnitt ", a.Marker, ", Zeile ", std::to_string(zeile)});
 }
 }  // namespace
 

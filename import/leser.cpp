@@ -141,8 +141,8 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  Lesestand stand = AbschnittLesen(leser, {datei, kPlanetMarker[objekt], PlanetTabelle::kKapazitaet, true},
-                                   t.Planet, PlanetZeile, fehler);
+  const Abschnitt planet{datei, kPlanetMarker[objekt], PlanetTabelle::kKapazitaet, true};
+  Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
   if (stand == Lesestand::Ganz && objekt == kJupiter) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
