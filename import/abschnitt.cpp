@@ -45,10 +45,10 @@ std::string TageMeldung(const Abschnitt& a, int zeilen) {
 }
 
 std::string JahrMeldung(const Abschnitt& a, std::string_view zeile) {
-  // The row's date was read, so its field holds the year in characters 7–10.
-  const std::string jahr = FeldFuerMeldung(ErstesFeld(zeile).substr(6, 4));
-  return Verbinden({"Datei ", Name(a), " enthält das Jahr ", jahr, ", erwartet wurde ",
-                    std::to_string(a.Datei.Jahr()), "."});
+  // The row's date was read, so its field holds the year in characters 7–10 (import/felder.h).
+  const auto jahr = GanzeZahl(ErstesFeld(zeile).substr(6, 4)).value_or(0);
+  return Verbinden({"Datei ", Name(a), " enthält das Jahr ", std::to_string(jahr),
+                    ", erwartet wurde ", std::to_string(a.Datei.Jahr()), "."});
 }
 
 Feldfehler AbgeschnittenFehler(std::string_view zeile) {
