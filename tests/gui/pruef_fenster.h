@@ -94,7 +94,8 @@ class Jahresordner : public TempVerzeichnis {
     for (int jahr : jahre) {
       std::string verschoben = text;
       const std::string neu = "." + std::to_string(jahr);
-      for (auto p = verschoben.find(".2001"); p != std::string::npos; p = verschoben.find(".2001", p))
+      for (auto p = verschoben.find(".2001"); p != std::string::npos;
+           p = verschoben.find(".2001", p + neu.size()))
         verschoben.replace(p, neu.size(), neu);
       Schreiben("_" + std::to_string(jahr) + ".txt", verschoben);
     }
