@@ -24,7 +24,7 @@ Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
   ZeitraumSetzen();
 }
 
-std::filesystem::path Planetenmodell::Datei() const { return verzeichnis_ / DateiName(jahr_); }
+std::filesystem::path Planetenmodell::Datei() const { return JahresdateiIn(verzeichnis_, jahr_); }
 
 void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName) {
   if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName);
@@ -116,16 +116,19 @@ void Planetenmodell::WerteZeichnen() {
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   const Jahresdatei datei(Datei());  // read once for every reader of this step
+  // A fault of the whole file, such as rows of another year, reaches every reader in the same
+  // words: the user is told once per reading.
+  std::vector<std::string> gemeldet;
   if (mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
-      Melden(m);
+      Melden(m, gemeldet);
     });
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesMond(datei, tabellen_.Mond, m);
-      Melden(m);
+      Melden(m, gemeldet);
     });
   }
   if (objekt_ == kEigenesObjekt) {
@@ -137,7 +140,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesPlanet(datei, objekt_, tabellen_, m);
-      Melden(m);
+      Melden(m, gemeldet);
     });
   }
 }
@@ -159,8 +162,12 @@ void Planetenmodell::Schritt(const char* status, F schritt) {
   }
 }
 
-void Planetenmodell::Melden(const Fehlerliste& fehler) {
-  for (const Fehler& f : fehler) ui_.Meldung(f.Meldung, false);
+void Planetenmodell::Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet) {
+  for (const Fehler& f : fehler) {
+    if (std::find(gemeldet.begin(), gemeldet.end(), f.Meldung) != gemeldet.end()) continue;
+    gemeldet.push_back(f.Meldung);
+    ui_.Meldung(f.Meldung, false);
+  }
 }
 
 }  // namespace velmora
