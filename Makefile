@@ -1,9 +1,9 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 # `make test` also runs the test suite under AddressSanitizer and UndefinedBehaviorSanitizer and
-# each fuzz target for FUZZ_SECONDS; `make bench` runs the benchmarks of a release build.
+# the fuzz targets for FUZZ_SECONDS in all; `make bench` runs the benchmarks of a release build.
 BUILD ?= build
 YEAR := $(shell date +%Y)
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 230
 
 .PHONY: deps build run test asan fuzz bench clean
 

@@ -25,7 +25,7 @@ std::string ZweiteZeile(const std::filesystem::path& datei) {
 
 }  // namespace
 
-std::filesystem::path Ordnerquelle::Datei(int jahr) const { return ordner_ / DateiName(jahr); }
+std::filesystem::path Ordnerquelle::Datei(int jahr) const { return JahresdateiIn(ordner_, jahr); }
 
 std::string Ordnerquelle::FehltText(int) const { return kDateiFehlt; }
 
@@ -33,12 +33,12 @@ Jahresablage::Jahresablage(std::filesystem::path arbeitsordner, std::filesystem:
     : arbeitsordner_(std::move(arbeitsordner)), datenordner_(std::move(datenordner)) {}
 
 std::filesystem::path Jahresablage::Datei(int jahr) const {
-  return ImArbeitsordner(jahr) ? arbeitsordner_ / DateiName(jahr) : Datendatei(jahr);
+  return ImArbeitsordner(jahr) ? JahresdateiIn(arbeitsordner_, jahr) : Datendatei(jahr);
 }
 
 std::filesystem::path Jahresablage::Datendatei(int jahr) const { return datenordner_ / DateiName(jahr); }
 
-bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(arbeitsordner_ / DateiName(jahr)); }
+bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(JahresdateiIn(arbeitsordner_, jahr)); }
 
 bool Jahresablage::Vorhanden(int jahr) const { return ImArbeitsordner(jahr) || Existiert(Datendatei(jahr)); }
 

@@ -125,18 +125,21 @@ void Planetenmodell::WerteZeichnen() {
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   const Jahresdatei datei(Datei());  // read once for every reader of this step
+  // A fault of the whole file, such as rows of another year, reaches every reader in the same
+  // words: the user is told once per reading.
+  std::vector<std::string> gemeldet;
   if (mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
       // The reader knows one file; the lookup knows where it looked and what the user can do.
       if (!datei.Gueltig()) m = {Fehler{quelle_->FehltText(jahr_)}};
-      Melden(m);
+      Melden(m, gemeldet);
     });
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesMond(datei, tabellen_.Mond, m);
-      Melden(m);
+      Melden(m, gemeldet);
     });
   }
   if (objekt_ == kEigenesObjekt) {
@@ -148,7 +151,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesPlanet(datei, objekt_, tabellen_, m);
-      Melden(m);
+      Melden(m, gemeldet);
     });
   }
 }
@@ -170,8 +173,12 @@ void Planetenmodell::Schritt(const char* status, F schritt) {
   }
 }
 
-void Planetenmodell::Melden(const Fehlerliste& fehler) {
-  for (const Fehler& f : fehler) ui_.Meldung(f.Meldung, false);
+void Planetenmodell::Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet) {
+  for (const Fehler& f : fehler) {
+    if (std::find(gemeldet.begin(), gemeldet.end(), f.Meldung) != gemeldet.end()) continue;
+    gemeldet.push_back(f.Meldung);
+    ui_.Meldung(f.Meldung, false);
+  }
 }
 
 }  // namespace velmora

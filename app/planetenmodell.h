@@ -62,6 +62,7 @@ class Planetenmodell {
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
+  // The year file of the selected year (import/jahresdatei.h: JahresdateiIn).
   std::filesystem::path Datei() const;
   const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
 
@@ -80,7 +81,8 @@ class Planetenmodell {
   // sequence goes on.
   template <class F>
   void Schritt(const char* status, F schritt);
-  void Melden(const Fehlerliste& fehler);
+  // Shows each message of `fehler` not yet in `gemeldet` and adds it there.
+  void Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet);
 
   Oberflaeche& ui_;
   std::shared_ptr<const Jahresquelle> quelle_;

@@ -48,12 +48,15 @@ Planetentheorie TheorieVon(Koerper k) {
   }
 }
 
-Stuetztabelle Tabelle(Planetentheorie theorie, double vonTt, double bisTt) {
-  return Stuetztabelle(vonTt, bisTt, theorie.Schritt, [f = theorie.Funktion](double t) {
-    ln_helio_posn p;
-    f(t, &p);
-    return Richtung(p.L * kGrad, p.B * kGrad) * p.R;
-  });
+Stuetztabelle Tabelle(Planetentheorie theorie, double vonTt, double bisTt, const Halt* halt) {
+  return Stuetztabelle(
+      vonTt, bisTt, theorie.Schritt,
+      [f = theorie.Funktion](double t) {
+        ln_helio_posn p;
+        f(t, &p);
+        return Richtung(p.L * kGrad, p.B * kGrad) * p.R;
+      },
+      halt);
 }
 
 // ELP terms below this relative size are left out: with all of them a call takes 6 ms, without
@@ -65,13 +68,29 @@ Vektor MondGeozentrisch(double jdTt) {
   ln_get_lunar_geo_posn(jdTt, &p, kElpGenauigkeit);
   return Vektor{p.X, p.Y, p.Z} * (1 / kKmProAe);
 }
+
+// Shares of a whole year's work, measured (see bench/ephem).
+constexpr double kAnteilMond = 0.093, kAnteilErde = 0.032, kAnteilPlanet = 0.022;
 }  // namespace
 
-Bahnen::Bahnen(double vonTt, double bisTt)
-    : erde_(Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt)),
-      mond_(vonTt, bisTt, 1, MondGeozentrisch) {
-  planeten_.reserve(kPlaneten.size());
-  for (Koerper k : kPlaneten) planeten_.push_back(Tabelle(TheorieVon(k), vonTt, bisTt));
+Bahnen::Bahnen(double vonTt, double bisTt) {
+  Arbeitsteilung teilung(1);
+  *this = Bahnen(vonTt, bisTt, teilung);
+}
+
+Bahnen::Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung)
+    : planeten_(kPlaneten.size()) {
+  const Halt* halt = teilung.Abbruch();
+  std::vector<Arbeit> arbeiten{
+      {"Bahn der Erde", kAnteilErde,
+       [&] { erde_ = Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt, halt); }},
+      {"Bahn des Mondes", kAnteilMond,
+       [&] { mond_ = Stuetztabelle(vonTt, bisTt, 1, MondGeozentrisch, halt); }}};
+  for (std::size_t i = 0; i < kPlaneten.size(); ++i)
+    arbeiten.push_back({"Bahnen der Planeten", kAnteilPlanet, [&, i] {
+                          planeten_[i] = Tabelle(TheorieVon(kPlaneten[i]), vonTt, bisTt, halt);
+                        }});
+  teilung.Ausfuehren(std::move(arbeiten));
 }
 
 Vektor Bahnen::Planet(Koerper k, double jdTt) const {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ephem/arbeitsteilung.h"
 #include "ephem/koerper.h"
 #include "ephem/stuetztabelle.h"
 
@@ -16,7 +17,9 @@ inline constexpr double kMondradiusAe = 1737.9 / kKmProAe;  // 0.272481 equatori
 
 class Bahnen {
  public:
-  // Valid for TT moments in [vonTt, bisTt].
+  // Valid for TT moments in [vonTt, bisTt]. Each theory's table is one piece of `teilung`: the
+  // theories keep their last result in static variables and must never run in two threads.
+  Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung);
   Bahnen(double vonTt, double bisTt);
 
   Vektor Erde(double jdTt) const { return erde_.Wert(jdTt); }

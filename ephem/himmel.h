@@ -11,8 +11,9 @@ namespace velmora::ephem {
 
 class Himmel {
  public:
-  // Valid for UT moments in [vonUt, bisUt].
-  Himmel(double vonUt, double bisUt);
+  // Valid for UT moments in [vonUt, bisUt]. The orbits and then the node tables of the places
+  // are pieces of `teilung`; after a cancel the Himmel is fit only to be thrown away.
+  Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung);
 
   // Apparent geocentric place (true equator and equinox of date, AU) from the node tables.
   Vektor Ort(Koerper k, double jdUt) const;

@@ -1,7 +1,11 @@
 #include "ephem/jahr_erzeugen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "ephem/dateitext.h"
@@ -13,6 +17,9 @@
 namespace velmora::ephem {
 
 namespace {
+// How often the caller is asked whether to go on while the year is computed.
+constexpr std::chrono::milliseconds kNachfrage{10};
+
 std::string Zeile(const Auftrag& a, std::string_view name1252) {
   return "velmora-ephem --year " + std::to_string(a.Jahr) + " --lat " + Kurz(a.Ort.Breite) +
          " --lon " + Kurz(a.Ort.Laenge) + " --height " + Kurz(a.Ort.Hoehe) + " --name \"" +
@@ -47,18 +54,51 @@ Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
 }
 
 Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
-                                         int /*threads*/, const Rueckmeldung& rueckmeldung) {
-  bool weiter = true;
-  int prozent = 0;
-  Fortschritt fortschritt;
-  if (rueckmeldung)
-    fortschritt = [&](std::string_view schritt, double anteil) {
-      prozent = std::max(prozent, static_cast<int>(std::lround(anteil * 100)));
-      if (weiter) weiter = rueckmeldung(schritt, prozent);
-    };
-  const Jahresdaten daten = Berechnen(zeitraum, a.Angaben.Ort, a.Grs, fortschritt);
-  if (!weiter) return Fehler{kAbgebrochen};
-  return Jahresdateitext(daten, Zeile(a.Angaben, a.Name1252), Ortszeile(a.Angaben.Ort, a.Name1252));
+                                         int threads, const Rueckmeldung& rueckmeldung) {
+  // The year is computed in threads of its own, so that this one can ask `rueckmeldung` every
+  // few milliseconds, however long a piece of the work takes.
+  struct Stand {
+    std::mutex Sperre;
+    std::condition_variable Neu;
+    std::string Schritt;
+    int Prozent = 0;
+    bool Fertig = false;
+  } stand;
+  Halt halt;
+  Steuerung steuerung{threads, &halt, [&stand](std::string_view schritt, double anteil) {
+                        const std::lock_guard sperre(stand.Sperre);
+                        stand.Schritt = schritt;
+                        stand.Prozent = std::max(stand.Prozent,
+                                                 static_cast<int>(std::floor(anteil * 100)));
+                        stand.Neu.notify_one();
+                      }};
+  std::optional<Ergebnis<Jahresdaten>> daten;
+  {
+    std::jthread rechner([&] {
+      auto ergebnis = Berechnen(zeitraum, a.Angaben.Ort, a.Grs, steuerung);
+      const std::lock_guard sperre(stand.Sperre);
+      daten.emplace(std::move(ergebnis));
+      stand.Fertig = true;
+      stand.Neu.notify_one();
+    });
+    std::unique_lock sperre(stand.Sperre);
+    for (;;) {
+      stand.Neu.wait_for(sperre, kNachfrage);
+      const bool fertig = stand.Fertig;
+      const std::string schritt = stand.Schritt;
+      const int prozent = fertig ? 100 : stand.Prozent;
+      sperre.unlock();
+      // Asked without the lock, so that the computation goes on meanwhile.
+      if (rueckmeldung && !halt.Gesetzt() && !rueckmeldung(fertig ? "fertig" : schritt, prozent))
+        halt.Setzen();
+      sperre.lock();
+      if (fertig) break;
+    }
+  }  // joins the computation
+  if (halt.Gesetzt()) return Fehler{kAbgebrochen};
+  if (!*daten) return daten->Grund();
+  return Jahresdateitext(**daten, Zeile(a.Angaben, a.Name1252),
+                         Ortszeile(a.Angaben.Ort, a.Name1252));
 }
 
 Ergebnis<> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,

@@ -12,8 +12,6 @@
 
 namespace velmora::ephem {
 
-inline constexpr const char* kAbgebrochen = "Abgebrochen.";
-
 // The share done, 0..100, never less than before, and the step last begun; returning false
 // cancels. Called from the thread that asked for the work only.
 using Rueckmeldung = std::function<bool(std::string_view schritt, int prozent)>;

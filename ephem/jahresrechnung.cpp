@@ -1,6 +1,7 @@
 #include "ephem/jahresrechnung.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ephem/jmonde.h"
 #include "ephem/rahmen.h"
@@ -23,12 +24,12 @@ AufUnter Teilen(const std::vector<Nulldurchgang>& durchgaenge) {
 
 class Rechnung {
  public:
-  Rechnung(const Zeitraum& zeitraum, const Standort& ort)
+  Rechnung(const Zeitraum& zeitraum, const Standort& ort, Arbeitsteilung& teilung)
       : erster_(zeitraum.ErsterJdn),
         tage_(zeitraum.Tage),
         von_(MezTagesbeginn(erster_)),
         bis_(MezTagesbeginn(erster_ + tage_)),
-        himmel_(von_ - 1, bis_ + 1),
+        himmel_(von_ - 1, bis_ + 1, teilung),
         beobachter_(ort) {}
 
   std::vector<Tageszeile> Sonne() const {
@@ -65,15 +66,19 @@ class Rechnung {
     return zeilen;
   }
 
+  std::vector<Mondereignis> MondereignisTeil(int teil) const {
+    return ephem::MondereignisTeil(himmel_.Bahn(), teil, von_, bis_);
+  }
+
   // The reader holds 400 events; in a good Jupiter year a site may see a few more. Then those
   // whose observable contacts find Jupiter lowest in the sky give way.
-  std::vector<JMondZeile> JMonde() const {
+  std::vector<JMondZeile> JMonde(const std::vector<Mondereignis>& ereignisse) const {
     struct Kandidat {
       JMondZeile Zeile;
       double Hoehe;  // Jupiter's best altitude at an observable contact
     };
     std::vector<Kandidat> kandidaten;
-    for (const Mondereignis& e : Mondereignisse(himmel_.Bahn(), von_, bis_)) {
+    for (const Mondereignis& e : ereignisse) {
       const MezMinute beginn = MezMinuteVon(e.Beginn);
       const double hoehe = std::max(BeobachtbareHoehe(e.Beginn), BeobachtbareHoehe(e.Ende));
       if (!ImJahr(beginn.Jdn) || hoehe < kRefraktion) continue;
@@ -149,27 +154,43 @@ Zeitraum JahrAlsZeitraum(int jahr) {
   return {erster, static_cast<int>(JdnVon({1, 1, jahr + 1}) - erster)};
 }
 
-Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
-                      const Fortschritt& fortschritt) {
-  const auto melden = [&](std::string_view schritt, double anteil) {
-    if (fortschritt) fortschritt(schritt, anteil);
-  };
-  melden("Bahnen", 0);
-  const Rechnung rechnung(zeitraum, ort);
+namespace {
+// Shares of a whole year's work, measured (see bench/ephem); the orbits and the node tables of
+// the places take the rest.
+constexpr double kAnteilSonne = 0.063, kAnteilKoerper = 0.027, kAnteilGrf = 0.06,
+                 kAnteilMondereignisTeil = 0.035;
+}  // namespace
+
+Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+                                const Steuerung& steuerung) {
+  Arbeitsteilung teilung(steuerung.Threads, steuerung.Abbruch, steuerung.Meldung);
+  teilung.Melden("Bahnen");
+  const Rechnung rechnung(zeitraum, ort, teilung);
   Jahresdaten d;
-  melden("Sonne", 0.25);
-  d.Tage[Index(Koerper::Sonne)] = rechnung.Sonne();
+  std::array<std::vector<Mondereignis>, kMondereignisTeile> teile;
+  std::vector<Arbeit> arbeiten{{"Sonne", kAnteilSonne, [&] { d.Tage[0] = rechnung.Sonne(); }},
+                               {"Großer Roter Fleck", kAnteilGrf, [&] { d.Grf = rechnung.Grf(grs); }}};
   for (int i = Index(Koerper::Mond); i <= Index(Koerper::Pluto); ++i) {
     const auto k = static_cast<Koerper>(i);
-    melden(Name(k), 0.25 + 0.05 * i);
-    d.Tage[static_cast<std::size_t>(i)] = rechnung.MondOderPlanet(k);
+    arbeiten.push_back({Name(k), kAnteilKoerper, [&, i, k] {
+                          d.Tage[static_cast<std::size_t>(i)] = rechnung.MondOderPlanet(k);
+                        }});
   }
-  melden("Großer Roter Fleck", 0.8);
-  d.Grf = rechnung.Grf(grs);
-  melden("Jupitermonde", 0.85);
-  d.JMonde = rechnung.JMonde();
-  melden("fertig", 1);
+  for (int t = 0; t < kMondereignisTeile; ++t)
+    arbeiten.push_back({"Jupitermonde", kAnteilMondereignisTeil, [&, t] {
+                          teile[static_cast<std::size_t>(t)] = rechnung.MondereignisTeil(t);
+                        }});
+  teilung.Ausfuehren(std::move(arbeiten));
+  if (teilung.Abgebrochen()) return Fehler{kAbgebrochen};
+  std::vector<Mondereignis> ereignisse;
+  for (const auto& teil : teile) ereignisse.insert(ereignisse.end(), teil.begin(), teil.end());
+  d.JMonde = rechnung.JMonde(MondereignisseOrdnen(std::move(ereignisse)));
+  teilung.Melden("fertig", true);
   return d;
+}
+
+Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs) {
+  return *Berechnen(zeitraum, ort, grs, Steuerung{});
 }
 
 }  // namespace velmora::ephem

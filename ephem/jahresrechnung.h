@@ -4,15 +4,16 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ephem/arbeitsteilung.h"
 #include "ephem/erscheinung.h"
 #include "ephem/horizont.h"
 #include "ephem/jupiter.h"
+#include "platform/fehler.h"
 
 namespace velmora::ephem {
 
@@ -55,11 +56,21 @@ struct Zeitraum {
 };
 Zeitraum JahrAlsZeitraum(int jahr);
 
-// Reports the step in progress and the share of the work done, 0..1.
-using Fortschritt = std::function<void(std::string_view schritt, double anteil)>;
+// How a computation runs: on how many threads (1 or 2), stopped by what, reporting to whom.
+struct Steuerung {
+  int Threads = 1;
+  const Halt* Abbruch = nullptr;
+  Fortschritt Meldung;  // called from the working threads, one call at a time
+};
 
-Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
-                      const Fortschritt& fortschritt = {});
+// The data of the file; the Fehler "Abgebrochen." once the Halt is set. The data do not depend
+// on the number of threads.
+Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+                                const Steuerung& steuerung);
+// The same in the calling thread alone.
+Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs);
+
+inline constexpr const char* kAbgebrochen = "Abgebrochen.";
 
 // For each of `tage` dates from `ersterJdn` on, the first of the moments (UT) that falls on it
 // once rounded to the MEZ minute.

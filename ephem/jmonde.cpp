@@ -39,27 +39,40 @@ std::string ArtVon(Sicht sicht, bool davor) {
 }
 }  // namespace
 
-std::vector<Mondereignis> Mondereignisse(const Bahnen& bahnen, double vonUt, double bisUt) {
+std::vector<Mondereignis> MondereignisTeil(const Bahnen& bahnen, int teil, double vonUt,
+                                           double bisUt) {
+  const Sicht sicht = teil < 4 ? Sicht::VonDerErde : Sicht::VonDerSonne;
+  const auto k = static_cast<std::size_t>(teil % 4);
+  // Below zero while the satellite (or its shadow) is on the disc.
+  const auto randabstand = [&](double t) {
+    return std::sqrt(ScheibenAbstand(OrtVon(bahnen, k, t, sicht))) - 1;
+  };
+  const auto kontakte =
+      Nulldurchgaenge(randabstand, vonUt - 0.5, bisUt + 0.5, kHoechsteAenderung[k]);
   std::vector<Mondereignis> ereignisse;
-  for (Sicht sicht : {Sicht::VonDerErde, Sicht::VonDerSonne})
-    for (std::size_t k = 0; k < 4; ++k) {
-      // Below zero while the satellite (or its shadow) is on the disc.
-      const auto randabstand = [&](double t) {
-        return std::sqrt(ScheibenAbstand(OrtVon(bahnen, k, t, sicht))) - 1;
-      };
-      const auto kontakte =
-          Nulldurchgaenge(randabstand, vonUt - 0.5, bisUt + 0.5, kHoechsteAenderung[k]);
-      for (std::size_t i = 0; i + 1 < kontakte.size(); ++i) {
-        const Nulldurchgang& ein = kontakte[i];
-        const Nulldurchgang& aus = kontakte[i + 1];
-        if (ein.Steigend || !aus.Steigend || ein.T < vonUt || ein.T >= bisUt) continue;
-        const bool davor = OrtVon(bahnen, k, (ein.T + aus.T) / 2, sicht).Z < 0;
-        ereignisse.push_back({static_cast<int>(k) + 1, ArtVon(sicht, davor), ein.T, aus.T});
-      }
-    }
+  for (std::size_t i = 0; i + 1 < kontakte.size(); ++i) {
+    const Nulldurchgang& ein = kontakte[i];
+    const Nulldurchgang& aus = kontakte[i + 1];
+    if (ein.Steigend || !aus.Steigend || ein.T < vonUt || ein.T >= bisUt) continue;
+    const bool davor = OrtVon(bahnen, k, (ein.T + aus.T) / 2, sicht).Z < 0;
+    ereignisse.push_back({static_cast<int>(k) + 1, ArtVon(sicht, davor), ein.T, aus.T});
+  }
+  return ereignisse;
+}
+
+std::vector<Mondereignis> MondereignisseOrdnen(std::vector<Mondereignis> ereignisse) {
   std::sort(ereignisse.begin(), ereignisse.end(),
             [](const Mondereignis& a, const Mondereignis& b) { return a.Beginn < b.Beginn; });
   return BedeckungUndVerfinsterungVerbinden(std::move(ereignisse));
+}
+
+std::vector<Mondereignis> Mondereignisse(const Bahnen& bahnen, double vonUt, double bisUt) {
+  std::vector<Mondereignis> ereignisse;
+  for (int teil = 0; teil < kMondereignisTeile; ++teil) {
+    auto stueck = MondereignisTeil(bahnen, teil, vonUt, bisUt);
+    ereignisse.insert(ereignisse.end(), stueck.begin(), stueck.end());
+  }
+  return MondereignisseOrdnen(std::move(ereignisse));
 }
 
 std::vector<Mondereignis> BedeckungUndVerfinsterungVerbinden(std::vector<Mondereignis> ereignisse) {

@@ -25,6 +25,14 @@ inline constexpr const char* kMondNamen[] = {"Io", "Europa", "Ganymed", "Kallist
 // seen from anywhere. The Bahnen must cover one day more on either side.
 std::vector<Mondereignis> Mondereignisse(const Bahnen& bahnen, double vonUt, double bisUt);
 
+// The same in pieces that can run side by side: piece `teil` (0..kMondereignisTeile − 1) finds
+// the events of one satellite either before or behind the disc or in or before the shadow;
+// MondereignisseOrdnen joins the pieces, in the order of `teil`, into the list above.
+inline constexpr int kMondereignisTeile = 8;
+std::vector<Mondereignis> MondereignisTeil(const Bahnen& bahnen, int teil, double vonUt,
+                                           double bisUt);
+std::vector<Mondereignis> MondereignisseOrdnen(std::vector<Mondereignis> ereignisse);
+
 // Joins each overlapping occultation and eclipse of one satellite; keeps the order by begin.
 std::vector<Mondereignis> BedeckungUndVerfinsterungVerbinden(std::vector<Mondereignis> ereignisse);
 

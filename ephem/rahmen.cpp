@@ -2,6 +2,9 @@
 
 #include <libnova/nutation.h>
 
+#include <cmath>
+#include <mutex>
+
 namespace velmora::ephem {
 
 namespace {
@@ -28,9 +31,38 @@ Matrix ZurEkliptikDesDatums(double jdTt) {
   return DrehungX(MittlereSchiefe(jdTt)) * Praezession(jdTt) * EkliptikZuAequator2000();
 }
 
+namespace {
+// libnova's nutation keeps its last result in static variables, unguarded, and hands it out again
+// for any moment within 0.1 day of the one it was computed for. Calls are taken one at a time,
+// and a call near but not at the last moment first moves that result away, so that the value
+// depends on the moment alone and not on which thread asked before.
+class Nutationsquelle {
+ public:
+  ln_nutation Zu(double jdTt) {
+    const std::lock_guard sperre(sperre_);
+    ln_nutation n;
+    if (jdTt != letzte_ && std::fabs(jdTt - letzte_) <= kZwischenspeicherTage)
+      ln_get_nutation(jdTt + 1, &n);
+    ln_get_nutation(jdTt, &n);  // degrees
+    letzte_ = jdTt;
+    return n;
+  }
+
+ private:
+  static constexpr double kZwischenspeicherTage = 0.1;  // LN_NUTATION_EPOCH_THRESHOLD
+  std::mutex sperre_;
+  double letzte_ = 0;
+};
+
+// The one guard of the one libnova in the process.
+Nutationsquelle& Nutation() {
+  static Nutationsquelle quelle;
+  return quelle;
+}
+}  // namespace
+
 Rahmen RahmenZu(double jdTt) {
-  ln_nutation nutation;
-  ln_get_nutation(jdTt, &nutation);  // degrees
+  const ln_nutation nutation = Nutation().Zu(jdTt);
   const double epsMittel = MittlereSchiefe(jdTt);
   const double epsWahr = epsMittel + nutation.obliquity * kGrad;
   const Matrix mittlererAequator = Praezession(jdTt) * EkliptikZuAequator2000();

@@ -7,19 +7,23 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ephem/halt.h"
 #include "ephem/vektor.h"
 
 namespace velmora::ephem {
 
 class Stuetztabelle {
  public:
-  // Samples f(t) so that Wert(t) is valid for every t in [von, bis].
+  Stuetztabelle() = default;  // empty: valid nowhere
+
+  // Samples f(t) so that Wert(t) is valid for every t in [von, bis]. A set `halt` stops the
+  // sampling; the table is then valid nowhere near its end and only fit to be thrown away.
   template <class F>
-  Stuetztabelle(double von, double bis, double schritt, F f)
+  Stuetztabelle(double von, double bis, double schritt, F f, const Halt* halt = nullptr)
       : anfang_(von - kRand * schritt), schritt_(schritt) {
     const int n = static_cast<int>((bis - von) / schritt) + 2 * kRand + 2;
     knoten_.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) knoten_.push_back(f(anfang_ + i * schritt_));
+    for (int i = 0; i < n && !Gehalten(halt); ++i) knoten_.push_back(f(anfang_ + i * schritt_));
   }
 
   // The interpolated value; std::out_of_range outside the span given to the constructor.
@@ -29,8 +33,8 @@ class Stuetztabelle {
   static constexpr int kPunkte = 8;
   static constexpr int kRand = kPunkte / 2;
 
-  double anfang_;
-  double schritt_;
+  double anfang_ = 0;
+  double schritt_ = 1;
   std::vector<Vektor> knoten_;
 };
 

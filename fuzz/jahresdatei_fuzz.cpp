@@ -1,7 +1,9 @@
 // Fuzz target of the year file: the fuzzed bytes become the year file, and the model runs the
-// start-up sequence on it with Jupiter selected, a month view (Jupiter's moon layer; the month
-// follows from the input's length), and then every other object and the own object. A caught exception inside a step ("Interner Fehler")
-// means a drawing or reading step reached past a table, so it counts as a crash here.
+// start-up sequence on it with one selection: object (every planet, the Moon, the own object),
+// month range and time scale follow from the input's length, so the fuzzer meets them all while
+// each input costs one sequence. Reading and drawing after a user's change run the same steps.
+// A caught exception inside a step ("Interner Fehler") means a drawing or reading step reached
+// past a table, so it counts as a crash here.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
   static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
-  modell.ObjektSetzen(velmora::kJupiter);
-  modell.MonatSetzen(0);
+  modell.ObjektSetzen(static_cast<int>(groesse % (velmora::kEigenesObjekt + 1)), "Eigenes");
+  modell.MonatSetzen(static_cast<int>(groesse / 10 % 13));
+  modell.ZeitskalaSetzen(static_cast<velmora::Zeitskala>(groesse / 130 % 3));
   modell.Starten(kJahr);
-  modell.MonatWaehlen(static_cast<int>(groesse % 12) + 1);
-  for (int objekt = velmora::kErdmond; objekt < velmora::kEigenesObjekt; ++objekt)
-    if (objekt != velmora::kJupiter) modell.ObjektWaehlen(objekt);
-  modell.EigenesObjektUebernehmen("Eigenes");
   return 0;
 }

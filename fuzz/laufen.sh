@@ -2,18 +2,24 @@
 # Runs each fuzz target of a "fuzz" preset build for a bounded time on a copy of its seed corpus,
 # so the repository's corpus stays as it is. A crash, leak, timeout or sanitizer report stops
 # the run; the input that caused it is kept in BUILD/fuzz/funde/ and should join the corpus.
+# SECONDS is the time of all targets together, shared out by the weights below: the whole
+# start-up sequence and the readers reach the most code per second spent.
 #   fuzz/laufen.sh [BUILD] [SECONDS]
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build-fuzz}
-sekunden=${2:-60}
+gesamt=${2:-230}
 funde="$build/fuzz/funde"
 mkdir -p "$funde"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-for ziel in jahresdatei katalog felder png; do
+declare -A gewicht=([jahresdatei]=6 [leser]=5 [png]=5 [felder]=4 [katalog]=3)
+summe=0
+for g in "${gewicht[@]}"; do summe=$((summe + g)); done
+for ziel in jahresdatei leser png felder katalog; do
+  sekunden=$((gesamt * ${gewicht[$ziel]} / summe))
   cp -r "$hier/corpus/$ziel" "$arbeit/$ziel"
   echo "== fuzz_$ziel: $sekunden s"
   woerter=()

@@ -104,7 +104,7 @@ void LiesDaemmerung(const Jahresdatei& datei, SonnenTabelle& sonne, std::string&
   leser.Lies();
   ort = Windows1252ZuUtf8(leser.Lies());
   // One row is left free for the copy of the last.
-  AbschnittLesen(leser, {datei.Pfad(), "-SONNE-", SonnenTabelle::kKapazitaet - 1, kFalschesFormat},
+  AbschnittLesen(leser, {datei, "-SONNE-", SonnenTabelle::kKapazitaet - 1, true, kFalschesFormat},
                  sonne, SonnenZeile, fehler);
   const int n = sonne.Anzahl();
   if (n >= 1) sonne[n + 1] = sonne[n];
@@ -119,7 +119,7 @@ void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler) 
   mond.Leeren();
   if (!datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
-  AbschnittLesen(leser, {datei.Pfad(), "-MOND-", MondTabelle::kKapazitaet, kFalschesFormat}, mond,
+  AbschnittLesen(leser, {datei, "-MOND-", MondTabelle::kKapazitaet, true, kFalschesFormat}, mond,
                  MondZeile, fehler);
   if (mond.Anzahl() >= 2) NaechteZuordnen(mond);
   UnvollstaendigeNaechteEntfernen(mond);
@@ -130,22 +130,27 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
 }
 
 void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler) {
-  t.Planet.Leeren();
-  t.Grf.Leeren();
-  t.JMonde.Leeren();
+  const auto leeren = [&t] {
+    t.Planet.Leeren();
+    t.Grf.Leeren();
+    t.JMonde.Leeren();
+  };
+  leeren();
   if (objekt < 1 || objekt > 8) return;
   if (!datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
-  const auto& pfad = datei.Pfad();
-  // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended.
-  if (!AbschnittLesen(leser, {pfad, kPlanetMarker[objekt], PlanetTabelle::kKapazitaet}, t.Planet,
-                      PlanetZeile, fehler))
-    return;
-  if (objekt != kJupiter) return;
-  if (!AbschnittLesen(leser, {pfad, "-GRF-", GrfTabelle::kKapazitaet}, t.Grf, GrfZeile, fehler))
-    return;
-  AbschnittLesen(leser, {pfad, "-JMONDE-", JMondTabelle::kKapazitaet}, t.JMonde, JMondZeile,
-                 fehler);
+  // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
+  // another year in any of the three leaves all three empty.
+  const Abschnitt planet{datei, kPlanetMarker[objekt], PlanetTabelle::kKapazitaet, true};
+  Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
+  if (stand == Lesestand::Ganz && objekt == kJupiter) {
+    stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
+                           fehler);
+    if (stand == Lesestand::Ganz)
+      stand = AbschnittLesen(leser, {datei, "-JMONDE-", JMondTabelle::kKapazitaet, false}, t.JMonde,
+                             JMondZeile, fehler);
+  }
+  if (stand == Lesestand::FalschesJahr) leeren();
 }
 
 void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,

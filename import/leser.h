@@ -1,6 +1,9 @@
 // The section readers of the year file. Each reads its sections from the top of a Jahresdatei,
 // which one year's readers share; the overloads with a path read the file for themselves.
-// Faults for the user are appended to `fehler`, one "Fehler" box each.
+// Faults for the user are appended to `fehler`, one "Fehler" box each. Every reader reports a
+// section it needs that is missing, a day-by-day section with fewer rows than the year has days
+// (keeping the rows), and a row dated outside the year of the file's name (then its tables stay
+// empty; each reader of such a file says so in the same words).
 #pragma once
 
 #include <filesystem>
@@ -32,7 +35,7 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
 
 // The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for
 // Jupiter also "-GRF-" and "-JMONDE-", which must follow "-JUPITER-" in this order. Empties all
-// three tables first; a missing file or section is not reported.
+// three tables first; a missing file is not reported (LiesDaemmerung does).
 void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler);
 void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
                 Fehlerliste& fehler);

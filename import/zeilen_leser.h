@@ -15,6 +15,8 @@ class ZeilenLeser {
 
   // True when no character is left: after the last line has been read.
   bool Eof() const { return pos_ == text_.size(); }
+  // True when the line last read is the text's last and has no line end: a file cut off there.
+  bool OhneZeilenende() const { return Eof() && !text_.empty() && text_.back() != '\n'; }
   // The next line without its line end; an empty line once the text is at its end.
   std::string_view Lies();
   // Reads on up to and including the next line that equals `zeile` (not empty, no line end). A

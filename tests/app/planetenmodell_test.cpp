@@ -46,8 +46,8 @@ TEST_F(ModellTest, StartLiestSonneMondUndObjekt) {
   modell->ObjektSetzen(kJupiter);
   modell->Starten(2001);
   EXPECT_EQ(ui.Abholen(), Mit(Startfolge(), kWerte.back(), "<warten aus>"));
-  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
-  EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 2);
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 365);
+  EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
   EXPECT_EQ(modell->Tabellen().JMonde.Anzahl(), 2);
   EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");
 }
@@ -91,9 +91,28 @@ TEST(Modell, ObjektwechselLiestNurDasObjekt) {
   dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
   ui.Abholen();
   modell->ObjektWaehlen(kJupiter);
-  EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})));
-  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 3);
-  EXPECT_EQ(modell->Tabellen().Mond.Anzahl(), 3);
+  EXPECT_EQ(ui.Abholen(), Mit(Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})),
+                              kPlanetLesen, "Fehler: Datei _2001.txt: der Abschnitt -JUPITER- fehlt."));
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 365);
+  EXPECT_EQ(modell->Tabellen().Mond.Anzahl(), 364);
+}
+
+TEST(Modell, DateiEinesAnderenJahresEinmalGemeldetUndNichtGelesen) {
+  TempVerzeichnis dir;
+  std::filesystem::copy_file(std::filesystem::path(kFixtures) / "_2001.txt", dir / "_2002.TXT");
+  Protokoll ui;
+  auto modell = std::make_unique<Planetenmodell>(ui, TestSchrift(), dir.Pfad());
+  modell->ObjektSetzen(kJupiter);
+  modell->Starten(2002);
+  const Texte ereignisse = ui.Abholen();
+  EXPECT_EQ(std::count_if(ereignisse.begin(), ereignisse.end(),
+                          [](const std::string& e) { return e.starts_with("Fehler"); }),
+            1);
+  EXPECT_EQ(ereignisse, Mit(Mit(Startfolge(), kWerte.back(), "<warten aus>"),
+                            kSonneUndMond.front(),
+                            "Fehler: Datei _2002.TXT enthält das Jahr 2001, erwartet wurde 2002."));
+  const Jahrestabellen& t = modell->Tabellen();
+  EXPECT_EQ(t.Sonne.Anzahl() + t.Mond.Anzahl() + t.Planet.Anzahl() + t.Grf.Anzahl() + t.JMonde.Anzahl(), 0);
 }
 
 TEST_F(ModellTest, EigenesObjektWirdBerechnet) {

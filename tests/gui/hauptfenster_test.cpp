@@ -83,8 +83,10 @@ class HauptfensterTest : public QObject {
     QTest::newRow("keine Jahresdatei") << 2001 << QByteArray() << 2001 << QString()
                                        << QStringList(QStringLiteral("_2001.txt für 2001 nicht gefunden"));
     QTest::newRow("falsches Datum") << 2001 << falschesDatum << 2001 << kBerlin
-                                    << QStringList(QStringLiteral("Zeile 13: ungültiges Datum „02.13.2001“"));
-    QTest::newRow("Startjahr nach 2100") << 2150 << gueltig << 2100 << kBerlin << QStringList();
+                                    << QStringList({QStringLiteral("Zeile 375: ungültiges Datum „02.13.2001“"),
+                                                    QStringLiteral("-MOND-: nur 1 von 365 Tagen")});
+    QTest::newRow("Startjahr nach 2100") << 2150 << QByteArray(gueltig).replace(".2001", ".2100") << 2100
+                                         << kBerlin << QStringList();
   }
 
   // The wait notice stands through the start-up and is gone at "Bereit."; a message about a

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/qt/bittewartendialog.h"
@@ -128,12 +129,21 @@ inline QStringList Liste(const Texte& texte) {
   return liste;
 }
 
-// A folder holding the test year file under the names of `jahre`.
+// A folder holding the test year file (of 2001, a year of 365 days) for each of `jahre`, its dates
+// moved into that year.
 class Jahresordner : public TempVerzeichnis {
  public:
   explicit Jahresordner(std::initializer_list<int> jahre) {
-    for (int jahr : jahre)
-      std::filesystem::copy_file(kJahresdatei, Pfad() / ("_" + std::to_string(jahr) + ".txt"));
+    std::ifstream in(kJahresdatei, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int jahr : jahre) {
+      std::string verschoben = text;
+      const std::string neu = "." + std::to_string(jahr);
+      for (auto p = verschoben.find(".2001"); p != std::string::npos;
+           p = verschoben.find(".2001", p + neu.size()))
+        verschoben.replace(p, neu.size(), neu);
+      Schreiben("_" + std::to_string(jahr) + ".txt", verschoben);
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 // Test support: every table of a year file read as the start-up reads it (sun, Moon, and
-// Jupiter with its two further sections), with the Fehler the readers gave; and their texts.
+// Jupiter with its two further sections), with the Fehler the readers gave; and their texts,
+// also without the count messages that the few days of a small test file bring.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,16 @@ using Texte = std::vector<std::string>;
 inline Texte TexteVon(const Fehlerliste& fehler) {
   Texte texte;
   for (const Fehler& f : fehler) texte.push_back(f.Meldung);
+  return texte;
+}
+
+// The messages other than "…: nur N von M Tagen", for a test file of a few days that checks
+// other faults (the count itself is checked in vollstaendig_test.cpp).
+inline Texte OhneTage(const Fehlerliste& fehler) {
+  Texte texte;
+  for (const Fehler& f : fehler)
+    if (!f.Meldung.ends_with(" Tagen") || f.Meldung.find(": nur ") == std::string::npos)
+      texte.push_back(f.Meldung);
   return texte;
 }
 

@@ -60,8 +60,9 @@ TEST(KaputteFelder, LeserHaeltAnDerZeileUndMeldetSie) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.marker + " " + f.zeile.substr(0, 40));
     const auto e = AlleLesen(DateiMit(f.marker, f.zeile));
-    ASSERT_EQ(e->fehler.size(), 1u);
-    const std::string& m = e->fehler[0].Meldung;
+    const Texte meldungen = test::OhneTage(e->fehler);
+    ASSERT_EQ(meldungen.size(), 1u);
+    const std::string& m = meldungen[0];
     EXPECT_NE(m.find("_2001.txt"), std::string::npos) << m;
     EXPECT_NE(m.find("Abschnitt " + f.marker), std::string::npos) << m;
     EXPECT_NE(m.find(f.zitat), std::string::npos) << m;
@@ -72,9 +73,10 @@ TEST(KaputteFelder, LeserHaeltAnDerZeileUndMeldetSie) {
 
 TEST(KaputteFelder, ZeilennummerInDerMeldung) {
   const auto e = AlleLesen(DateiMit("-SONNE-", "kaputt"));
-  ASSERT_EQ(e->fehler.size(), 1u);
-  EXPECT_NE(e->fehler[0].Meldung.find("Zeile 7:"), std::string::npos) << e->fehler[0].Meldung;
-  EXPECT_NE(e->fehler[0].Meldung.find("ungültiges Datum"), std::string::npos);
+  const Texte meldungen = test::OhneTage(e->fehler);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_NE(meldungen[0].find("Zeile 7:"), std::string::npos) << meldungen[0];
+  EXPECT_NE(meldungen[0].find("ungültiges Datum"), std::string::npos);
 }
 
 TEST(Ueberlauf, UeberzaehligeZeilenWerdenVerworfenUndEinmalGemeldet) {
@@ -86,10 +88,11 @@ TEST(Ueberlauf, UeberzaehligeZeilenWerdenVerworfenUndEinmalGemeldet) {
   const auto e = AlleLesen(sonne + ereignisse);
   EXPECT_EQ(e->t.Sonne.Anzahl(), 367);  // one row stays free for the copy of the last
   EXPECT_EQ(e->t.JMonde.Anzahl(), 400);
-  ASSERT_EQ(e->fehler.size(), 3u);  // sun overflow, missing Moon section, event overflow
-  EXPECT_NE(e->fehler[0].Meldung.find("mehr als 367 Datenzeilen"), std::string::npos);
-  EXPECT_EQ(e->fehler[1].Meldung, kFalschesFormat);
-  EXPECT_NE(e->fehler[2].Meldung.find("mehr als 400 Datenzeilen"), std::string::npos);
+  const Texte meldungen = test::OhneTage(e->fehler);
+  ASSERT_EQ(meldungen.size(), 3u);  // sun overflow, missing Moon section, event overflow
+  EXPECT_NE(meldungen[0].find("mehr als 367 Datenzeilen"), std::string::npos);
+  EXPECT_EQ(meldungen[1], kFalschesFormat);
+  EXPECT_NE(meldungen[2].find("mehr als 400 Datenzeilen"), std::string::npos);
 }
 
 TEST(SeltsameDateien, WerdenWieUngueltigeBehandelt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/leser.h"
+#include "tests/import/alle_lesen.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ std::unique_ptr<Gelesen> Lies(const std::string& inhalt, int objekt) {
 TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
   const auto g = LiesAus(kFixture, kJupiter);
   EXPECT_TRUE(g->fehler.empty());
-  ASSERT_EQ(g->t.Planet.Anzahl(), 2);
+  ASSERT_EQ(g->t.Planet.Anzahl(), 365);
   const PlanetTag& p = g->t.Planet[1];
   EXPECT_EQ(p.Datum, 109880);
   EXPECT_DOUBLE_EQ(p.Zeit(PlanetTag::Meridian), 21 + 26.0 / 60);
@@ -59,10 +60,11 @@ TEST(LiesPlanet, ErdmondUndAndererPlanetLeerenAlleDreiTabellen) {
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);
   EXPECT_EQ(g->t.Grf.Anzahl(), 0);
   EXPECT_EQ(g->t.JMonde.Anzahl(), 0);
+  EXPECT_EQ(test::TexteVon(g->fehler), test::Texte{"Datei _2001.txt: der Abschnitt -SATURN- fehlt."});
   LiesPlanet(kFixture, kJupiter, g->t, g->fehler);
   LiesPlanet(kFixture, 0, g->t, g->fehler);
   EXPECT_EQ(g->t.Planet.Anzahl() + g->t.Grf.Anzahl() + g->t.JMonde.Anzahl(), 0);
-  EXPECT_TRUE(g->fehler.empty());
+  EXPECT_EQ(g->fehler.size(), 1u);
 }
 
 TEST(LiesPlanet, GrfUndMondereignisFelder) {
@@ -72,7 +74,7 @@ TEST(LiesPlanet, GrfUndMondereignisFelder) {
                               "", "-JMONDE-", "Titel", "01.01.2001\t18:12\t1\tDXY\tIo\t20:25",
                               "02.01.2001\t-\t4\t\tKallisto\t-"}),
                       kJupiter);
-  EXPECT_TRUE(g->fehler.empty());
+  EXPECT_EQ(test::OhneTage(g->fehler), test::Texte{});
   EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Aufgang), 12.0);
   EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Untergang), 12.0);
   ASSERT_EQ(g->t.Grf.Anzahl(), 2);
@@ -94,7 +96,8 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
                             kJupiter);
   EXPECT_EQ(ohneGrf->t.Planet.Anzahl(), 1);
   EXPECT_EQ(ohneGrf->t.JMonde.Anzahl(), 0);
-  EXPECT_TRUE(ohneGrf->fehler.empty());
+  EXPECT_EQ(test::OhneTage(ohneGrf->fehler),
+            test::Texte{"Datei _2001.txt: der Abschnitt -GRF- fehlt."});
 
   const auto davor = Lies(Zeilen({"V4", "", "Ort", "-GRF-", "Titel", "01.01.2001\t19:40", "",
                                   "-JUPITER-", "Titel",
@@ -102,14 +105,13 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
                           kJupiter);
   EXPECT_EQ(davor->t.Planet.Anzahl(), 1);
   EXPECT_EQ(davor->t.Grf.Anzahl(), 0);
+  EXPECT_EQ(test::OhneTage(davor->fehler),
+            test::Texte{"Datei _2001.txt: der Abschnitt -GRF- fehlt."});
 }
 
-TEST(LiesPlanet, FehlendeDateiOderAbschnittOhneMeldung) {
+TEST(LiesPlanet, FehlendeDateiOhneMeldung) {
   TempVerzeichnis ordner;
   EXPECT_TRUE(LiesAus(ordner.Pfad() / "_2001.txt", 3)->fehler.empty());
-  const auto g = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel"}), 3);
-  EXPECT_TRUE(g->fehler.empty());
-  EXPECT_EQ(g->t.Planet.Anzahl(), 0);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ struct SonneGelesen {
   Fehlerliste fehler;
 };
 
-SonneGelesen Lies(const std::string& inhalt) {
+SonneGelesen Lies(const std::string& inhalt, const std::string& name = "_2001.txt") {
   TempVerzeichnis ordner;
   SonneGelesen g;
-  LiesDaemmerung(ordner.Schreiben("_2001.txt", inhalt), g.sonne, g.ort, g.fehler);
+  LiesDaemmerung(ordner.Schreiben(name, inhalt), g.sonne, g.ort, g.fehler);
   return g;
 }
 
@@ -31,12 +31,12 @@ TEST(LiesDaemmerung, LiestZeilenUndKopiertDieLetzte) {
   LiesDaemmerung(std::filesystem::path(VELMORA_FIXTURES) / "_2001.txt", g.sonne, g.ort, g.fehler);
   EXPECT_TRUE(g.fehler.empty());
   EXPECT_EQ(g.ort, "Berlin (52°31' N, 13°24' O)");  // Windows-1252 degree sign as UTF-8
-  ASSERT_EQ(g.sonne.Anzahl(), 3);
+  ASSERT_EQ(g.sonne.Anzahl(), 365);
   EXPECT_EQ(g.sonne[1].Datum, 109880);
   EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::Aufgang), 8 + 17.0 / 60);
   EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::AstronomischEnde), 18 + 6.0 / 60);
-  EXPECT_EQ(g.sonne[4].Datum, g.sonne[3].Datum);
-  EXPECT_EQ(g.sonne[4].Zeiten, g.sonne[3].Zeiten);
+  EXPECT_EQ(g.sonne[366].Datum, g.sonne[365].Datum);
+  EXPECT_EQ(g.sonne[366].Zeiten, g.sonne[365].Zeiten);
 }
 
 TEST(LiesDaemmerung, FehlendeZeitenSindMitternachtUndZusatzfelderStoerenNicht) {
@@ -67,14 +67,14 @@ TEST(LiesDaemmerung, MeldungenBeiFehlenderDateiUndFalschemFormat) {
   EXPECT_EQ(eineZeile.sonne.Anzahl(), 0);
 
   const auto ohneDaten = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", "  \t", "-MOND-"}));
-  EXPECT_TRUE(ohneDaten.fehler.empty());
+  EXPECT_EQ(TexteVon(ohneDaten.fehler), Texte{"Datei _2001.txt, Abschnitt -SONNE-: nur 0 von 365 Tagen"});
   EXPECT_EQ(ohneDaten.sonne.Anzahl(), 0);
 }
 
 TEST(LiesDaemmerung, AbschnittEndetAnLeerzeileOderDateiende) {
   const std::string zeile = "01.01.2001\t08:17\t16:02\t-\t-\t-\t-\t-\t-   ";  // trailing blanks
   const auto mitLf = Lies("V4\n\nOrt\n-SONNE-\nTitel\n" + zeile + "\n" + zeile + "\n");
-  EXPECT_TRUE(mitLf.fehler.empty());
+  EXPECT_EQ(test::OhneTage(mitLf.fehler), Texte{});
   EXPECT_EQ(mitLf.sonne.Anzahl(), 2);  // the end of the file ends the section, last row kept
 
   const auto leerzeile = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel", zeile, " \t ", zeile}));
@@ -90,7 +90,7 @@ TEST(LiesDaemmerung, DreihundertsechsundsechzigZeilen) {
     inhalt += zeile;
   }
   inhalt += "\r\n";
-  const auto g = Lies(inhalt);
+  const auto g = Lies(inhalt, "_2000.txt");
   EXPECT_TRUE(g.fehler.empty());
   EXPECT_EQ(g.sonne.Anzahl(), 366);
   EXPECT_EQ(g.sonne[367].Datum, g.sonne[366].Datum);

@@ -34,15 +34,15 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
     int planet, grf, jmonde;  // rows kept; the Jupiter reader stops at the first bad section
   };
   const Fall faelle[] = {
-      {13, "0x.01.2001\t11:45\t00:40\t0.48\t1860.0\t-10.6\t88.0\t378000", "-MOND-", "„0x.01.2001“", 2, 2, 2},
-      {20, "02.01.2001\t12:58\t21:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29 AE", "-JUPITER-", "„4.29 AE“", 1, 0, 0},
-      {20, "02.13.2001\t12:58\t21:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29", "-JUPITER-", "„02.13.2001“", 1, 0, 0},
-      {20, "02.01.2001\t12:58\t2x:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29", "-JUPITER-", "„2x:22“", 1, 0, 0},
-      {25, "02.01.2001\t01:27\t21:1x", "-GRF-", "„21:1x“", 2, 1, 0},
-      {30, "02.1.2001\t22:40\t2\tBV\tEuropa\t01:05", "-JMONDE-", "„02.1.2001“", 2, 2, 1},
-      {30, "02.01.2001\t22:40\tII\tBV\tEuropa\t01:05", "-JMONDE-", "„II“", 2, 2, 1},
+      {375, "0x.01.2001\t11:45\t00:40\t0.48\t1860.0\t-10.6\t88.0\t378000", "-MOND-", "„0x.01.2001“", 365, 2, 2},
+      {743, "02.01.2001\t12:58\t21:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29 AE", "-JUPITER-", "„4.29 AE“", 1, 0, 0},
+      {743, "02.13.2001\t12:58\t21:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29", "-JUPITER-", "„02.13.2001“", 1, 0, 0},
+      {743, "02.01.2001\t12:58\t2x:22\t05:50\t-2.64\t46.0\t-147.2\t0.996\t4.29", "-JUPITER-", "„2x:22“", 1, 0, 0},
+      {1111, "02.01.2001\t01:27\t21:1x", "-GRF-", "„21:1x“", 365, 1, 0},
+      {1116, "02.1.2001\t22:40\t2\tBV\tEuropa\t01:05", "-JMONDE-", "„02.1.2001“", 365, 2, 1},
+      {1116, "02.01.2001\t22:40\tII\tBV\tEuropa\t01:05", "-JMONDE-", "„II“", 365, 2, 1},
       // Windows-1252 in the file, UTF-8 in the message.
-      {30, "02.01.2001\t22:40\t2\tBV\tEuropa\tsp\xe4ter", "-JMONDE-", "„später“", 2, 2, 1},
+      {1116, "02.01.2001\t22:40\t2\tBV\tEuropa\tsp\xe4ter", "-JMONDE-", "„später“", 365, 2, 1},
   };
   TempVerzeichnis ordner;
   for (const auto& f : faelle) {
@@ -53,12 +53,15 @@ TEST(KaputteZeileImFixture, MeldungNenntAbschnittZeileUndFeld) {
     std::ostringstream inhalt;
     for (const auto& z : zeilen) inhalt << z << '\n';
     const auto g = AlleLesen(ordner.Schreiben("_2001.txt", inhalt.str()));
-    ASSERT_EQ(g->fehler.size(), 1u);
-    const std::string& m = g->fehler[0].Meldung;
+    // A day-by-day section stopped early also says how many days it holds.
+    const Texte meldungen = test::OhneTage(g->fehler);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(g->fehler.size(), f.marker == "-MOND-" || f.marker == "-JUPITER-" ? 2u : 1u);
+    const std::string& m = meldungen[0];
     EXPECT_NE(m.find("Datei _2001.txt, Abschnitt " + f.marker + ", Zeile " + std::to_string(f.zeile) + ":"),
               std::string::npos) << m;
     EXPECT_NE(m.find(f.zitat), std::string::npos) << m;
-    EXPECT_EQ(g->t.Sonne.Anzahl(), 3);
+    EXPECT_EQ(g->t.Sonne.Anzahl(), 365);
     EXPECT_EQ(g->t.Planet.Anzahl(), f.planet);
     EXPECT_EQ(g->t.Grf.Anzahl(), f.grf);
     EXPECT_EQ(g->t.JMonde.Anzahl(), f.jmonde);

@@ -23,9 +23,13 @@ int EphemAusfuehren(const std::vector<std::string>& argumente, std::ostream& mel
     return 1;
   }
   Rueckmeldung anzeige;
+  std::string gezeigt;
   if (fortschritt)
-    anzeige = [&meldungen](std::string_view schritt, int prozent) {
-      meldungen << "\rvelmora-ephem: " << prozent << " % " << schritt << "\x1b[K" << std::flush;
+    anzeige = [&meldungen, &gezeigt](std::string_view schritt, int prozent) {
+      std::string zeile = std::to_string(prozent) + " % " + std::string(schritt);
+      if (zeile != gezeigt)
+        meldungen << "\rvelmora-ephem: " << zeile << "\x1b[K" << std::flush;
+      gezeigt = std::move(zeile);
       return true;
     };
   const auto geschrieben =
