@@ -1,5 +1,5 @@
 // velmora: the desktop program. Loads the chart font, then shows the main window for today's
-// year with the year files of the working folder.
+// year: the working folder's year files first, else those the window makes for the set site.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
