@@ -1,5 +1,6 @@
 #include "app/jahresquelle.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "import/jahresdatei.h"
@@ -13,14 +14,14 @@ bool Existiert(const std::filesystem::path& datei) {
   return std::filesystem::exists(datei, fehler);
 }
 
-// Line 2 of a year file: the program and the settings it was made with. Empty for a file that
-// is missing or has no valid header.
+// Line 2 of a year file: the program and the settings it was made with; empty for a missing
+// file. Only the head is read: the year change reads the whole file once, in the model.
 std::string ZweiteZeile(const std::filesystem::path& datei) {
-  const Jahresdatei inhalt(datei);
-  if (!inhalt.Gueltig()) return {};
-  ZeilenLeser leser = inhalt.Leser();
-  leser.Lies();
-  return std::string(leser.Lies());
+  std::ifstream ein(datei, std::ios::binary);
+  std::string zeile;
+  if (!std::getline(ein, zeile) || !std::getline(ein, zeile)) return {};
+  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+  return zeile;
 }
 
 }  // namespace

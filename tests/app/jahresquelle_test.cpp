@@ -18,7 +18,7 @@ struct AblageTest : ::testing::Test {
 };
 
 // The working folder first, then the data folder; a data file is made again when its line 2
-// belongs to other settings or it has no valid header, never when the working folder has one.
+// belongs to other settings, never when the working folder has one.
 TEST_F(AblageTest, ArbeitsordnerVorDatenordner) {
   EXPECT_EQ(ablage.Datei(2001), daten / "_2001.txt");
   EXPECT_FALSE(ablage.Vorhanden(2001));
@@ -28,7 +28,7 @@ TEST_F(AblageTest, ArbeitsordnerVorDatenordner) {
   EXPECT_TRUE(ablage.Vorhanden(2001));
   EXPECT_FALSE(ablage.MussErzeugtWerden(2001, kZeile2));
   EXPECT_TRUE(ablage.MussErzeugtWerden(2001, "velmora-ephem --year 2001 --lat 53.55"));
-  daten.Schreiben("_2001.txt", std::string("kaputt\n") + kZeile2 + "\n");
+  daten.Schreiben("_2001.txt", "V4\n");  // cut short
   EXPECT_TRUE(ablage.MussErzeugtWerden(2001, kZeile2));
 
   arbeit.Schreiben("_2001.txt", "V4\n");
