@@ -116,10 +116,8 @@ void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritt
   for (const Zeichenschritt& s : schritte)
     Schritt(
         s.Status,
-        [&] {
-          if (s.Zeichne) s.Zeichne(ziel.LeinwandVon(s.Ziel), lage);
-        },
-        status);
+        [&] { s.Zeichne(ziel.LeinwandVon(s.Ziel), lage); },
+        status && !s.Still);
 }
 
 std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, int massstab) {

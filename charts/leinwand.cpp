@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "charts/schrift.h"
@@ -96,6 +95,14 @@ struct Muster {
 constexpr Muster kGestrichelt{18, 24};
 constexpr Muster kPunkt{3, 6};
 
+// The pattern of a pen: styles apply to width 1 only.
+const Muster* MusterVon(const Stift& stift) {
+  if (stift.Breite > 1) return nullptr;
+  if (stift.Stil == StiftStil::Gestrichelt) return &kGestrichelt;
+  if (stift.Stil == StiftStil::Gepunktet) return &kPunkt;
+  return nullptr;
+}
+
 // Walks the 8-connected outline of the ellipse filling the box [x0, x1] × [y0, y1] (inclusive,
 // x0 ≤ x1, y0 ≤ y1): f(xl, xr, y) for each mirrored pair of outline pixels on row y. The outline
 // touches all four sides of the box for even and odd sizes alike; the integer error walk
@@ -141,11 +148,7 @@ void Leinwand::LinieAllgemein(int x, int y) {
   const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
   const int w = std::max(Stift.Breite, 1) * k_;
-  // Styles apply to the 1-pixel pen only; at scale k its dashes, dots and gaps are k times as long.
-  std::optional<Muster> muster;
-  if (Stift.Breite <= 1 && Stift.Stil == StiftStil::Gestrichelt) muster = kGestrichelt;
-  if (Stift.Breite <= 1 && Stift.Stil == StiftStil::Gepunktet) muster = kPunkt;
-  if (muster) muster = Muster{muster->an * k_, muster->periode * k_};
+  const Muster* muster = MusterVon(Stift);
 
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
   if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
@@ -155,7 +158,7 @@ void Leinwand::LinieAllgemein(int x, int y) {
   }
   // A solid horizontal or vertical line is one rectangle: the union of its stamps. The charts
   // are mostly made of such lines (areas and shades are drawn column by column).
-  if (!muster && (dx == 0 || dy == 0)) {
+  if (muster == nullptr && (dx == 0 || dy == 0)) {
     musterWeg_ += schritte;
     if (schritte == 0) return;
     const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
@@ -181,12 +184,42 @@ void Leinwand::LinieAllgemein(int x, int y) {
     p = maske ? (p & farbe) : farbe;
   };
   for (Pos k = 0; k < schritte; ++k, weiter()) {
-    const bool an = !muster || musterWeg_ % muster->periode < muster->an;
+    const bool an = muster == nullptr || musterWeg_ % muster->periode < muster->an;
     ++musterWeg_;
     if (an)
       punkt(px, py, Stift.Farbe, w);
     else if (lueckenMalen)
-      punkt(px, py, Pinsel.Farbe, k_);
+      punkt(px, py, Pinsel.Farbe, 1);
+  }
+}
+
+void Leinwand::LinieSkaliert(int x, int y) {
+  const Muster* muster = MusterVon(Stift);
+  // The pen position is a multiple of k: its chart coordinates come back exactly.
+  const Pos x0 = stiftX_ / k_, y0 = stiftY_ / k_;
+  const Pos x1 = std::clamp(x, -(1 << 28), 1 << 28), y1 = std::clamp(y, -(1 << 28), 1 << 28);
+  const Pos schritte = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  if (muster == nullptr) {
+    const std::int64_t weg = musterWeg_;
+    LinieAllgemein(Skaliert(x), Skaliert(y));
+    musterWeg_ = weg + schritte;
+    return;
+  }
+  stiftX_ = Skaliert(x);
+  stiftY_ = Skaliert(y);
+  const Pos dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool lueckenMalen = Pinsel.Stil == PinselStil::Voll;
+  Pos px = x0, py = y0, err = dx + dy;
+  for (Pos i = 0; i < schritte; ++i) {
+    const bool an = musterWeg_ % muster->periode < muster->an;
+    ++musterWeg_;
+    if (an || lueckenMalen)
+      Malen(bitmap_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? Stift.Farbe : Pinsel.Farbe,
+            Stift.Modus);
+    const Pos e2 = 2 * err;
+    if (e2 >= dy) err += dy, px += sx;
+    if (e2 <= dx) err += dx, py += sy;
   }
 }
 

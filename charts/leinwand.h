@@ -79,7 +79,9 @@ class Leinwand {
   // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
   // gaps take the brush colour when the brush is solid and stay untouched when it is clear.
   void LineTo(int x, int y) {
-    if (!Kurvenstueck(x, y)) LinieAllgemein(Skaliert(x), Skaliert(y));
+    if (Kurvenstueck(x, y)) return;
+    if (k_ == 1) return LinieAllgemein(x, y);
+    LinieSkaliert(x, y);
   }
   // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
   // on a curve inside the bitmap is checked once, not at every point. Curves reach it through
@@ -110,6 +112,11 @@ class Leinwand {
   bool Kurvenstueck(int x, int y);
   // The line to (x, y) in bitmap pixels, every length of the pen multiplied by the scale.
   void LinieAllgemein(int x, int y);
+  // LineTo at a scale above 1, to (x, y) in chart units. A dashed or dotted line walks the path
+  // of scale 1 and paints each of its pixels as a k × k block, so that its pattern is that of
+  // scale 1 enlarged whichever way the line runs; every other line walks the enlarged path with
+  // a k times wider pen. The pattern is counted in pixels of scale 1 either way.
+  void LinieSkaliert(int x, int y);
   // A chart coordinate in bitmap pixels. Absurd coordinates are held far outside the bitmap, so
   // that the product cannot overflow.
   int Skaliert(int v) const {
