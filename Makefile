@@ -30,9 +30,10 @@ fuzz: deps
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF >/dev/null
-	cmake --build build-bench --target charts_bench start_bench
+	cmake --build build-bench --target charts_bench start_bench ephem_bench
 	build-bench/bench/charts/charts_bench
 	build-bench/bench/start/start_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build-bench/bench/ephem/ephem_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # The program starts on the shipped example site; this year's file is made first if it is missing.
 run: build

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/eigenes_objekt.h"
 #include "app/zeichenschritte.h"
 #include "import/leser.h"
 #include "sky/eigenes_objekt.h"
@@ -20,7 +21,8 @@ const char* ZeitskalaText(Zeitskala zeitskala) {
 
 Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
                                std::shared_ptr<const Jahresquelle> quelle)
-    : ui_(ui), quelle_(std::move(quelle)), diagramme_(std::make_unique<Diagramme>(schrift)) {
+    : ui_(ui), schrift_(schrift), quelle_(std::move(quelle)),
+      diagramme_(std::make_unique<Diagramme>(schrift)) {
   ZeitraumSetzen();
 }
 
@@ -30,8 +32,9 @@ Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
 
 std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr_); }
 
-void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName) {
-  if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName);
+void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName,
+                                  std::optional<Sternort> eigenerOrt) {
+  if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
   objekt_ = std::clamp(objekt, 0, kEigenesObjekt);
 }
 
@@ -70,9 +73,10 @@ void Planetenmodell::ObjektWaehlen(int objekt) {
   Neuberechnung(false);
 }
 
-void Planetenmodell::EigenesObjektUebernehmen(const std::string& name) {
+void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::optional<Sternort> ort) {
   if (name.empty()) return;
   eigenerName_ = name;
+  eigenerOrt_ = ort;
   ObjektWaehlen(kEigenesObjekt);
 }
 
@@ -110,17 +114,26 @@ void Planetenmodell::Neuzeichnung() {
 }
 
 void Planetenmodell::SichtbarZeichnen() {
-  const Lage lage = AktuelleLage();
-  for (const Zeichenschritt& s : SichtbarSchritte(lage))
-    Schritt(s.Status, [&] {
-      if (s.Zeichne) s.Zeichne(diagramme_->LeinwandVon(s.Ziel), lage);
-    });
+  SchritteZeichnen(SichtbarSchritte(AktuelleLage()), *diagramme_, true);
 }
 
-void Planetenmodell::WerteZeichnen() {
+void Planetenmodell::WerteZeichnen() { SchritteZeichnen(WertSchritte(), *diagramme_, true); }
+
+void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel,
+                                      bool status) {
   const Lage lage = AktuelleLage();
-  for (const Zeichenschritt& s : WertSchritte())
-    Schritt(s.Status, [&] { s.Zeichne(diagramme_->LeinwandVon(s.Ziel), lage); });
+  for (const Zeichenschritt& s : schritte)
+    Schritt(
+        s.Status,
+        [&] { s.Zeichne(ziel.LeinwandVon(s.Ziel), lage); },
+        status && !s.Still);
+}
+
+std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, int massstab) {
+  auto diagramme = std::make_unique<Diagramme>(schrift_, glyphen, massstab);
+  SchritteZeichnen(SichtbarSchritte(AktuelleLage()), *diagramme, false);
+  SchritteZeichnen(WertSchritte(), *diagramme, false);
+  return diagramme;
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {
@@ -145,7 +158,13 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
   if (objekt_ == kEigenesObjekt) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
-      if (datei.Gueltig()) BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
+      if (!datei.Gueltig()) return;
+      if (!eigenerOrt_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
+      const auto ort = BeobachtungsortLesen(ort_);
+      if (!ort) return ui_.Meldung(ort.Meldung(), false);
+      BerechneFixstern(zeitraum_.JahrAnfang,
+                       static_cast<int>(zeitraum_.JahrEnde - zeitraum_.JahrAnfang) + 1, *eigenerOrt_,
+                       *ort, tabellen_.Planet);
     });
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
@@ -161,8 +180,8 @@ void Planetenmodell::ZeitraumSetzen() { zeitraum_ = velmora::ZeitraumSetzen(mona
 void Planetenmodell::Bereit() { ui_.Status("Bereit."); }
 
 template <class F>
-void Planetenmodell::Schritt(const char* status, F schritt) {
-  ui_.Status(status);
+void Planetenmodell::Schritt(const char* status, F schritt, bool zeigen) {
+  if (zeigen) ui_.Status(status);
   // The last resort for a table index out of its range: no year file can cause one, so it is a
   // fault of a step, and the user learns which step failed while the program stays usable. An
   // exhausted memory (std::bad_alloc) is not caught: it ends the program.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,14 @@
 #include "charts/lage.h"
 #include "platform/fehler.h"
 #include "sky/achse.h"
+#include "sky/fixstern.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
 
 namespace velmora {
+
+struct Zeichenschritt;
 
 inline constexpr int kErstesJahr = 1997;
 inline constexpr int kLetztesJahr = 2100;
@@ -35,7 +39,10 @@ class Planetenmodell {
 
   // Set a selection without running a sequence: before the start-up (the headless renderer
   // starts with any of them), or for the next sequence. Out-of-range values are clamped.
-  void ObjektSetzen(int objekt, std::string eigenerName = {});
+  // An own object (9) with coordinates is charted from them at the year file's site; without,
+  // it gets the placeholder table of sky/eigenes_objekt.h.
+  void ObjektSetzen(int objekt, std::string eigenerName = {},
+                    std::optional<Sternort> eigenerOrt = std::nullopt);
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
@@ -48,7 +55,8 @@ class Planetenmodell {
   void ZeitskalaWeiter();
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
   // entry 9 and is selected.
-  void EigenesObjektUebernehmen(const std::string& name);
+  void EigenesObjektUebernehmen(const std::string& name,
+                                std::optional<Sternort> ort = std::nullopt);
   // The observing site was set anew: the current year is read again (its file may be another).
   void OrtGewechselt();
 
@@ -66,12 +74,19 @@ class Planetenmodell {
   std::filesystem::path Datei() const;
   const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
 
+  // The six charts of the current selections drawn anew at scale `massstab` (1 to 4), the labels
+  // in `glyphen` (the font at 11 · massstab pixels): for printing and export. Shows no status; a
+  // step that fails is reported as in the sequences.
+  std::unique_ptr<Diagramme> Gezeichnet(const Schrift& glyphen, int massstab);
+
  private:
   void Neuberechnung(bool mitSonneUndMond);
   void Neuzeichnung();
   void Einlesen(bool mitSonneUndMond);
   void SichtbarZeichnen();
   void WerteZeichnen();
+  // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
+  void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
   Lage AktuelleLage() const { return {tabellen_, zeitraum_, zeitskala_, objekt_, jahr_}; }
   void ZeitraumSetzen();
   void Bereit();
@@ -80,15 +95,17 @@ class Planetenmodell {
   // table indices, a fault of the program, which ends the step with a message while the
   // sequence goes on.
   template <class F>
-  void Schritt(const char* status, F schritt);
+  void Schritt(const char* status, F schritt, bool zeigen = true);
   // Shows each message of `fehler` not yet in `gemeldet` and adds it there.
   void Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet);
 
   Oberflaeche& ui_;
+  const Schrift& schrift_;
   std::shared_ptr<const Jahresquelle> quelle_;
   int jahr_ = 2000;
   int objekt_ = 0;
   std::string eigenerName_;
+  std::optional<Sternort> eigenerOrt_;
   int monat_ = 0;
   velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
   velmora::Zeitraum zeitraum_;

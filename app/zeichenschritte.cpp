@@ -27,8 +27,8 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
     s.push_back({kStatusZeichneJupiterMonde, ZeichneJupiterMonde, Diagramm::Sichtbarkeit});
     s.push_back({kStatusZeichneJupiterGrf, ZeichneJupiterGrf, Diagramm::Sichtbarkeit});
   }
-  if (ZeichneMondphasenAktiv(lage))
-    s.push_back({kStatusZeichneMondphasen, nullptr, Diagramm::Sichtbarkeit});
+  s.push_back({kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
+               !ZeichneMondphasenAktiv(lage)});
   return s;
 }
 

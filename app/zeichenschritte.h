@@ -13,12 +13,14 @@ namespace velmora {
 
 struct Zeichenschritt {
   const char* Status;
-  std::function<void(Leinwand&, const Lage&)> Zeichne;  // empty: the step only names itself
+  std::function<void(Leinwand&, const Lage&)> Zeichne;
   Diagramm Ziel;
+  bool Still = false;  // drawn without showing its status text
 };
 
 // The visibility chart: areas, Moon, twilight, the object's curves, grid, then (month view)
-// Jupiter's moon events and Great Red Spot transits and the Moon-phase step.
+// Jupiter's moon events and Great Red Spot transits; the Moon's phases last (announced in the
+// month view only).
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
 
 // The five value charts in the order of werte::Wertdiagramme(), each curve first and its grid on

@@ -3,14 +3,20 @@
 namespace velmora {
 
 namespace {
-Bitmap Weiss() { return Bitmap(BildBreite, BildHoehe); }
+Bitmap Weiss(int k) { return Bitmap(BildBreite * k, BildHoehe * k); }
 }  // namespace
 
-Diagramme::Diagramme(const Schrift& schrift)
-    : bilder_{Weiss(), Weiss(), Weiss(), Weiss(), Weiss(), Weiss()},
-      leinwaende_{Leinwand(bilder_[0], schrift), Leinwand(bilder_[1], schrift),
-                  Leinwand(bilder_[2], schrift), Leinwand(bilder_[3], schrift),
-                  Leinwand(bilder_[4], schrift), Leinwand(bilder_[5], schrift)} {}
+const char* DiagrammName(Diagramm c) {
+  constexpr const char* kNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",       "Durchmesser",
+                                                    "Elongation",   "Beleuchteter Teil", "Entfernung"};
+  return kNamen[static_cast<int>(c)];
+}
+
+Diagramme::Diagramme(const Schrift& masse, const Schrift& glyphen, int k)
+    : bilder_{Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k)},
+      leinwaende_{Leinwand(bilder_[0], masse, glyphen, k), Leinwand(bilder_[1], masse, glyphen, k),
+                  Leinwand(bilder_[2], masse, glyphen, k), Leinwand(bilder_[3], masse, glyphen, k),
+                  Leinwand(bilder_[4], masse, glyphen, k), Leinwand(bilder_[5], masse, glyphen, k)} {}
 
 void Diagramme::Loeschen(Diagramm c) {
   Leinwand& leinwand = LeinwandVon(c);

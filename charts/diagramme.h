@@ -1,9 +1,11 @@
-// Diagramme: the six chart surfaces (each BildBreite × BildHoehe) with their canvases. A canvas
+// Diagramme: the six chart surfaces (each BildBreite × BildHoehe, or k times that at scale k)
+// with their canvases. A canvas
 // keeps its pen, brush and font colour from one layer to the next, so the canvases live as long
 // as the surfaces.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "charts/bitmap.h"
 #include "charts/leinwand.h"
@@ -18,10 +20,18 @@ inline constexpr int kAnzahlDiagramme = 6;
 
 inline constexpr const char* kStatusLoeschen = "Alte Diagramme werden gelöscht";
 
+inline constexpr int kGroessterMassstab = 4;
+
+// The chart's title as tabs and pages name it: "Sichtbarkeit", "Helligkeit", …
+const char* DiagrammName(Diagramm c);
+
 class Diagramme {
  public:
   // All six surfaces white.
-  explicit Diagramme(const Schrift& schrift);
+  explicit Diagramme(const Schrift& schrift) : Diagramme(schrift, schrift, 1) {}
+  // The same at scale `massstab` (1 to 4): surfaces of massstab times the size, whose canvases
+  // draw the labels in `glyphen` (the font at massstab · 11 pixels) placed by `masse`.
+  Diagramme(const Schrift& masse, const Schrift& glyphen, int massstab);
   Diagramme(const Diagramme&) = delete;
   Diagramme& operator=(const Diagramme&) = delete;
 

@@ -95,6 +95,14 @@ struct Muster {
 constexpr Muster kGestrichelt{18, 24};
 constexpr Muster kPunkt{3, 6};
 
+// The pattern of a pen: styles apply to width 1 only.
+const Muster* MusterVon(const Stift& stift) {
+  if (stift.Breite > 1) return nullptr;
+  if (stift.Stil == StiftStil::Gestrichelt) return &kGestrichelt;
+  if (stift.Stil == StiftStil::Gepunktet) return &kPunkt;
+  return nullptr;
+}
+
 // Walks the 8-connected outline of the ellipse filling the box [x0, x1] × [y0, y1] (inclusive,
 // x0 ≤ x1, y0 ≤ y1): f(xl, xr, y) for each mirrored pair of outline pixels on row y. The outline
 // touches all four sides of the box for even and odd sizes alike; the integer error walk
@@ -139,10 +147,8 @@ void Leinwand::LinieAllgemein(int x, int y) {
   stiftY_ = y;
   const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
-  const int w = std::max(Stift.Breite, 1);
-  const Muster* muster = nullptr;
-  if (w == 1 && Stift.Stil == StiftStil::Gestrichelt) muster = &kGestrichelt;
-  if (w == 1 && Stift.Stil == StiftStil::Gepunktet) muster = &kPunkt;
+  const int w = std::max(Stift.Breite, 1) * k_;
+  const Muster* muster = MusterVon(Stift);
 
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
   if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
@@ -184,6 +190,36 @@ void Leinwand::LinieAllgemein(int x, int y) {
       punkt(px, py, Stift.Farbe, w);
     else if (lueckenMalen)
       punkt(px, py, Pinsel.Farbe, 1);
+  }
+}
+
+void Leinwand::LinieSkaliert(int x, int y) {
+  const Muster* muster = MusterVon(Stift);
+  // The pen position is a multiple of k: its chart coordinates come back exactly.
+  const Pos x0 = stiftX_ / k_, y0 = stiftY_ / k_;
+  const Pos x1 = std::clamp(x, -(1 << 28), 1 << 28), y1 = std::clamp(y, -(1 << 28), 1 << 28);
+  const Pos schritte = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  if (muster == nullptr) {
+    const std::int64_t weg = musterWeg_;
+    LinieAllgemein(Skaliert(x), Skaliert(y));
+    musterWeg_ = weg + schritte;
+    return;
+  }
+  stiftX_ = Skaliert(x);
+  stiftY_ = Skaliert(y);
+  const Pos dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool lueckenMalen = Pinsel.Stil == PinselStil::Voll;
+  Pos px = x0, py = y0, err = dx + dy;
+  for (Pos i = 0; i < schritte; ++i) {
+    const bool an = musterWeg_ % muster->periode < muster->an;
+    ++musterWeg_;
+    if (an || lueckenMalen)
+      Malen(bitmap_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? Stift.Farbe : Pinsel.Farbe,
+            Stift.Modus);
+    const Pos e2 = 2 * err;
+    if (e2 >= dy) err += dy, px += sx;
+    if (e2 <= dx) err += dx, py += sy;
   }
 }
 
@@ -230,15 +266,18 @@ void Leinwand::Linienzug(std::span<const Punkt> punkte) {
 }
 
 void Leinwand::FillRect(int l, int t, int r, int b) {
-  if (Pinsel.Stil == PinselStil::Voll) Malen(bitmap_, l, t, r, b, Pinsel.Farbe, StiftModus::Kopieren);
+  if (Pinsel.Stil == PinselStil::Voll)
+    Malen(bitmap_, Skaliert(l), Skaliert(t), Skaliert(r), Skaliert(b), Pinsel.Farbe,
+          StiftModus::Kopieren);
 }
 
-void Leinwand::Ellipse(int l, int t, int r, int b) {
-  if (r <= l || b <= t) return;
+void Leinwand::Ellipse(int l0, int t0, int r0, int b0) {
+  if (r0 <= l0 || b0 <= t0) return;
+  const int l = Skaliert(l0), t = Skaliert(t0), r = Skaliert(r0), b = Skaliert(b0);
   // The stamps of a wide pen hang right and down from the path, so the path keeps w − 1 pixels
   // clear of the right and bottom edges and the outline stays inside the box. The fill spans
   // the same path, so it never shows outside the outline.
-  const int w = std::max(Stift.Breite, 1);
+  const int w = std::max(Stift.Breite, 1) * k_;
   const Pos r1 = std::max<Pos>(l, Pos{r} - w), b1 = std::max<Pos>(t, Pos{b} - w);
   if (Pinsel.Stil == PinselStil::Voll)
     EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
@@ -251,6 +290,17 @@ void Leinwand::Ellipse(int l, int t, int r, int b) {
 }
 
 void Leinwand::Flaeche(const Spaltenflaeche& f) {
+  if (k_ != 1) {
+    // Scaled charts are drawn for print and export, not while the user waits: each stroke is a
+    // rectangle k columns wide.
+    for (int x = f.Von(); x < f.Bis(); ++x) {
+      const Spaltenflaeche::Spalte& s = f.An(x);
+      for (int i = 0; i < s.anzahl; ++i)
+        Malen(bitmap_, Pos{x} * k_, Pos{s.oben[i]} * k_, Pos{x + 1} * k_, Pos{s.unten[i]} * k_,
+              s.farbe, Stift.Modus);
+    }
+    return;
+  }
   const int x0 = std::max(f.Von(), 0), x1 = std::min(f.Bis(), bitmap_.Breite());
   const int hoehe = bitmap_.Hoehe();
   if (x0 >= x1 || hoehe <= 0) return;
@@ -337,9 +387,10 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   }
 }
 
-void Leinwand::TextOut(int x, int y, std::string_view text) {
+void Leinwand::TextOut(int x0, int y0, std::string_view text) {
+  const int x = Skaliert(x0), y = Skaliert(y0);
   if (Pinsel.Stil != PinselStil::Voll) return Glyphen(bitmap_, x, y, text);
-  const int breite = TextWidth(text), hoehe = schrift_.Zeilenhoehe();
+  const int breite = glyphen_.TextBreite(text), hoehe = glyphen_.Zeilenhoehe();
   if (breite > 0 && x >= 0 && y >= 0 && x + breite <= bitmap_.Breite() &&
       y + hoehe <= bitmap_.Hoehe()) {
     if (const Bitmap* zelle = Zelle(text, breite, hoehe)) {
@@ -365,7 +416,7 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
   bool passt = true;
   std::string_view rest = text;
   for (int stift = 0; !rest.empty();) {
-    const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(rest));
+    const Schrift::Glyphe& g = glyphen_.GlypheVon(NaechstesZeichen(rest));
     if (g.breite > 0 && g.hoehe > 0)
       passt = passt && stift + g.links >= 0 && g.oben >= 0 && stift + g.links + g.breite <= breite &&
               g.oben + g.hoehe <= hoehe;
@@ -385,7 +436,7 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
 void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
   Pos stift = x;
   while (!text.empty()) {
-    const Schrift::Glyphe& g = schrift_.GlypheVon(NaechstesZeichen(text));
+    const Schrift::Glyphe& g = glyphen_.GlypheVon(NaechstesZeichen(text));
     const Pos l = stift + g.links, t = Pos{y} + g.oben;
     stift += g.vorschub;
     // Most of a glyph's box is empty or fully covered; only the anti-aliased edge is blended.

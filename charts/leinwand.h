@@ -2,6 +2,12 @@
 // canvas that the charts were designed on: a pen (colour, width 1 or 2, solid/dash/dot, copy or
 // mask mode), a brush (colour, solid or clear), a font colour and a pen position. Everything is
 // clipped to the bitmap.
+//
+// A canvas draws at an integer scale k (1 to 4, for print and export): the layers keep their
+// coordinates of the 832 × 507 chart, and the canvas multiplies every coordinate, pen width,
+// dash and dot length and stamp by k, and draws its labels in a font of 11·k pixels. TextWidth
+// answers in chart units (the 11-pixel font), so a label is placed at k times its place on the
+// chart at scale 1. At k = 1 nothing is multiplied and every pixel is that of the chart.
 #pragma once
 
 #include <algorithm>
@@ -44,7 +50,11 @@ struct Pinsel {
 
 class Leinwand {
  public:
-  Leinwand(Bitmap& bitmap, const Schrift& schrift) : bitmap_(bitmap), schrift_(schrift) {}
+  Leinwand(Bitmap& bitmap, const Schrift& schrift) : Leinwand(bitmap, schrift, schrift, 1) {}
+  // At scale `massstab` on a bitmap that many times the chart's size; `masse` is the 11-pixel font
+  // that places the labels, `glyphen` the font of 11 · massstab pixels that draws them.
+  Leinwand(Bitmap& bitmap, const Schrift& masse, const Schrift& glyphen, int massstab)
+      : bitmap_(bitmap), schrift_(masse), glyphen_(glyphen), k_(massstab) {}
 
   velmora::Stift Stift;
   velmora::Pinsel Pinsel;
@@ -60,8 +70,8 @@ class Leinwand {
   // The path primitives, for a path whose pattern runs on from one segment to the next.
   // MoveTo sets the pen position and restarts the pattern.
   void MoveTo(int x, int y) {
-    stiftX_ = x;
-    stiftY_ = y;
+    stiftX_ = Skaliert(x);
+    stiftY_ = Skaliert(y);
     musterWeg_ = 0;
   }
   // Paints from the pen position up to but not including (x, y) (Bresenham); the pen then stands
@@ -69,7 +79,9 @@ class Leinwand {
   // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
   // gaps take the brush colour when the brush is solid and stay untouched when it is clear.
   void LineTo(int x, int y) {
-    if (!Kurvenstueck(x, y)) LinieAllgemein(x, y);
+    if (Kurvenstueck(x, y)) return;
+    if (k_ == 1) return LinieAllgemein(x, y);
+    LinieSkaliert(x, y);
   }
   // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
   // on a curve inside the bitmap is checked once, not at every point. Curves reach it through
@@ -84,9 +96,11 @@ class Leinwand {
   // UTF-8 text with its top-left corner at (x, y); with a solid brush the text's cell (advance
   // width × line height) is filled with the brush colour first.
   void TextOut(int x, int y, std::string_view text);
+  // Advance width in chart units, whatever the scale.
   int TextWidth(std::string_view text) const;
 
   Bitmap& Ziel() { return bitmap_; }
+  int Massstab() const { return k_; }
 
  private:
   // Short lines inline, the grids' ticks and single curve segments: a solid pen of width 1 or 2
@@ -96,11 +110,24 @@ class Leinwand {
   // lines, which it paints faster as rectangles.
   static constexpr int kKurzeLinie = 8;
   bool Kurvenstueck(int x, int y);
+  // The line to (x, y) in bitmap pixels, every length of the pen multiplied by the scale.
   void LinieAllgemein(int x, int y);
-  // Whether the pen draws the curves' way: solid (or 2 wide, where styles do not apply), width
-  // 1 or 2, copy mode.
+  // LineTo at a scale above 1, to (x, y) in chart units. A dashed or dotted line walks the path
+  // of scale 1 and paints each of its pixels as a k × k block, so that its pattern is that of
+  // scale 1 enlarged whichever way the line runs; every other line walks the enlarged path with
+  // a k times wider pen. The pattern is counted in pixels of scale 1 either way.
+  void LinieSkaliert(int x, int y);
+  // A chart coordinate in bitmap pixels. Absurd coordinates are held far outside the bitmap, so
+  // that the product cannot overflow.
+  int Skaliert(int v) const {
+    constexpr int kGrenze = 1 << 28;
+    if (k_ == 1) return v;
+    return std::clamp(v, -kGrenze, kGrenze) * k_;
+  }
+  // Whether the pen draws the curves' way: at scale 1, solid (or 2 wide, where styles do not
+  // apply), width 1 or 2, copy mode.
   bool Kurvenstift() const {
-    return Stift.Modus == StiftModus::Kopieren &&
+    return k_ == 1 && Stift.Modus == StiftModus::Kopieren &&
            (Stift.Breite == 2 || (Stift.Breite == 1 && Stift.Stil == StiftStil::Voll));
   }
   // Stamps the path from (x0, y0) up to, not including, (x, y) with such a pen; every stamp
@@ -128,7 +155,9 @@ class Leinwand {
 
   Bitmap& bitmap_;
   const Schrift& schrift_;
-  int stiftX_ = 0;
+  const Schrift& glyphen_;
+  int k_;
+  int stiftX_ = 0;  // in bitmap pixels
   int stiftY_ = 0;
   std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };

@@ -14,8 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPixelGroesse = 11;
-
 // Beyond Latin-1 the cache holds the characters that Windows-1252 places at 0x80–0x9F (year
 // files and the catalogue are written in it) and the minus sign, sorted for binary search.
 constexpr std::array<char32_t, 28> kWeitere = {
@@ -58,7 +56,7 @@ struct Schrift::Daten {
   std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
 };
 
-Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei) {
+Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei, int pixel) {
   FT_Library roh = nullptr;
   if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
     return Fehler{"FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ")."};
@@ -80,7 +78,7 @@ Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei) {
                   "“ kann nicht gelesen werden (FreeType-Fehler " + std::to_string(code) + ")."};
   };
   if (!face) return lesefehler(e);
-  if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, kPixelGroesse); g != 0) return lesefehler(g);
+  if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixel)); g != 0) return lesefehler(g);
 
   // The cell spans the hinted ascender and descender, so no glyph reaches outside the cell
   // that a solid brush clears beneath a label.

@@ -1,4 +1,4 @@
-// Schrift: the label font of the charts, DejaVu Sans at 11 pixels (the file found by
+// Schrift: the label font of the charts, DejaVu Sans at 11 pixels or a multiple (the file found by
 // platform/schriftdatei.h), hinted and anti-aliased. Glyphs are rasterised once when the font is loaded; drawing a label
 // only blends cached coverage masks.
 #pragma once
@@ -33,7 +33,10 @@ class Schrift {
   // Loads the font from `bekannteDatei`, or through fontconfig when that file is missing or holds
   // another font; a Fehler when it cannot be found or read. Another family standing in for
   // DejaVu Sans counts as not found.
-  static Ergebnis<Schrift> Laden(const std::filesystem::path& bekannteDatei = kDebianSchriftdatei);
+  // `pixel` is the size: 11 for the chart, 11 · k for a chart drawn at scale k.
+  static Ergebnis<Schrift> Laden(const std::filesystem::path& bekannteDatei = kDebianSchriftdatei,
+                                 int pixel = kPixel);
+  static constexpr int kPixel = 11;
 
   Schrift(Schrift&&) noexcept;
   Schrift& operator=(Schrift&&) noexcept;

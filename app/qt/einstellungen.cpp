@@ -29,13 +29,13 @@ QString Text(const QSettings& s, const char* key) {
   return wert.typeId() == QMetaType::QStringList ? wert.toStringList().join(QLatin1Char(',')) : wert.toString();
 }
 
-std::optional<Beobachtungsort> OrtLesen(const QSettings& s) {
+std::optional<ephem::Standort> OrtLesen(const QSettings& s) {
   const auto name = OrtsnameLesen(Text(s, "Ort/Name"));
   const auto breite = BreiteLesen(Text(s, "Ort/Breite"));
   const auto laenge = LaengeLesen(Text(s, "Ort/Laenge"));
   const auto hoehe = s.contains(QStringLiteral("Ort/Hoehe")) ? HoeheLesen(Text(s, "Ort/Hoehe")) : Ergebnis<double>(0.0);
   if (!name || !breite || !laenge || !hoehe) return std::nullopt;
-  return Beobachtungsort{*name, *breite, *laenge, *hoehe};
+  return ephem::Standort{*breite, *laenge, *hoehe, *name};
 }
 
 }  // namespace

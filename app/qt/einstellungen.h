@@ -11,16 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "ephem/horizont.h"
 #include "platform/fehler.h"
 
 namespace velmora {
 
-struct Beobachtungsort {
-  std::string Name;   // UTF-8, every character in Windows-1252
-  double Breite = 0;  // degrees, north positive
-  double Laenge = 0;  // degrees, east positive
-  double Hoehe = 0;   // metres above sea level
-};
 
 // The parts of velmora-ephem's --grs LAENGE@JJJJ-MM-TT[+DRIFT], in that option's form.
 struct GrsAngaben {
@@ -36,7 +31,7 @@ GrsAngaben GrsVorgabe();
 std::string GrsText(const GrsAngaben& grs);
 
 struct Einstellungen {
-  std::optional<Beobachtungsort> Ort;  // none until the user sets one
+  std::optional<ephem::Standort> Ort;  // none until the user sets one; Name in Windows-1252 letters
   GrsAngaben Grs = GrsVorgabe();
 };
 

@@ -24,13 +24,24 @@ constexpr Zeile kZeilen[] = {
     {nullptr, "und es ausreichend dunkel ist.", true},
     {"Jupiter:", "Roter Ring = Zentraldurchgang des großen roten Flecks (GRF/GRS)", false},
     {nullptr, "Grüne senkr. Linie = Monddurchgang vor der Jupiterscheibe (D)", false},
-    {nullptr, "\" gestrichelt = Schattenwurf eines Mondes auf die Jupiterscheibe (S)", false},
+    {nullptr, "\" gepunktet = Schattenwurf eines Mondes auf die Jupiterscheibe (S)", false},
     {nullptr, "Blaue senkr. Linie = Mondbedeckung durch die Jupiterscheibe (B)", false},
-    {nullptr, "\" gestrichelt = Verdunklung eines Mondes durch den Jupiterschatten (V)", false},
+    {nullptr, "\" gepunktet = Verdunklung eines Mondes durch den Jupiterschatten (V)", false},
+    {nullptr, "\" halb durchgezogen, halb gepunktet = erst bedeckt, dann verdunkelt", false},
+    {nullptr, "(BV), oder erst verdunkelt, dann bedeckt (VB)", true},
+    {nullptr, "Rote gestrichelte Linie = Ereignis unbekannter Art", false},
+    {nullptr, "Querstriche = Beginn und Ende des Ereignisses", false},
+    {"Mond:", "Orange Flächen = Mond am Himmel (dunkelste Stelle = Vollmond)", false},
+    {nullptr, "Silberne Kurven = Mondaufgang und Monduntergang", false},
+    {nullptr, "Monat: ● Neumond, ◐ Erstes Viertel, ○ Vollmond, ◑ Letztes Viertel", false},
+    {nullptr, "(über der Datumsachse, zum Zeitpunkt der Phase)", false},
+    {nullptr, "Jahr: ● Neumond und ○ Vollmond über dem Diagramm", false},
     {"Umfeld:", "Blaue Kurven = Sonnenauf-/untergang, Bürgerliche Dämmerung,", false},
     {nullptr, "Nautische Dämmerung, Astronomische Dämmerung", true},
     {nullptr, "(von außen nach innen)", true},
-    {nullptr, "Orange Flächen = Mond am Himmel (dunkelste Stelle = Vollmond)", false},
+    {"Werte:", "Grüne Kurve = Helligkeit, Durchmesser, Elongation, beleuchteter", false},
+    {nullptr, "Teil oder Entfernung über das Jahr; beim Mond auf eigenen Achsen", true},
+    {nullptr, "Silberne Kurve = Durchmesser der Saturnringe", false},
 };
 
 constexpr int kLinks = 8;
@@ -44,7 +55,6 @@ TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormLegende"));
   setWindowTitle(QStringLiteral("Legende"));
   setFont(Fensterschrift());
-  setFixedSize(421, 321);
 
   const QFontMetrics masse(font());
   int oben = 8;
@@ -69,10 +79,12 @@ TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
     oben += kZeilenhoehe;
   }
 
+  // The dialog is as tall as its lines, with the button below them.
   okKnopf_.setText(QStringLiteral("OK"));
   okKnopf_.setDefault(true);
-  okKnopf_.setGeometry(173, 283, 75, 25);
+  okKnopf_.setGeometry(173, oben + 12, 75, 25);
   connect(&okKnopf_, &QPushButton::clicked, this, &QDialog::accept);
+  setFixedSize(421, oben + 12 + 25 + 13);
 
   BildschirmMitte(*this);
 }

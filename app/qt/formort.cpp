@@ -130,7 +130,7 @@ Einstellungen TFormOrt::Eingabe() const {
   const auto breite = BreiteLesen(breite_.text());
   const auto laenge = LaengeLesen(laenge_.text());
   const auto hoehe = HoeheLesen(hoehe_.text());
-  if (name && breite && laenge && hoehe) e.Ort = Beobachtungsort{*name, *breite, *laenge, *hoehe};
+  if (name && breite && laenge && hoehe) e.Ort = ephem::Standort{*breite, *laenge, *hoehe, *name};
   if (const auto l = GrsLaengeLesen(grfLaenge_.text())) e.Grs.Laenge = *l;
   if (const auto d = GrsDatumLesen(grfDatum_.text())) e.Grs.Datum = *d;
   if (const auto d = GrsDriftLesen(grfDrift_.text())) e.Grs.Drift = *d;

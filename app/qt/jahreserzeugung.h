@@ -19,7 +19,7 @@ namespace velmora {
 // The generator's default GRS setting, LAENGE@JJJJ-MM-TT+DRIFT.
 std::string GrsVorgabeText();
 // Line 2 of the year file the generator writes for `ort`, `grs` and `jahr`.
-std::string Einstellungszeile(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr);
+std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngaben& grs, int jahr);
 
 class Jahreserzeugung : public QObject {
  public:
@@ -32,7 +32,7 @@ class Jahreserzeugung : public QObject {
   bool Laeuft() const { return arbeiter_.joinable(); }
   // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
   // 100) and then `fertig` in the thread of this object. Only when nothing runs.
-  void Starten(const Beobachtungsort& ort, const GrsAngaben& grs, int jahr, std::filesystem::path ziel,
+  void Starten(const ephem::Standort& ort, const GrsAngaben& grs, int jahr, std::filesystem::path ziel,
                Fortschritt fortschritt, Fertig fertig);
   // Asks the worker to stop; `fertig` then receives the Fehler "Abgebrochen.".
   void Abbrechen() { abbrechen_ = true; }

@@ -16,6 +16,7 @@
 
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
+#include "charts/schriftgroessen.h"
 #include "import/leser.h"
 #include "tests/support/test_schrift.h"
 
@@ -76,6 +77,20 @@ void BM_Neuzeichnung(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
+
+// The six charts drawn anew at scale k (1 to 4), as for print and export (velmora-render
+// --scale, --pdf): the pixels grow with k², and so should the time, no faster.
+void BM_Massstab(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  const int k = static_cast<int>(state.range(0));
+  Schriftgroessen schriften(test::TestSchrift());
+  const auto schrift = schriften.Fuer(k);
+  if (!schrift) return state.SkipWithError(schrift.Meldung().c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(m->Gezeichnet(**schrift, k));
+}
+BENCHMARK(BM_Massstab)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
 // bitmaps live across iterations, as the model's live across a year change.

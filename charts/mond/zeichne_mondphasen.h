@@ -1,14 +1,35 @@
-// The Moon-phase step of the visibility chart. It draws nothing; in the month view it only
-// names itself in the status line, in the year view it stays silent.
+// The Moon's phases on the visibility chart: in the month view a symbol for each new Moon, first
+// quarter, full Moon and last quarter just above the date axis at its date; in the year view a
+// small mark for each new and full Moon along the top edge of the plot. The dates come from the
+// Moon's elongation in its table, where it passes 0°, 90°, ±180° and −90°.
 #pragma once
 
+#include <vector>
+
 #include "charts/lage.h"
+#include "charts/leinwand.h"
+#include "sky/tabellen.h"
 
 namespace velmora {
 
 inline constexpr const char* kStatusZeichneMondphasen = "Mondphasen werden gezeichnet.";
 
-// Whether the step shows its status text: in the month view only.
+// Whether the step shows its status text: in the month view only; in the year view the marks are
+// drawn silently.
 inline bool ZeichneMondphasenAktiv(const Lage& lage) { return lage.Zeitraum.Monat != 0; }
+
+enum class Mondphase { Neumond, ErstesViertel, Vollmond, LetztesViertel };
+
+struct Phasentermin {
+  double Datum;  // day number with the fraction of the day
+  Mondphase Phase;
+};
+
+// The phases between the table's first and last row, in order: the elongation interpolated
+// linearly between two rows, the short way round. Two rows whose elongation does not grow by
+// 0° to 90° (a faulty file) give none.
+std::vector<Phasentermin> Mondphasen(const MondTabelle& mond);
+
+void ZeichneMondphasen(Leinwand& c, const Lage& lage);
 
 }  // namespace velmora

@@ -33,10 +33,16 @@ int HoeheHelligkeit(double mag) {
 int HoeheDurchmesser(double bogensekunden) { return Pixelhoehe(bogensekunden * DurchmesserSkala); }
 // Elongation in degrees, −180 on the bottom line, 0 in the middle, +180 on the top line.
 int HoeheElongation(double grad) { return Pixelhoehe(grad * ElongationSkala + PlotHoehe * 0.5); }
+// The Moon's apparent diameter in arcseconds, 1750 to 2050.
+int HoeheMondDurchmesser(double bogensekunden) {
+  return Pixelhoehe((bogensekunden - 1750) * (PlotHoehe / 300.0));
+}
 // Illuminated fraction 0 to 1 (the axis is labelled in percent).
 int HoeheLeuchtteil(double anteil) { return Pixelhoehe(anteil * TeilSkala * 100); }
 // Distance in astronomical units, 0 to 32.
 int HoeheEntfernung(double ae) { return Pixelhoehe(ae * EntfernungSkala); }
+// The Moon's distance in kilometres, 350 000 to 410 000; the axis counts thousands.
+int HoeheMondEntfernung(double km) { return Pixelhoehe((km - 350000) * (PlotHoehe / 60000.0)); }
 
 // `text` with blanks put in front until it has at least `laenge` characters.
 std::string MitBlanks(std::string text, std::size_t laenge) {
@@ -49,6 +55,7 @@ std::string Bogensekunden(int v) { return MitBlanks(std::to_string(v) + "\"", 4)
 std::string Grad(int v) { return std::to_string(v) + "°"; }
 std::string Prozent(int v) { return std::to_string(v) + "%"; }
 std::string Astronomische(int v) { return std::to_string(v) + " AU"; }
+std::string Ganz(int v) { return std::to_string(v); }
 
 // Saturn's rings, 2.303 globe diameters across, as a silver line over the globe's, and both
 // lines named in the right margin just above where they end.
@@ -73,6 +80,12 @@ void SaturnsRinge(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
 
 // The Moon is far brighter than any planet, so it gets a range of its own.
 constexpr Wertskala kMondHelligkeit{HoeheMondHelligkeit, {-20, 0, 1, 0.25, 1, Magnitude, false}};
+// The Moon's diameter and distance change by a seventh over a month, around values far beyond
+// the planets' axes: each gets a range of its own around what the Moon reaches.
+constexpr Wertskala kMondDurchmesser{HoeheMondDurchmesser,
+                                     {1750, 2050, 50, 12.5, 1, Bogensekunden, false}};
+constexpr Wertskala kMondEntfernung{HoeheMondEntfernung,
+                                    {350, 410, 10, 2.5, 0.001, Ganz, true, "1000 km"}};
 
 constexpr std::array<Wertdiagramm, 5> kWertdiagramme{{
     {.Ziel = Diagramm::Leuchtkraft,
@@ -87,12 +100,15 @@ constexpr std::array<Wertdiagramm, 5> kWertdiagramme{{
      .StatusRaster = "Achsraster \"Durchmesser\" wird erstellt.",
      .Spalte = &PlanetTag::Groesse,
      .Skala = {HoeheDurchmesser, {0, 70, 10, 2.5, 1, Bogensekunden, false}},
+     .MondSpalte = &MondTag::Groesse,
+     .MondSkala = &kMondDurchmesser,
      .Zusatz = SaturnsRinge},
     {.Ziel = Diagramm::Elongation,
      .StatusKurve = "Planeten-Elongation wird gezeichnet.",
      .StatusRaster = "Achsraster \"Elongation\" wird erstellt.",
      .Spalte = &PlanetTag::ElongGrad,
      .Skala = {HoeheElongation, {-180, 180, 20, 5, 1, Grad, true}},
+     .MondSpalte = &MondTag::ElongGrad,
      .Winkel = true},
     {.Ziel = Diagramm::Beleuchtet,
      .StatusKurve = "Planeten-Leuchtteil wird gezeichnet.",
@@ -104,7 +120,9 @@ constexpr std::array<Wertdiagramm, 5> kWertdiagramme{{
      .StatusKurve = "Planeten-Entfernung wird gezeichnet.",
      .StatusRaster = "Achsraster \"Entfernung\" wird erstellt.",
      .Spalte = &PlanetTag::Abstand,
-     .Skala = {HoeheEntfernung, {0, 32, 2, 0.5, 1, Astronomische, true}}},
+     .Skala = {HoeheEntfernung, {0, 32, 2, 0.5, 1, Astronomische, true}},
+     .MondSpalte = &MondTag::Abstand,
+     .MondSkala = &kMondEntfernung},
 }};
 
 }  // namespace

@@ -24,11 +24,14 @@ struct Wertachse {
   int Bis = 0;
   int Schritt = 1;
   double Unterschritt = 0;        // minor ticks at v + k · Unterschritt, k = 1, 2, 3
-  double Einheit = 1;             // axis values per table value: 100 for a fraction in percent
+  double Faktor = 1;              // axis values per table value: 100 for a fraction in percent
   std::string (*Text)(int wert);  // label of a major value
   // Labels and minor ticks on both sides of the plot, each label right-aligned on the left;
   // otherwise left only, labels left-aligned at the bitmap's edge.
   bool Beidseitig = false;
+  // The unit of the labels when they are too long to carry it, written above the top label from
+  // the bitmap's edges inwards.
+  const char* Einheit = nullptr;
 };
 
 // Where the values of a column stand on a chart, and the axis that labels them.

@@ -12,7 +12,7 @@ namespace {
 
 void Werteachse(Leinwand& c, const Wertskala& skala, int ende) {
   const Wertachse& achse = skala.Achse;
-  const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Einheit); };
+  const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Faktor); };
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
   for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
@@ -26,6 +26,12 @@ void Werteachse(Leinwand& c, const Wertskala& skala, int ende) {
     } else {
       c.TextOut(RandLinks - 45, oben, text);
     }
+  }
+  if (achse.Einheit) {
+    const int oben = ZeileVonHoehe(hoehe(achse.Bis) + 20);
+    // Wider than a label: from the bitmap's edges inwards, above the labels.
+    c.TextOut(5, oben, achse.Einheit);
+    if (achse.Beidseitig) c.TextOut(BildBreite - 5 - c.TextWidth(achse.Einheit), oben, achse.Einheit);
   }
   for (int v = achse.Von; v < achse.Bis; v += achse.Schritt) {
     for (int k = 1; k <= 3; ++k) {

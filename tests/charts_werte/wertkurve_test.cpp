@@ -32,6 +32,9 @@ void TaeglicheZeilen(Testleinwand& t) {
     MondTag m;
     m.Helligkeit = -12.7;
     m.Beleuchtet = 0.5;
+    m.Groesse = 1900;
+    m.ElongGrad = 90;
+    m.Abstand = 380000;
     t.NeueZeile(t.Tabellen->Mond, tag, m);
   }
 }
@@ -54,6 +57,9 @@ TEST(Wertkurven, LiegenAufIhrerSkala) {
       {"a quarter lit", Diagramm::Beleuchtet, kMars, 108},
       {"Moon half lit", Diagramm::Beleuchtet, 0, 216},
       {"3 AU = 40.5 px, half to even", Diagramm::Entfernung, kMars, 40},
+      {"Moon 1900 arcseconds", Diagramm::Durchmesser, 0, 216},
+      {"Moon 90 degrees east", Diagramm::Elongation, 0, 324},
+      {"Moon 380 000 km", Diagramm::Entfernung, 0, 216},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -92,6 +92,14 @@ TEST(Wertraster, HauptlinienUndBeschriftung) {
       {Diagramm::Entfernung, kMars, "32 AU", 432, true},
       {Diagramm::Entfernung, kMars, "2 AU", 27, true},
       {Diagramm::Entfernung, kMars, "0 AU", 0, true},
+      // The Moon's own axes: 300 arcseconds, and 60 000 km counted in thousands.
+      {Diagramm::Durchmesser, 0, "2050\"", 432, false},
+      {Diagramm::Durchmesser, 0, "1900\"", 216, false},
+      {Diagramm::Durchmesser, 0, "1750\"", 0, false},
+      {Diagramm::Elongation, 0, "-180°", 0, true},
+      {Diagramm::Entfernung, 0, "410", 432, true},
+      {Diagramm::Entfernung, 0, "360", 72, true},
+      {Diagramm::Entfernung, 0, "350", 0, true},
   };
   for (const Wertlinie& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -129,6 +137,8 @@ TEST(Wertraster, Teilstriche) {
       {Diagramm::Leuchtkraft, kMars, "-5.75 m", 427, false},
       {Diagramm::Leuchtkraft, 0, "-0.25 m (Moon)", 5, false},
       {Diagramm::Durchmesser, kMars, "2.5\"", 15, false},
+      {Diagramm::Durchmesser, 0, "1762.5\" (Moon)", 18, false},
+      {Diagramm::Entfernung, 0, "352 500 km (Moon)", 18, true},
   };
   for (const Wertlinie& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -143,6 +153,15 @@ TEST(Wertraster, Teilstriche) {
     EXPECT_EQ(t.Pixel(781, y), f.beidseitig ? kGrau : kWeiss);
     EXPECT_EQ(t.Pixel(782, y), kWeiss);
   }
+}
+
+// The Moon's distance labels carry no unit; it stands above the top labels on both sides.
+TEST(Wertraster, EinheitUeberDerMondentfernung) {
+  Testleinwand t(2001);
+  Raster(t, Diagramm::Entfernung, 0);
+  const int y = 469 - 432 - 20;
+  EXPECT_TRUE(ZeigtText(t.Bild, 5, y, "1000 km"));
+  EXPECT_TRUE(ZeigtText(t.Bild, BildBreite - 5 - t.C.TextWidth("1000 km"), y, "1000 km"));
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ class BeobachtungsortTest : public QObject {
     QFETCH(double, grad);
     TFormOrt dialog;
     Einstellungen e;
-    e.Ort = Beobachtungsort{"Berlin", 52.52, 13.4, 34};
+    e.Ort = ephem::Standort{52.52, 13.4, 34, "Berlin"};
     dialog.Setzen(e);
     Feld(dialog, feld.toLatin1().constData()).setText(text);
     const auto erwartet = WinkelLesen(text.toStdString(), feld == "OrtBreite" ? Achse::Breite : Achse::Laenge);

@@ -1,9 +1,12 @@
 // velmora-render as a user calls it: tables, status texts, messages and exit codes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "platform/testhilfe.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
@@ -82,6 +85,70 @@ TEST(Render, FalscheArgumente) {
     EXPECT_EQ(l.status, 2) << argumente;
     EXPECT_NE(l.aus.find("Aufruf: velmora-render"), std::string::npos) << argumente;
   }
+}
+
+// An own object comes from the catalogue in --dir; a name it lacks is refused like a wrong
+// argument, naming the catalogue.
+TEST(Render, EigenesObjektAusDemKatalog) {
+  const Lauf gut = Starte("--year 2001 --own Orionnebel --dump planet");
+  EXPECT_EQ(gut.status, 0);
+  // The Orion Nebula (5h35m, −5°23') at 52°31' N, 13°24' E on 1 January 2001: rises at
+  // 17:21 MEZ, transits at 22:55, sets at 4:30.
+  ASSERT_FALSE(gut.aus.empty());
+  EXPECT_NE(gut.aus.find("1\t109880\t17.34"), std::string::npos) << gut.aus.substr(0, 80);
+  EXPECT_NE(gut.aus.find("\t22.92"), std::string::npos) << gut.aus.substr(0, 80);
+
+  const Lauf fehlt = Starte("--year 2001 --own Komet --out /nirgends", true);
+  EXPECT_EQ(fehlt.status, 2);
+  EXPECT_EQ(fehlt.aus, std::string("velmora-render: Das Objekt „Komet“ steht nicht im Katalog ") +
+                           VELMORA_FIXTURES + "/OBJEKTE.TXT.\n");
+  const Lauf ohne = Starte("--dir /nirgends --year 2001 --own Komet", true);
+  EXPECT_EQ(ohne.status, 2);
+  EXPECT_NE(ohne.aus.find("„Komet“ steht nicht im Katalog, denn der Katalog /nirgends/OBJEKTE.TXT "
+                          "kann nicht gelesen werden."),
+            std::string::npos)
+      << ohne.aus;
+}
+
+// The width and height in a PNG file's header.
+std::pair<std::uint32_t, std::uint32_t> PngGroesse(const std::filesystem::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  unsigned char kopf[24] = {};
+  ein.read(reinterpret_cast<char*>(kopf), sizeof kopf);
+  const auto zahl = [&](int i) {
+    return std::uint32_t{kopf[i]} << 24 | std::uint32_t{kopf[i + 1]} << 16 |
+           std::uint32_t{kopf[i + 2]} << 8 | kopf[i + 3];
+  };
+  return {zahl(16), zahl(20)};
+}
+
+TEST(Render, MassstabVergroessertDieBilder) {
+  for (int k : {1, 3}) {
+    test::TempVerzeichnis ordner;
+    const Lauf l = Starte("--year 2001 --object 4 --scale " + std::to_string(k) + " --out " +
+                          ordner.Pfad().string());
+    EXPECT_EQ(l.status, 0);
+    for (const char* name : {"sichtbarkeit.png", "entfernung.png"})
+      EXPECT_EQ(PngGroesse(ordner.Pfad() / name), std::make_pair(832u * k, 507u * k)) << k << name;
+  }
+  EXPECT_EQ(Starte("--scale 5", true).status, 2);
+}
+
+// Six landscape A4 pages, read back by poppler's pdfinfo.
+TEST(Render, PdfMitSechsSeiten) {
+  test::TempVerzeichnis ordner;
+  const auto pdf = ordner.Pfad() / "diagramme.pdf";
+  const Lauf l = Starte("--year 2001 --object 4 --month 2 --pdf " + pdf.string());
+  ASSERT_EQ(l.status, 0);
+  const test::Ausgabe info = test::ShellAusfuehren("pdfinfo " + pdf.string());
+  ASSERT_EQ(info.ende.status, 0) << info.text;
+  EXPECT_NE(info.text.find("Pages:           6\n"), std::string::npos) << info.text;
+  EXPECT_NE(info.text.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info.text;
+  const Lauf ordnerFehlt = Starte("--year 2001 --pdf /nirgends/d.pdf", true);
+  EXPECT_EQ(ordnerFehlt.status, 1);
+  EXPECT_NE(ordnerFehlt.aus.find("Die PDF-Datei „/nirgends/d.pdf“ kann nicht geschrieben werden"),
+            std::string::npos)
+      << ordnerFehlt.aus;
 }
 
 }  // namespace

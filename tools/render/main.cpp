@@ -1,13 +1,18 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
 // shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
-// as PNG files (--out).
+// as PNG files (--out, at --scale 1 to 4) and as the pages of a PDF document (--pdf).
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/eigenes_objekt.h"
 #include "app/planetenmodell.h"
+#include "charts/druck/pdf.h"
+#include "charts/schriftgroessen.h"
 #include "charts/png.h"
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
@@ -41,6 +46,42 @@ constexpr const char* kBildNamen[velmora::kAnzahlDiagramme] = {
     "sichtbarkeit.png", "leuchtkraft.png", "durchmesser.png",
     "elongation.png",   "beleuchtet.png",  "entfernung.png"};
 
+constexpr const char* kPdfBezeichnung = "Die PDF-Datei";
+constexpr int kPdfMassstab = 4;
+
+// The model's charts drawn anew at scale k > 1; null when the font of that size cannot be
+// loaded, which is reported.
+std::unique_ptr<velmora::Diagramme> Gezeichnet(velmora::Planetenmodell& modell,
+                                               velmora::Schriftgroessen& schriften, int k,
+                                               Konsole& konsole) {
+  const auto schrift = schriften.Fuer(k);
+  if (!schrift) {
+    konsole.Meldung(schrift.Meldung(), true);
+    return nullptr;
+  }
+  return modell.Gezeichnet(**schrift, k);
+}
+
+// The six charts as the pages of a PDF document at `pfad`, each titled with what it shows.
+velmora::Ergebnis<> PdfSchreiben(const velmora::Planetenmodell& modell,
+                                 const velmora::Diagramme& diagramme, const std::string& pfad) {
+  const std::string objekt = modell.Objekt() == velmora::kEigenesObjekt
+                                 ? modell.EigenerName()
+                                 : velmora::kObjektNamen[modell.Objekt()];
+  std::vector<velmora::PdfSeite> seiten;
+  for (int c = 0; c < velmora::kAnzahlDiagramme; ++c) {
+    const auto d = static_cast<velmora::Diagramm>(c);
+    // Only the visibility chart shows a month; the value charts always show the year.
+    const velmora::Seitenangaben angaben{objekt, modell.Jahr(),
+                                         d == velmora::Diagramm::Sichtbarkeit ? modell.Monat() : 0,
+                                         modell.Ort(), velmora::ZeitskalaText(modell.Zeitskala())};
+    seiten.push_back({&diagramme.Bild(d), velmora::Seitentitel(d, angaben)});
+  }
+  const auto pdf = velmora::PdfErzeugen(seiten);
+  if (!pdf) return pdf.Grund();
+  return velmora::SicherSchreiben(pfad, *pdf, kPdfBezeichnung);
+}
+
 int HeutigesJahr() {
   const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   return static_cast<int>(std::chrono::year_month_day(heute).year());
@@ -55,6 +96,23 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-render: " << o.Meldung() << '\n' << velmora::kRenderAufruf;
     return 2;
   }
+  // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
+  // argument like any other.
+  std::optional<velmora::Sternort> eigenerOrt;
+  if (o->Objekt == velmora::kEigenesObjekt) {
+    const auto katalog = std::filesystem::path(o->Verzeichnis) / velmora::kKatalogDatei;
+    auto eintrag = velmora::KatalogEintragSuchen(katalog, o->EigenerName);
+    if (!eintrag) {
+      std::cerr << "velmora-render: " << eintrag.Meldung() << '\n';
+      return 2;
+    }
+    const auto ort = velmora::SternortLesen(*eintrag);
+    if (!ort) {
+      std::cerr << "velmora-render: " << ort.Meldung() << '\n';
+      return 2;
+    }
+    eigenerOrt = *ort;
+  }
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done.
   const auto bildPfad = [&](int c) { return std::filesystem::path(o->Ausgabe) / kBildNamen[c]; };
@@ -62,6 +120,9 @@ int main(int argc, char** argv) {
     for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
       if (const auto geht = velmora::SichereDatei::Pruefen(bildPfad(c), velmora::kPngBezeichnung); !geht)
         konsole.Meldung(geht.Meldung(), false);
+  if (!o->Pdf.empty())
+    if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, kPdfBezeichnung); !geht)
+      konsole.Meldung(geht.Meldung(), false);
   if (konsole.Meldungen() > 0) return 1;
   const auto schrift = velmora::Schrift::Laden();
   if (!schrift) {
@@ -69,7 +130,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
-  modell.ObjektSetzen(o->Objekt, o->EigenerName);
+  modell.ObjektSetzen(o->Objekt, o->EigenerName, eigenerOrt);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
@@ -81,10 +142,24 @@ int main(int argc, char** argv) {
                       "werden (Datenträger voll oder Ausgabe geschlossen).",
                       false);
   }
-  if (!o->Ausgabe.empty())
-    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
-      if (const auto geschrieben = velmora::SchreibePng(modell.Bitmap(static_cast<velmora::Diagramm>(c)), bildPfad(c));
+  // At scale 1 the model's own charts are written; at a larger one they are drawn anew, once for
+  // the PNG files and the PDF document when both want scale 4.
+  velmora::Schriftgroessen schriften(*schrift);
+  std::unique_ptr<velmora::Diagramme> skaliert;
+  const bool png = !o->Ausgabe.empty();
+  if (png && o->Massstab > 1) skaliert = Gezeichnet(modell, schriften, o->Massstab, konsole);
+  if (png && (o->Massstab == 1 || skaliert))
+    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c) {
+      const auto d = static_cast<velmora::Diagramm>(c);
+      if (const auto geschrieben = velmora::SchreibePng(skaliert ? skaliert->Bild(d) : modell.Bitmap(d), bildPfad(c));
           !geschrieben)
         konsole.Meldung(geschrieben.Meldung(), false);
+    }
+  if (!o->Pdf.empty()) {
+    if (!skaliert || o->Massstab != kPdfMassstab) skaliert = Gezeichnet(modell, schriften, kPdfMassstab, konsole);
+    if (skaliert)
+      if (const auto geschrieben = PdfSchreiben(modell, *skaliert, o->Pdf); !geschrieben)
+        konsole.Meldung(geschrieben.Meldung(), false);
+  }
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

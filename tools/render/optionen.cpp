@@ -5,6 +5,7 @@
 
 #include "import/felder.h"
 #include "import/leser.h"
+#include "charts/diagramme.h"
 
 namespace velmora {
 
@@ -67,6 +68,13 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
     } else if (name == "--out") {
       gut = !wert.empty();
       o.Ausgabe = wert;
+    } else if (name == "--scale") {
+      const auto z = ZahlIn(wert, 1, kGroessterMassstab);
+      gut = z.has_value();
+      if (gut) o.Massstab = *z;
+    } else if (name == "--pdf") {
+      gut = !wert.empty();
+      o.Pdf = wert;
     } else if (name == "--dump") {
       gut = wert == "sonne" || wert == "mond" || wert == "planet" || wert == "grf" ||
             wert == "jmonde";

@@ -1,0 +1,103 @@
+#include "app/eigenes_objekt.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/felder.h"
+#include "sky/winkel.h"
+
+namespace velmora {
+
+namespace {
+
+// The blank- or colon-separated numbers of `text`, at most three; nullopt when one does not
+// parse or there are none or more.
+std::optional<std::vector<double>> Teile(std::string_view text) {
+  std::vector<double> teile;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == ':' || text[i] == '\t' || text[i] == '\r') {
+      ++i;
+      continue;
+    }
+    std::size_t ende = i;
+    while (ende < text.size() && text[ende] != ' ' && text[ende] != ':' && text[ende] != '\t' &&
+           text[ende] != '\r')
+      ++ende;
+    // Decimals with point or comma.
+    std::string teil(text.substr(i, ende - i));
+    for (char& c : teil)
+      if (c == '.') c = ',';
+    const auto zahl = KommaZahl(teil);
+    if (!zahl || !std::isfinite(*zahl)) return std::nullopt;
+    teile.push_back(*zahl);
+    i = ende;
+  }
+  if (teile.empty() || teile.size() > 3) return std::nullopt;
+  return teile;
+}
+
+// a + b/60 + c/3600 with the sign of the text's first character.
+std::optional<double> Sexagesimal(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  const bool negativ = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  const auto teile = Teile(text);
+  if (!teile) return std::nullopt;
+  double wert = 0, einheit = 1;
+  for (double t : *teile) {
+    if (t < 0 || (einheit < 1 && t >= 60)) return std::nullopt;
+    wert += t * einheit;
+    einheit /= 60;
+  }
+  return negativ ? -wert : wert;
+}
+
+}  // namespace
+
+Ergebnis<KatalogEintrag> KatalogEintragSuchen(const std::filesystem::path& datei, std::string_view name) {
+  auto katalog = LiesKatalog(datei);
+  if (!katalog)
+    return Fehler{"Das Objekt „" + std::string(name) + "“ steht nicht im Katalog, denn der Katalog " +
+                  datei.string() + " kann nicht gelesen werden."};
+  for (KatalogEintrag& e : *katalog)
+    if (e.Name == name) return std::move(e);
+  return Fehler{"Das Objekt „" + std::string(name) + "“ steht nicht im Katalog " + datei.string() +
+                "."};
+}
+
+Ergebnis<Sternort> SternortLesen(const KatalogEintrag& e) {
+  const auto ra = Sexagesimal(e.Rektaszension);
+  const auto de = Sexagesimal(e.Deklination);
+  if (!ra || *ra < 0 || *ra >= 24)
+    return Fehler{"Die Rektaszension von „" + e.Name + "“ im Katalog ist ungültig: „" +
+                  e.Rektaszension + "“ (erwartet: Stunden Minuten Sekunden, z. B. 05 35 17)."};
+  if (!de || *de < -90 || *de > 90)
+    return Fehler{"Die Deklination von „" + e.Name + "“ im Katalog ist ungültig: „" + e.Deklination +
+                  "“ (erwartet: Grad Minuten Sekunden, z. B. -05 23 28)."};
+  return Sternort{*ra, *de};
+}
+
+Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
+  const auto fehler = [&] {
+    return Fehler{"Die Ortszeile der Jahresdatei nennt keine Breite und Länge: „" + std::string(zeile) +
+                  "“."};
+  };
+  const auto auf = zeile.rfind('('), zu = zeile.rfind(')');
+  if (auf == std::string_view::npos || zu == std::string_view::npos || zu < auf) return fehler();
+  const std::string_view innen = zeile.substr(auf + 1, zu - auf - 1);
+  const auto komma1 = innen.find(", ");
+  if (komma1 == std::string_view::npos) return fehler();
+  const auto komma2 = innen.find(", ", komma1 + 2);
+  const auto breite = WinkelLesen(innen.substr(0, komma1), Achse::Breite);
+  const auto laenge = WinkelLesen(innen.substr(komma1 + 2, komma2 == std::string_view::npos
+                                                                ? std::string_view::npos
+                                                                : komma2 - komma1 - 2),
+                                  Achse::Laenge);
+  if (!breite || !laenge) return fehler();
+  return Beobachtungsort{*breite, *laenge};
+}
+
+}  // namespace velmora

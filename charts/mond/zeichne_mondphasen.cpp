@@ -1,0 +1,67 @@
+#include "charts/mond/zeichne_mondphasen.h"
+
+#include <cmath>
+
+#include "charts/geometrie.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Farbe kHell = Rgb(255, 236, 140);  // the lit part
+constexpr Farbe kDunkel = Rgb(0, 0, 0);
+
+// The phase symbol centred on (x, y): a disc of diameter 2r + 1 outlined in black, lit as the
+// Moon appears from the north: the first quarter lit on the right, the last on the left.
+void Symbol(Leinwand& c, int x, int y, int r, Mondphase phase) {
+  c.Stift = {kDunkel, 1, StiftStil::Voll, StiftModus::Kopieren};
+  c.Pinsel = {phase == Mondphase::Neumond ? kDunkel : kHell, PinselStil::Voll};
+  c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+  if (phase != Mondphase::ErstesViertel && phase != Mondphase::LetztesViertel) return;
+  // The dark half, column by column inside the outline.
+  const int seite = phase == Mondphase::ErstesViertel ? -1 : 1;
+  for (int dx = 0; dx < r; ++dx) {
+    const int halb = static_cast<int>(std::sqrt(double(r * r - dx * dx)));
+    c.Linie(x + seite * dx, y - halb, x + seite * dx, y + halb + 1);
+  }
+}
+
+}  // namespace
+
+std::vector<Phasentermin> Mondphasen(const MondTabelle& mond) {
+  std::vector<Phasentermin> termine;
+  for (int k = 1; k < mond.Anzahl(); ++k) {
+    const MondTag& a = mond[k];
+    const MondTag& b = mond[k + 1];
+    // Phase angle 0..360: 0 new, 90 first quarter, 180 full, 270 last quarter.
+    const double p1 = std::fmod(std::fmod(a.ElongGrad, 360.0) + 360.0, 360.0);
+    const double d = std::remainder(b.ElongGrad - a.ElongGrad, 360.0);
+    if (!(d > 0 && d < 90) || !(b.Datum > a.Datum)) continue;
+    for (int ziel = 0; ziel <= 360; ziel += 90) {
+      if (!(p1 < ziel && ziel <= p1 + d)) continue;
+      termine.push_back({a.Datum + (b.Datum - a.Datum) * (ziel - p1) / d,
+                         static_cast<Mondphase>((ziel / 90) % 4)});
+    }
+  }
+  return termine;
+}
+
+void ZeichneMondphasen(Leinwand& c, const Lage& lage) {
+  const Ansicht a = SichtbarAnsicht(lage.Zeitraum);
+  const Stift stift = c.Stift;
+  const Pinsel pinsel = c.Pinsel;
+  for (const Phasentermin& t : Mondphasen(lage.Tabellen.Mond)) {
+    if (t.Datum < a.Anfang || t.Datum > a.Ende + 1) continue;
+    if (a.Monatsansicht) {
+      // The month view's days are wide: the symbol stands at the moment, just above the date axis.
+      const int x = RandLinks + Runde((t.Datum - a.Anfang) * a.ProTag);
+      Symbol(c, x, ZeileVonHoehe(7), 5, t.Phase);
+    } else if (t.Phase == Mondphase::Neumond || t.Phase == Mondphase::Vollmond) {
+      Symbol(c, a.X(std::floor(t.Datum)), ZeileVonHoehe(PlotHoehe + 6), 3, t.Phase);
+    }
+  }
+  c.Stift = stift;
+  c.Pinsel = pinsel;
+}
+
+}  // namespace velmora
