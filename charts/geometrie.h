@@ -77,7 +77,7 @@ struct Spaltenzeiten {
   const Zeile& a;
   const Zeile& b;
   Anteil anteil;
-  int korrektur;
+  NachtKorrektur korrektur;
 
   // Height of clock time `zeit` on this date.
   int Hoehe(double zeit) const { return ZeitZuY(zeit, korrektur); }

@@ -1,5 +1,5 @@
-// Positions of Jupiter's four great satellites relative to the planet, by the higher-accuracy
-// method of Meeus, Astronomical Algorithms, ch. 44 (from Lieske's E5 theory).
+// Positions of Jupiter's four great satellites relative to the planet, by the L1.2 theory of
+// Lainey, Duriez and Vienne (2006): series for the orbital elements, then Kepler's equation.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +16,10 @@ struct Satellitenort {
 };
 
 // Satellite k (0 Io, 1 Europa, 2 Ganymede, 3 Callisto) seen from an observer at `jdTt` that
-// sees Jupiter in the direction and at the distance of `zuJupiter` (mean ecliptic and equinox of
-// date, AU; the planet where it was when the light left it). The satellite is taken at that
-// moment too. Seen from the Sun, a satellite "in front of" the disc casts its shadow on it and
-// one "behind" it is eclipsed.
+// sees Jupiter in the direction and at the distance of `zuJupiter` (J2000 ecliptic, AU; the
+// planet where it was when the light left it). The satellite is taken where it was when its
+// own light left it. Seen from the Sun, a satellite "in front of" the disc casts its shadow on
+// it and one "behind" it is eclipsed.
 Satellitenort OrtDesSatelliten(std::size_t k, double jdTt, const Vektor& zuJupiter);
 
 // Squared distance from the centre of Jupiter's flattened disc (0.9335 times as high as wide)

@@ -26,11 +26,10 @@ enum class Sicht { VonDerErde, VonDerSonne };
 Satellitenort OrtVon(const Bahnen& bahnen, std::size_t k, double jdUt, Sicht sicht) {
   const double tt = TtVon(jdUt);
   const Ansicht a = Geometrie(bahnen, Koerper::Jupiter, tt);
-  const Matrix zurEkliptik = ZurEkliptikDesDatums(tt);
-  if (sicht == Sicht::VonDerErde) return OrtDesSatelliten(k, tt, zurEkliptik * a.Geozentrisch);
+  if (sicht == Sicht::VonDerErde) return OrtDesSatelliten(k, tt, a.Geozentrisch);
   const double tauErde = kLichtzeitProAe * a.Geozentrisch.Betrag();
   const double tauSonne = kLichtzeitProAe * a.Heliozentrisch.Betrag();
-  return OrtDesSatelliten(k, tt - tauErde + tauSonne, zurEkliptik * a.Heliozentrisch);
+  return OrtDesSatelliten(k, tt - tauErde + tauSonne, a.Heliozentrisch);
 }
 
 std::string ArtVon(Sicht sicht, bool davor) {

@@ -2,6 +2,8 @@
 // to height (pixels above the plot's bottom line) in the chosen time scale, height to pixel row.
 #pragma once
 
+#include <cmath>
+
 #include "sky/zeitraum.h"
 
 namespace velmora {
@@ -30,30 +32,43 @@ inline int Runde(double v) {
   return static_cast<int>((v + kVerschiebung) - kVerschiebung);
 }
 
-// The hours the time scale adds to a MEZ time on date `datum`: MEZ/MESZ adds one strictly after
-// the last Sunday in March up to and including the last Sunday in October, UT takes one away;
-// nothing with ohneKorrektur (the hour grid stays at clock positions).
-inline int Zeitkorrektur(bool ohneKorrektur, double datum, Zeitskala modus, const Zeitraum& z) {
-  if (ohneKorrektur) return 0;
-  if (modus == Zeitskala::MezMesz && z.SommerzeitBeginn < datum && datum <= z.SommerzeitEnde)
-    return 1;
-  return modus == Zeitskala::Ut ? -1 : 0;
+// The hours the time scale adds to the MEZ clock times of one night: UT takes one away; MEZ/MESZ
+// adds one while summer time holds, and on the two nights of the clock change that depends on
+// the clock time, so the night carries the stretch of its clock times that lies in summer time.
+struct NachtKorrektur {
+  int grund = 0;                       // hours outside summer time
+  double sommerAb = 0, sommerBis = 0;  // clock times (after the noon wrap) in [sommerAb, sommerBis)
+
+  int Stunden(double zeit) const { return grund + (zeit >= sommerAb && zeit < sommerBis ? 1 : 0); }
+};
+
+// The correction for the night that begins on date `datum`. A clock time t of that night (in
+// (−12, 12] after the noon wrap) is the MEZ instant night + 1 + t/24; summer time holds from
+// 02:00 MEZ of the last Sunday in March up to 02:00 MEZ of the last Sunday in October, when the
+// clocks are changed. A column between two days (year and month view) shows the night of its
+// day, so on the night of the change its evening and its morning each keep the clock time that
+// held then. Nothing with ohneKorrektur (the hour grid stays at clock positions). A night is
+// computed once for all its clock times.
+inline NachtKorrektur Zeitkorrektur(bool ohneKorrektur, double datum, Zeitskala modus, const Zeitraum& z) {
+  if (ohneKorrektur || modus == Zeitskala::Mez) return {};
+  if (modus == Zeitskala::Ut) return {-1};
+  const double nacht = std::floor(datum);
+  return {0, 24 * (z.SommerzeitBeginn - nacht - 1) + 2, 24 * (z.SommerzeitEnde - nacht - 1) + 2};
 }
 
-// Height of clock time `zeit` (hours MEZ) with `korrektur` hours of the time scale added:
-// 15:00 is 0, midnight 216, 09:00 432; times after noon count as the evening before. The
-// correction is the same for every time of a date, so a caller converting several asks once.
+// Height of clock time `zeit` (hours MEZ) with the time scale's correction of its night:
+// 15:00 is 0, midnight 216, 09:00 432; times after noon count as the evening before.
 // Inline: the visibility chart converts tens of thousands of times per drawing.
-inline int ZeitZuY(double zeit, int korrektur) {
+inline int ZeitZuY(double zeit, const NachtKorrektur& korrektur) {
   if (zeit > 12) zeit -= 24;
-  if (korrektur != 0) zeit += korrektur;
+  zeit += korrektur.Stunden(zeit);
   const double h = zeit * ZeitSkala + PlotHoehe * 0.5;
   // Absurd times from a bad file must not overflow the conversion; such heights are clipped anyway.
   if (!(h > -1e6 && h < 1e6)) return h > 0 ? 1000000 : -1000000;
   return Runde(h);
 }
 
-// The same on date `datum` in time scale `modus`.
+// The same on the night of date `datum` in time scale `modus`.
 inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, Zeitskala modus, const Zeitraum& z) {
   return ZeitZuY(zeit, Zeitkorrektur(ohneKorrektur, datum, modus, z));
 }

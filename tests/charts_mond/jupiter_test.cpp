@@ -193,14 +193,14 @@ TEST(ZeichneJupiter, NaechteAusserhalbDesMonatsFehlen) {
 }
 
 TEST(ZeichneJupiter, SommerzeitRichtetSichNachDerNacht) {
-  // 26 March 2001, 02:00, belongs to the night of Sunday 25 March, the last day without summer
-  // time: no shift, so heights 264 to 288.
+  // 26 March 2001, 02:00, belongs to the night of Sunday 25 March, after the clocks went
+  // forward: one hour later, so heights 288 to 312.
   Testleinwand b(2001, 3, velmora::Zeitskala::MezMesz, kJupiter);
   Ereignis(b, Tag(26, 3), 2.0, 3.0, 1, "D");
   ZeichneJupiterMonde(b.C, b.Sicht());
   const int x = 50 + 567 - 4;
-  EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(270)), kGruen);
-  EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(300)), kWeiss);
+  EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(300)), kGruen);
+  EXPECT_EQ(b.Pixel(x, ZeileVonHoehe(276)), kWeiss);
 }
 
 TEST(ZeichneJupiter, GrfDurchgaengeAlsLeereRinge) {

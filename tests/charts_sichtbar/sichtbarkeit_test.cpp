@@ -57,6 +57,29 @@ TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
   EXPECT_EQ(t.Laeufe(412, kHellgruen), (Laeufe{{110, 205}}));  // 1 July, 24 pixels higher
 }
 
+TEST(ZeichneSichtbarkeit, UhrumstellungInDerNacht) {
+  // Up all night: green from dusk (19:00) to dawn (05:00), rows 134..373 in MEZ, 110..349 in
+  // MESZ. The clocks go forward in the night of 24 March 2001 and back in the night of
+  // 27 October, at 02:00: that night's dusk and dawn each keep the clock time that held then.
+  struct Spalte { int monat, x; const char* nacht; Laeufe gruen; };
+  const Spalte spalten[] = {
+      {0, 213, "23. März", {{134, 373}}},   {0, 214, "24. März", {{110, 373}}},
+      {0, 215, "24. März", {{110, 373}}},   {0, 216, "25. März", {{110, 349}}},
+      {0, 647, "26. Okt.", {{110, 349}}},   {0, 648, "27. Okt.", {{134, 349}}},
+      {0, 649, "27. Okt.", {{134, 349}}},   {0, 650, "28. Okt.", {{134, 373}}},
+      {3, 577, "23. März", {{134, 373}}},   {3, 600, "24. März", {{110, 373}}},
+      {3, 624, "25. März", {{110, 349}}},   {10, 647, "26. Okt.", {{110, 349}}},
+      {10, 671, "27. Okt.", {{134, 349}}},  {10, 695, "28. Okt.", {{134, 373}}},
+  };
+  for (const Spalte& s : spalten) {
+    Testleinwand t(2001, s.monat, velmora::Zeitskala::MezMesz);
+    t.SonneKonstant(kSonne);
+    t.PlanetKonstant(14.0, 0.0, 10.0);
+    ZeichneSichtbarkeit(t.C, t.Sicht());
+    EXPECT_EQ(t.Laeufe(s.x, kHellgruen), s.gruen) << s.nacht << ", Spalte " << s.x;
+  }
+}
+
 TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
   Testleinwand t(2001);
   t.SonneKonstant(kSonne);

@@ -20,14 +20,15 @@ TEST(Jupiter, ZentralmeridianUndMondeWieInMeeusBeispielen) {
   const double jde = 2448972.50068;
   const Bahnen bahnen(jde - 2, jde + 2);
   EXPECT_NEAR(ZentralmeridianII(bahnen, jde), 72.74, 0.01);
-  const Vektor zuJupiter =
-      ZurEkliptikDesDatums(jde) * Geometrie(bahnen, Koerper::Jupiter, jde).Geozentrisch;
+  const Vektor zuJupiter = Geometrie(bahnen, Koerper::Jupiter, jde).Geozentrisch;
   const double erwartet[4][2] = {
       {-3.4502, 0.2137}, {7.4418, 0.2753}, {1.2011, 0.5900}, {7.0720, 1.0291}};
+  // Meeus' series and his 2095 Jupiter radii per AU (we take 71 492 km) against L1.2: the axes,
+  // signs and scale agree to a few thousandths of a radius.
   for (std::size_t k = 0; k < 4; ++k) {
     const Satellitenort s = OrtDesSatelliten(k, jde, zuJupiter);
-    EXPECT_NEAR(s.X, erwartet[k][0], 2e-4) << kMondNamen[k];
-    EXPECT_NEAR(s.Y, erwartet[k][1], 2e-4) << kMondNamen[k];
+    EXPECT_NEAR(s.X, erwartet[k][0], 0.01) << kMondNamen[k];
+    EXPECT_NEAR(s.Y, erwartet[k][1], 0.01) << kMondNamen[k];
   }
 }
 

@@ -24,14 +24,38 @@ TEST(ZeitZuY, HoehenDerUhrzeiten) {
     EXPECT_EQ(ZeitZuY(false, f.datum, f.zeit, f.modus, k2001), f.hoehe) << f.zeit;
 }
 
-TEST(ZeitZuY, SommerzeitFensterGrenzen) {
+// The clocks change at 02:00 MEZ on 25 March and 28 October 2001. A night is named by the date
+// on which it begins; its evening at 21:00 MEZ lies at height 144 (168 in MESZ), its morning at
+// 06:00 MEZ at 360 (384 in MESZ).
+TEST(ZeitZuY, UhrumstellungNachDemAugenblick) {
   const double b = k2001.SommerzeitBeginn, e = k2001.SommerzeitEnde;
-  const auto h = [](double d) { return ZeitZuY(false, d, 0.0, Zeitskala::MezMesz, k2001); };
-  EXPECT_EQ(h(b), 216);
-  EXPECT_EQ(h(b + 0.5), 240);
-  EXPECT_EQ(h(b + 1), 240);
-  EXPECT_EQ(h(e), 240);
-  EXPECT_EQ(h(e + 1), 216);
+  struct Fall { const char* nacht; double datum, zeit; int hoehe; };
+  const Fall faelle[] = {
+      {"23./24. März, Morgen", b - 2, 6.0, 360},
+      {"24./25. März, Abend", b - 1, 21.0, 144},
+      {"24./25. März, Morgen", b - 1, 6.0, 384},  // the clocks went forward at 02:00
+      {"24./25. März, 01:59", b - 1, 1.99, 264},
+      {"24./25. März, 02:00", b - 1, 2.0, 288},
+      {"25./26. März, Abend", b, 21.0, 168},
+      {"25./26. März, Morgen", b, 6.0, 384},
+      {"27./28. Okt., Abend", e - 1, 21.0, 168},
+      {"27./28. Okt., 01:59", e - 1, 1.99, 288},
+      {"27./28. Okt., 02:00", e - 1, 2.0, 264},  // back to 02:00: the clocks went back
+      {"27./28. Okt., Morgen", e - 1, 6.0, 360},  // sunrise about 07:06, not 08:06
+      {"28./29. Okt., Abend", e, 21.0, 144},
+      {"28./29. Okt., Morgen", e, 6.0, 360},
+      // A column between two days shows the night of its day.
+      {"24./25. März, Mittag danach", b - 0.5, 21.0, 144},
+      {"24./25. März, Mittag danach", b - 0.5, 6.0, 384},
+      {"27./28. Okt., Mittag danach", e - 0.5, 6.0, 360},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(ZeitZuY(false, f.datum, f.zeit, Zeitskala::MezMesz, k2001), f.hoehe) << f.nacht;
+  // MEZ and UT do not change on these nights.
+  for (double d : {b - 1, b, e - 1, e}) {
+    EXPECT_EQ(ZeitZuY(false, d, 21.0, Zeitskala::Mez, k2001), 144);
+    EXPECT_EQ(ZeitZuY(false, d, 6.0, Zeitskala::Ut, k2001), 336);
+  }
 }
 
 TEST(ZeitZuY, OhneKorrekturIgnoriertZeitskala) {
