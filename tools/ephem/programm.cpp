@@ -14,8 +14,11 @@ namespace {
 // The site as the file's location line shows it, in UTF-8: "Berlin (52°31' N, 13°24' O, 34 m)".
 std::string OrtText(const Standort& ort) {
   std::string koordinaten = Ortszeile(ort, "");
-  for (std::size_t i = koordinaten.find('\xB0'); i != std::string::npos; i = koordinaten.find('\xB0', i))
-    koordinaten.replace(i, 1, "°");
+  // Windows-1252's degree sign becomes UTF-8's, whose second byte is the same: search past it.
+  const std::string grad = "°";
+  for (std::size_t i = koordinaten.find('\xB0'); i != std::string::npos;
+       i = koordinaten.find('\xB0', i + grad.size()))
+    koordinaten.replace(i, 1, grad);
   return ort.Name.empty() ? koordinaten : ort.Name + " " + koordinaten;
 }
 
