@@ -137,7 +137,7 @@ TEST(Werkzeug, AbgelehnteFormen) {
       {{"--year", "2026", "--lat", "52", "--lon", "13", "--height", "abc"}, "--height „abc“: keine Zahl."},
       {{"--year", "2026", "--lat", "52", "--lon", "13", "--height", "9001"}, "--height „9001“: die Höhe liegt nicht zwischen -500 und 9000 Metern."},
       {{"--year", "2026", "--lon", "13"}, "--year, --lat und --lon müssen angegeben werden."},
-      {{"--year", "2026", "--lat", "52", "--lon", "13", "--height"}, "--height erwartet einen Wert: --height M."},
+      {{"--year", "2026", "--lat", "52", "--lon", "13", "--out", ziel, "--height"}, "--height erwartet einen Wert: --height M."},
       {{"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "400@2025-01-01"}, "--grs „400@2025-01-01“: erwartet LAENGE@JJJJ-MM-TT[+DRIFT]"},
       {{"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "60@2025-02-30+1.5"}, "--grs „60@2025-02-30+1.5“: erwartet"},
       {{"--year", "2026", "--lat", "52", "--lon", "13", "--grs", "0@2026-01-01+1e308"}, "--grs „0@2026-01-01+1e308“: erwartet"},

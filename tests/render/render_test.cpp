@@ -127,9 +127,10 @@ TEST(Render, EigenesObjektAusDemKatalog) {
   EXPECT_EQ(fehlt.status, 2);
   EXPECT_EQ(fehlt.aus, std::string("velmora-render: Das Objekt „Komet“ steht nicht im Katalog ") +
                            VELMORA_FIXTURES + "/OBJEKTE.TXT.\n");
-  const Lauf ohne = Starte("--dir /nirgends --year 2001 --own Komet", true);
+  // A folder without a catalogue (one that does not exist is refused before, naming --dir).
+  const Lauf ohne = Starte("--dir / --year 2001 --own Komet", true);
   EXPECT_EQ(ohne.status, 2);
-  EXPECT_NE(ohne.aus.find("„Komet“ steht nicht im Katalog, denn der Katalog /nirgends/OBJEKTE.TXT "
+  EXPECT_NE(ohne.aus.find("„Komet“ steht nicht im Katalog, denn der Katalog /OBJEKTE.TXT "
                           "kann nicht gelesen werden."),
             std::string::npos)
       << ohne.aus;
