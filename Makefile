@@ -1,11 +1,12 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 # `make test` also runs the test suite under AddressSanitizer and UndefinedBehaviorSanitizer and
 # the fuzz targets for FUZZ_SECONDS in all; `make bench` runs the benchmarks of a release build.
+# `make package` builds the Debian package; `make package-test` (run by CI) checks it.
 BUILD ?= build
 YEAR := $(shell date +%Y)
 FUZZ_SECONDS ?= 230
 
-.PHONY: deps build run test asan fuzz bench clean
+.PHONY: deps build run test asan fuzz bench package package-test clean
 
 deps:
 	@bash deps/install.sh
@@ -18,6 +19,21 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory fuzz
+
+# The Debian package velmora_<version>_<arch>.deb from the release build, in $(BUILD). Debian
+# wants no statically linked programs, so velmora-render is relinked against the shared
+# libraries for the package and then linked statically again (only that one link is redone).
+package: build
+	cmake -S . -B $(BUILD) -DVELMORA_RENDER_STATISCH=OFF >/dev/null
+	cmake --build $(BUILD)
+	cd $(BUILD) && rm -f velmora_*.deb && cpack -G DEB
+	cmake -S . -B $(BUILD) -DVELMORA_RENDER_STATISCH=ON >/dev/null
+	cmake --build $(BUILD)
+
+# Checks the package as a user receives it: the desktop entry and metainfo, lintian, and the
+# programs of the unpacked package (see paket/pruefen.sh).
+package-test: package
+	paket/pruefen.sh $(BUILD)
 
 # The presets are in CMakePresets.json; both build with clang into build-asan and build-fuzz.
 asan: deps

@@ -53,8 +53,8 @@ Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
   return GepruefterAuftrag{a, *name1252, *grs};
 }
 
-Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
-                                         int threads, const Rueckmeldung& rueckmeldung) {
+Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+                                           int threads, const Rueckmeldung& rueckmeldung) {
   // The year is computed in threads of its own, so that this one can ask `rueckmeldung` every
   // few milliseconds, however long a piece of the work takes.
   struct Stand {
@@ -96,23 +96,32 @@ Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitr
     }
   }  // joins the computation
   if (halt.Gesetzt()) return Fehler{kAbgebrochen};
-  if (!*daten) return daten->Grund();
-  return Jahresdateitext(**daten, Zeile(a.Angaben, a.Name1252),
-                         Ortszeile(a.Angaben.Ort, a.Name1252));
+  return std::move(*daten);
 }
 
-Ergebnis<> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
-                                int threads, const Rueckmeldung& rueckmeldung) {
+Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+                                         int threads, const Rueckmeldung& rueckmeldung) {
+  const auto daten = JahresdatenBerechnen(a, zeitraum, threads, rueckmeldung);
+  if (!daten) return daten.Grund();
+  return Jahresdateitext(*daten, Zeile(a.Angaben, a.Name1252), Ortszeile(a.Angaben.Ort, a.Name1252));
+}
+
+Ergebnis<Jahresumfang> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel,
+                                            bool ersetzen, int threads,
+                                            const Rueckmeldung& rueckmeldung) {
   const auto geprueft = AuftragPruefen(a);
   if (!geprueft) return geprueft.Grund();
   // The temporary file is made now, so that a target that cannot be written is found before
   // the year is computed.
   auto datei = SichereDatei::Anlegen(ziel, "Die Jahresdatei", ersetzen);
   if (!datei) return datei.Grund();
-  const auto text = DateitextBerechnen(*geprueft, JahrAlsZeitraum(a.Jahr), threads, rueckmeldung);
-  if (!text) return text.Grund();
-  if (auto geschrieben = datei->Schreiben(*text); !geschrieben) return geschrieben;
-  return datei->Abschliessen();
+  const auto daten = JahresdatenBerechnen(*geprueft, JahrAlsZeitraum(a.Jahr), threads, rueckmeldung);
+  if (!daten) return daten.Grund();
+  const std::string text = Jahresdateitext(*daten, Zeile(a, geprueft->Name1252),
+                                           Ortszeile(a.Ort, geprueft->Name1252));
+  if (auto geschrieben = datei->Schreiben(text); !geschrieben) return geschrieben.Grund();
+  if (auto fertig = datei->Abschliessen(); !fertig) return fertig.Grund();
+  return Jahresumfang{daten->JMonde.size(), daten->JMondeWeggelassen};
 }
 
 int ThreadsDerMaschine() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
@@ -121,7 +130,9 @@ Ergebnis<> JahresdateiErzeugen(const Auftrag& a, const std::filesystem::path& zi
                                const Weiter& weiter) {
   Rueckmeldung rueckmeldung;
   if (weiter) rueckmeldung = [&weiter](std::string_view, int prozent) { return weiter(prozent); };
-  return JahresdateiSchreiben(a, ziel, ersetzen, ThreadsDerMaschine(), rueckmeldung);
+  const auto umfang = JahresdateiSchreiben(a, ziel, ersetzen, ThreadsDerMaschine(), rueckmeldung);
+  if (!umfang) return umfang.Grund();
+  return {};
 }
 
 }  // namespace velmora::ephem

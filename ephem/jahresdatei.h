@@ -24,13 +24,25 @@ struct GepruefterAuftrag {
 };
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a);
 
+// The data of the file for `zeitraum`, computed by `threads` threads (1 or 2) while
+// `rueckmeldung` is asked every few milliseconds.
+Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+                                           int threads, const Rueckmeldung& rueckmeldung = {});
+
 // The whole file text for `zeitraum`, computed by `threads` threads (1 or 2); the bytes do not
 // depend on the number of threads.
 Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
                                          int threads, const Rueckmeldung& rueckmeldung = {});
 
+// What a written year file holds beyond the daily rows: the Jupiter moon events listed, and
+// those observable but left out because the reader holds no more.
+struct Jahresumfang {
+  std::size_t JMondZeilen = 0;
+  std::size_t JMondeWeggelassen = 0;
+};
+
 // JahresdateiErzeugen with the step names and the thread count.
-Ergebnis<> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
+Ergebnis<Jahresumfang> JahresdateiSchreiben(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
                                 int threads, const Rueckmeldung& rueckmeldung = {});
 
 // Two threads where the machine has two cores, else one.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "ephem/jmonde.h"
 #include "ephem/rahmen.h"
@@ -71,8 +73,8 @@ class Rechnung {
   }
 
   // The reader holds 400 events; in a good Jupiter year a site may see a few more. Then those
-  // whose observable contacts find Jupiter lowest in the sky give way.
-  std::vector<JMondZeile> JMonde(const std::vector<Mondereignis>& ereignisse) const {
+  // whose observable contacts find Jupiter lowest in the sky give way; their number comes second.
+  std::pair<std::vector<JMondZeile>, std::size_t> JMonde(const std::vector<Mondereignis>& ereignisse) const {
     struct Kandidat {
       JMondZeile Zeile;
       double Hoehe;  // Jupiter's best altitude at an observable contact
@@ -85,6 +87,7 @@ class Rechnung {
       kandidaten.push_back(
           {{beginn.Jdn, beginn.Minute, e.Mond, e.Art, MezMinuteVon(e.Ende).Minute}, hoehe});
     }
+    const std::size_t beobachtbar = kandidaten.size();
     if (kandidaten.size() > kHoechstensJMondZeilen) {
       std::stable_sort(kandidaten.begin(), kandidaten.end(),
                        [](const Kandidat& a, const Kandidat& b) { return a.Hoehe > b.Hoehe; });
@@ -96,7 +99,7 @@ class Rechnung {
     }
     std::vector<JMondZeile> zeilen;
     for (const Kandidat& k : kandidaten) zeilen.push_back(k.Zeile);
-    return zeilen;
+    return {std::move(zeilen), beobachtbar - kandidaten.size()};
   }
 
  private:
@@ -184,7 +187,7 @@ Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, c
   if (teilung.Abgebrochen()) return Fehler{kAbgebrochen};
   std::vector<Mondereignis> ereignisse;
   for (const auto& teil : teile) ereignisse.insert(ereignisse.end(), teil.begin(), teil.end());
-  d.JMonde = rechnung.JMonde(MondereignisseOrdnen(std::move(ereignisse)));
+  std::tie(d.JMonde, d.JMondeWeggelassen) = rechnung.JMonde(MondereignisseOrdnen(std::move(ereignisse)));
   teilung.Melden("fertig", true);
   return d;
 }

@@ -47,6 +47,7 @@ struct Jahresdaten {
   std::array<std::vector<Tageszeile>, 10> Tage;  // by Index(Koerper), one row per day
   std::vector<GrfZeile> Grf;
   std::vector<JMondZeile> JMonde;
+  std::size_t JMondeWeggelassen = 0;  // observable events beyond kHoechstensJMondZeilen, left out
 };
 
 // Consecutive MEZ dates: a year, or a few days for a test.

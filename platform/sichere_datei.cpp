@@ -9,26 +9,11 @@
 #include <utility>
 
 #include "platform/abbruch.h"
+#include "platform/systemgrund.h"
 
 namespace velmora {
 
 namespace {
-
-std::string Grund(int fehlernummer) {
-  switch (fehlernummer) {
-    case ENOENT:
-    case ENOTDIR: return "der Ordner fehlt";
-    case EACCES:
-    case EPERM: return "keine Schreibberechtigung";
-    case EROFS: return "das Dateisystem ist schreibgeschützt";
-    case ENOSPC: return "der Datenträger ist voll";
-    case EISDIR: return "dort liegt ein Ordner";
-    case ELOOP: return "dort liegt ein symbolischer Verweis";
-    case EEXIST: return "die Datei gibt es schon";
-    case ENAMETOOLONG: return "der Name ist zu lang";
-    default: return "Systemfehler " + std::to_string(fehlernummer);
-  }
-}
 
 // What lies at an existing target that is not a regular file.
 const char* Fremdart(mode_t modus) {
@@ -60,14 +45,14 @@ Befund Untersuchen(const std::filesystem::path& ziel) {
     b.vorhanden = true;
     b.modus = st.st_mode & 07777;
     // Renaming would replace a write-protected file; its protection says it should stay.
-    if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) return {Grund(errno)};
+    if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) return {Systemgrund(errno)};
   } else if (errno != ENOENT) {
-    return {Grund(errno)};
+    return {Systemgrund(errno)};
   }
   const auto ordner = Ordner(ziel);
-  if (::stat(ordner.c_str(), &st) != 0) return {Grund(errno)};
-  if (!S_ISDIR(st.st_mode)) return {Grund(ENOTDIR)};
-  if (::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return {Grund(errno)};
+  if (::stat(ordner.c_str(), &st) != 0) return {Systemgrund(errno)};
+  if (!S_ISDIR(st.st_mode)) return {Systemgrund(ENOTDIR)};
+  if (::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return {Systemgrund(errno)};
   return b;
 }
 
@@ -95,7 +80,7 @@ Fehler SichereDatei::Fehlschlag(std::string_view grund) const {
                 "."};
 }
 
-Fehler SichereDatei::Systemfehler(int nummer) const { return Fehlschlag(Grund(nummer)); }
+Fehler SichereDatei::Systemfehler(int nummer) const { return Fehlschlag(Systemgrund(nummer)); }
 
 void SichereDatei::Schliessen() noexcept {
   if (fd_ >= 0) ::close(fd_);

@@ -4,12 +4,42 @@
 #include <QDir>
 #include <QMessageBox>
 #include <chrono>
-#include <string>
+#include <iostream>
+#include <string_view>
+
+#include "platform/befehlszeile.h"
 
 #include "app/qt/formplaneten.h"
 #include "charts/schrift.h"
 
+namespace {
+
+// velmora has no options of its own; Qt's (-platform, -style …) pass through to QApplication.
+constexpr velmora::Programmtext kProgramm{
+    "velmora",
+    "Zeigt für ein Jahr, wann Sonne, Mond, Planeten und eigene Objekte am Himmel stehen, mit\n"
+    "den Jahresdateien _JJJJ.txt des aktuellen Ordners (velmora-ephem schreibt sie).",
+    {},
+    "  cd ~/sterne && velmora\n"
+    "      öffnet das Fenster mit dem laufenden Jahr und den Jahresdateien in ~/sterne\n",
+    "  0  das Fenster wurde geschlossen\n"
+    "  1  die Schrift der Diagramme fehlt\n",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == velmora::kHilfeOption.Name) {
+      std::cout << velmora::Hilfetext(kProgramm);
+      return 0;
+    }
+    if (argument == velmora::kVersionOption.Name) {
+      std::cout << velmora::Versionstext("velmora");
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));

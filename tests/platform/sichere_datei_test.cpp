@@ -87,7 +87,7 @@ TEST(SichereDatei, PruefenNenntDenGrund) {
     fs::path ziel;
     std::string grund;
   } faelle[] = {{dir.Pfad() / "fehlt" / "x", "der Ordner fehlt"},
-                {datei / "x", "der Ordner fehlt"},
+                {datei / "x", "ein Teil des Pfades ist kein Ordner"},
                 {dir.Pfad(), "dort liegt ein Ordner"},
                 {dir.Pfad() / std::string(256, 'n'), "der Name ist zu lang"}};
   for (const auto& f : faelle) {

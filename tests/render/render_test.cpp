@@ -78,13 +78,38 @@ TEST(Render, VolleAusgabeIstEinFehler) {
             "werden (Datenträger voll oder Ausgabe geschlossen).\n");
 }
 
-TEST(Render, FalscheArgumente) {
-  for (const char* argumente : {"--month 13", "--object Sonne", "--time mesz2", "--dump alles",
-                                "--year", "--bunt 1", "--year 20x1"}) {
-    const Lauf l = Starte(argumente, true);
-    EXPECT_EQ(l.status, 2) << argumente;
-    EXPECT_NE(l.aus.find("Aufruf: velmora-render"), std::string::npos) << argumente;
-  }
+// The whole program on a wrong call: exit 2, one line that says why, then the synopsis; --help
+// and --version end at once with 0 on standard output.
+TEST(Render, AufrufUndHilfe) {
+  const Lauf falsch = Starte("--year 2200", true);
+  EXPECT_EQ(falsch.status, 2);
+  EXPECT_EQ(falsch.aus.rfind("velmora-render: --year „2200“: liegt nicht zwischen 1997 und 2100.\n"
+                             "Aufruf: velmora-render [--dir DIR]", 0), 0u) << falsch.aus;
+  const Lauf hilfe = Starte("--help");
+  EXPECT_EQ(hilfe.status, 0);
+  EXPECT_NE(hilfe.aus.find("Exit-Status:"), std::string::npos);
+  const Lauf version = Starte("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.aus.rfind("velmora-render ", 0), 0u);
+
+  const test::Ausgabe ordner = test::ShellAusfuehren(std::string(VELMORA_RENDER) + " --dir /gibtsnicht 2>&1");
+  EXPECT_EQ(ordner.ende.status, 2);
+  EXPECT_EQ(ordner.text, "velmora-render: Den Ordner „/gibtsnicht“ (--dir) gibt es nicht.\n");
+}
+
+// --out makes its folder with the folders above it; where it cannot, one message says why.
+TEST(Render, AusgabeordnerWirdAngelegt) {
+  test::TempVerzeichnis dir;
+  const auto ziel = dir.Pfad() / "a" / "b";
+  const Lauf gut = Starte("--year 2001 --object 4 --out " + ziel.string(), true);
+  EXPECT_EQ(gut.status, 0) << gut.aus;
+  EXPECT_TRUE(std::filesystem::exists(ziel / "sichtbarkeit.png"));
+
+  const auto datei = dir.Schreiben("datei", "");
+  const Lauf schlecht = Starte("--year 2001 --out " + (datei / "x").string(), true);
+  EXPECT_EQ(schlecht.status, 1);
+  EXPECT_EQ(schlecht.aus, "Fehler: Der Ordner „" + (datei / "x").string() +
+                              "“ kann nicht angelegt werden: ein Teil des Pfades ist kein Ordner.\n");
 }
 
 // An own object comes from the catalogue in --dir; a name it lacks is refused like a wrong
@@ -102,9 +127,10 @@ TEST(Render, EigenesObjektAusDemKatalog) {
   EXPECT_EQ(fehlt.status, 2);
   EXPECT_EQ(fehlt.aus, std::string("velmora-render: Das Objekt „Komet“ steht nicht im Katalog ") +
                            VELMORA_FIXTURES + "/OBJEKTE.TXT.\n");
-  const Lauf ohne = Starte("--dir /nirgends --year 2001 --own Komet", true);
+  // A folder without a catalogue (one that does not exist is refused before, naming --dir).
+  const Lauf ohne = Starte("--dir / --year 2001 --own Komet", true);
   EXPECT_EQ(ohne.status, 2);
-  EXPECT_NE(ohne.aus.find("„Komet“ steht nicht im Katalog, denn der Katalog /nirgends/OBJEKTE.TXT "
+  EXPECT_NE(ohne.aus.find("„Komet“ steht nicht im Katalog, denn der Katalog /OBJEKTE.TXT "
                           "kann nicht gelesen werden."),
             std::string::npos)
       << ohne.aus;

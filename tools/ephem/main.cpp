@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
   velmora::AbbruchSignaleAbfangen();
-  return velmora::ephem::EphemAusfuehren(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
+  return velmora::ephem::EphemAusfuehren(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                                          ::isatty(STDERR_FILENO) != 0);
 }

@@ -1,5 +1,6 @@
 #include "tools/ephem/optionen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -8,10 +9,42 @@
 #include "ephem/grs_text.h"
 #include "ephem/text1252.h"
 #include "ephem/zahltext.h"
+#include "sky/winkel.h"
 
 namespace velmora::ephem {
 
 namespace {
+
+constexpr Option kOptionen[] = {
+    {"--year", "JJJJ", "das Jahr, 1997 bis 2100.", true},
+    {"--lat", "GRAD",
+     "die geographische Breite, Nord positiv: 52.52, 52,52, 52°31' N, S 33.9 …", true},
+    {"--lon", "GRAD",
+     "die geographische Länge, Ost positiv: 13.40, 13°24' O, 13.4E, W 3.2 …", true},
+    {"--height", "M", "die Höhe über dem Meer in Metern, -500 bis 9000 (Vorgabe 0)."},
+    {"--name", "TEXT", "der Name des Ortes für die Ortszeile der Datei (Zeichen von Windows-1252)."},
+    {"--grs", "LAENGE@JJJJ-MM-TT[+DRIFT]",
+     "Länge des Großen Roten Flecks (System II) an einem Tag und seine Drift in Grad je Monat "
+     "(Vorgabe 26@2022-11-01+2.0; bitte aktuell angeben)."},
+    {"--out", "DATEI", "die Datei, die geschrieben wird (Vorgabe _JJJJ.txt im aktuellen Ordner)."},
+    {"--force", "", "ersetzt eine vorhandene Datei."},
+};
+
+constexpr Programmtext kProgramm{
+    "velmora-ephem",
+    "Berechnet die Jahresdatei _JJJJ.txt der Diagramme für einen beliebigen Beobachtungsort.",
+    kOptionen,
+    "  velmora-ephem --year 2027 --lat 52.52 --lon 13.40 --height 34 --name Berlin\n"
+    "      schreibt _2027.txt für Berlin in den aktuellen Ordner\n"
+    "  velmora-ephem --year=2027 --lat \"53°33' N\" --lon \"9°59' O\" --out ~/sterne/_2027.txt\n"
+    "      Grad und Minuten mit Himmelsrichtung, die Datei in einen anderen Ordner\n"
+    "  velmora-ephem --year 2027 --lat 48,14 --lon 11,58 --grs 60@2026-09-01+1.5 --force\n"
+    "      mit aktueller Position des Großen Roten Flecks; ersetzt eine vorhandene Datei\n",
+    "  0  die Datei ist geschrieben\n"
+    "  1  nicht geschrieben: die Datei gibt es schon (ohne --force) oder sie ist nicht schreibbar\n"
+    "  2  falscher Aufruf; nichts geschrieben\n",
+};
+
 // The year of a name of the form _JJJJ.txt, in any case.
 std::optional<int> JahrImNamen(std::string_view name) {
   if (name.size() != 9 || name[0] != '_' || name[5] != '.') return std::nullopt;
@@ -22,60 +55,64 @@ std::optional<int> JahrImNamen(std::string_view name) {
   if (fehler != std::errc{} || ende != name.data() + 5) return std::nullopt;
   return jahr;
 }
+
+// A number with a decimal point or comma within [min, max], or why not.
+Ergebnis<double> Zahl(std::string text, double min, double max, std::string_view bereich) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  const auto z = ZahlVon(text);
+  if (!z) return Fehler{"keine Zahl"};
+  if (*z < min || *z > max) return Fehler{std::string(bereich)};
+  return *z;
+}
+
 }  // namespace
 
+const Programmtext& EphemProgramm() { return kProgramm; }
+
 Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente) {
+  const auto angaben = Zerlegen(argumente, kOptionen);
+  if (!angaben) return angaben.Grund();
   EphemOptionen o;
   std::optional<double> jahr, breite, laenge;
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& name = argumente[i];
-    if (name == "--force") {
+  for (const auto& [name, wert] : *angaben) {
+    if (name == kHilfeOption.Name) {
+      o.Hilfe = true;
+    } else if (name == kVersionOption.Name) {
+      o.Version = true;
+    } else if (name == "--force") {
       o.Ueberschreiben = true;
-      continue;
-    }
-    const bool bekannt = name == "--year" || name == "--lat" || name == "--lon" ||
-                         name == "--height" || name == "--name" || name == "--grs" ||
-                         name == "--out";
-    if (!bekannt)
-      return Fehler{"Unbekannte Option: " + name};
-    if (i + 1 >= argumente.size())
-      return Fehler{"Fehlender Wert für " + name};
-    const std::string& wert = argumente[++i];
-    if (name == "--year") {
-      jahr = ZahlIn(wert, 1997, 2100);
-      if (!jahr || *jahr != std::floor(*jahr))
-        return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + wert};
-    } else if (name == "--lat") {
-      breite = ZahlIn(wert, -90, 90);
-      if (!breite)
-        return Fehler{"Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " + wert};
-    } else if (name == "--lon") {
-      laenge = ZahlIn(wert, -180, 180);
-      if (!laenge)
-        return Fehler{"Die Länge muss zwischen -180 und 180 Grad liegen (Ost positiv): " + wert};
+    } else if (name == "--year") {
+      const auto z = Zahl(wert, 1997, 2100, "das Jahr liegt nicht zwischen 1997 und 2100");
+      if (!z) return FalscherWert(name, wert, z.Meldung());
+      if (*z != std::floor(*z)) return FalscherWert(name, wert, "keine ganze Zahl");
+      jahr = *z;
+    } else if (name == "--lat" || name == "--lon") {
+      const auto w = WinkelLesen(wert, name == "--lat" ? Achse::Breite : Achse::Laenge);
+      if (!w) return FalscherWert(name, wert, w.Meldung());
+      (name == "--lat" ? breite : laenge) = *w;
     } else if (name == "--height") {
-      const auto hoehe = ZahlIn(wert, -500, 9000);
-      if (!hoehe)
-        return Fehler{"Die Höhe muss zwischen -500 und 9000 Metern liegen: " + wert};
-      o.Angaben.Ort.Hoehe = *hoehe;
+      const auto z = Zahl(wert, -500, 9000, "die Höhe liegt nicht zwischen -500 und 9000 Metern");
+      if (!z) return FalscherWert(name, wert, z.Meldung());
+      o.Angaben.Ort.Hoehe = *z;
     } else if (name == "--name") {
       if (!Utf8ZuWindows1252(wert))
-        return Fehler{"Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: " + wert};
+        return FalscherWert(name, wert, "enthält Zeichen, die es in Windows-1252 nicht gibt");
       o.Angaben.Ort.Name = wert;
     } else if (name == "--grs") {
       o.Angaben.GrsText = wert;
-    } else {
+      // The library's own text names no option; here the user typed --grs.
+      if (!GrsLesen(wert))
+        return FalscherWert(name, wert,
+                            "erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II von 0 bis 360, "
+                            "Drift höchstens 10 Grad je Monat), z. B. " + std::string(kGrsVorgabe));
+    } else if (name == "--out") {
+      if (wert.empty()) return FalscherWert(name, wert, "leer");
       o.Ausgabe = wert;
     }
   }
+  if (o.Hilfe || o.Version) return o;
   if (!jahr || !breite || !laenge)
     return Fehler{"--year, --lat und --lon müssen angegeben werden."};
-  const std::string& grs = o.Angaben.GrsText;
-  // The library's own text names no option; here the user typed --grs.
-  if (!GrsLesen(grs))
-    return Fehler{"--grs erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II von 0 bis 360, "
-                  "Drift höchstens 10 Grad je Monat), z. B. " +
-                  std::string(kGrsVorgabe) + ": " + grs};
   o.Angaben.Jahr = static_cast<int>(*jahr);
   o.Angaben.Ort.Breite = *breite;
   o.Angaben.Ort.Laenge = *laenge;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ephem/jahr_erzeugen.h"
+#include "platform/befehlszeile.h"
 #include "platform/fehler.h"
 
 namespace velmora::ephem {
@@ -14,11 +15,12 @@ struct EphemOptionen {
   Auftrag Angaben;  // the name and --grs as given
   std::filesystem::path Ausgabe;
   bool Ueberschreiben = false;
+  bool Hilfe = false;    // --help: show the help and do nothing else
+  bool Version = false;  // --version
 };
 
-inline constexpr const char* kEphemAufruf =
-    "Aufruf: velmora-ephem --year JJJJ --lat GRAD --lon GRAD [--height M] [--name TEXT]\n"
-    "                      [--grs LAENGE@JJJJ-MM-TT[+DRIFT]] [--out DATEI] [--force]\n";
+// The options of velmora-ephem, for the parser and --help alike.
+const Programmtext& EphemProgramm();
 
 // The options, or the German reason why the arguments are refused.
 Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente);

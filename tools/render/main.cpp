@@ -1,6 +1,7 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
 // shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
-// as PNG files (--out, at --scale 1 to 4) and as the pages of a PDF document (--pdf).
+// as PNG files (--out, at --scale 1 to 4, the folder made if missing) and as the pages of a PDF document (--pdf).
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
 #include "platform/sichere_datei.h"
+#include "platform/systemgrund.h"
 #include "tools/render/ausgabe.h"
 #include "tools/render/optionen.h"
 
@@ -82,6 +84,18 @@ velmora::Ergebnis<> PdfSchreiben(const velmora::Planetenmodell& modell,
   return velmora::SicherSchreiben(pfad, *pdf, kPdfBezeichnung);
 }
 
+// The folder for the PNG files, with the folders above it that are missing.
+velmora::Ergebnis<> OrdnerAnlegen(const std::filesystem::path& ordner) {
+  std::error_code e;
+  if (std::filesystem::is_directory(ordner, e)) return {};
+  std::filesystem::create_directories(ordner, e);
+  if (!e) return {};
+  return velmora::Fehler{"Der Ordner „" + ordner.string() +
+                         "“ kann nicht angelegt werden: " +
+                         // a file in its place is reported as a path through a file
+                         velmora::Systemgrund(e.value() == EEXIST ? ENOTDIR : e.value()) + "."};
+}
+
 int HeutigesJahr() {
   const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   return static_cast<int>(std::chrono::year_month_day(heute).year());
@@ -93,7 +107,20 @@ int main(int argc, char** argv) {
   velmora::AbbruchSignaleAbfangen();
   const auto o = velmora::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (!o) {
-    std::cerr << "velmora-render: " << o.Meldung() << '\n' << velmora::kRenderAufruf;
+    std::cerr << "velmora-render: " << o.Meldung() << '\n' << velmora::Aufruf(velmora::RenderProgramm());
+    return 2;
+  }
+  if (o->Hilfe) {
+    std::cout << velmora::Hilfetext(velmora::RenderProgramm());
+    return 0;
+  }
+  if (o->Version) {
+    std::cout << velmora::Versionstext("velmora-render");
+    return 0;
+  }
+  // Without its folder nothing could be read; that is said once, not as a missing file.
+  if (std::error_code e; !std::filesystem::is_directory(o->Verzeichnis, e)) {
+    std::cerr << "velmora-render: Den Ordner „" << o->Verzeichnis << "“ (--dir) gibt es nicht.\n";
     return 2;
   }
   // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
@@ -116,10 +143,14 @@ int main(int argc, char** argv) {
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done.
   const auto bildPfad = [&](int c) { return std::filesystem::path(o->Ausgabe) / kBildNamen[c]; };
-  if (!o->Ausgabe.empty())
-    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c)
+  if (!o->Ausgabe.empty()) {
+    if (const auto ordner = OrdnerAnlegen(o->Ausgabe); !ordner) konsole.Meldung(ordner.Meldung(), false);
+    // The six files share their folder, and with it the reason they cannot be written: one
+    // message says it.
+    for (int c = 0; c < velmora::kAnzahlDiagramme && konsole.Meldungen() == 0; ++c)
       if (const auto geht = velmora::SichereDatei::Pruefen(bildPfad(c), velmora::kPngBezeichnung); !geht)
         konsole.Meldung(geht.Meldung(), false);
+  }
   if (!o->Pdf.empty())
     if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, kPdfBezeichnung); !geht)
       konsole.Meldung(geht.Meldung(), false);

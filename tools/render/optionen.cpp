@@ -1,8 +1,10 @@
 #include "tools/render/optionen.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
+#include "app/planetenmodell.h"
 #include "import/felder.h"
 #include "import/leser.h"
 #include "charts/diagramme.h"
@@ -10,6 +12,38 @@
 namespace velmora {
 
 namespace {
+
+constexpr Option kOptionen[] = {
+    {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
+    {"--year", "JJJJ", "das Jahr, 1997 bis 2100 (Vorgabe: das laufende Jahr)."},
+    {"--object", "NAME|0-8",
+     "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
+     "Uranus (6), Neptun (7) oder Pluto (8); Vorgabe Erdmond."},
+    {"--own", "NAME", "das eigene Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR."},
+    {"--month", "0-12", "der Monat der Sichtbarkeitskarte, 0 für das ganze Jahr (Vorgabe 0)."},
+    {"--time", "mesz|mez|ut", "die Zeitskala (Vorgabe mesz)."},
+    {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},
+    {"--dump", "sonne|mond|planet|grf|jmonde", "gibt die gelesene Tabelle als Text aus."},
+    {"--out", "DIR", "schreibt die sechs Diagramme als PNG-Dateien in DIR (legt DIR an)."},
+    {"--scale", "1-4", "Vergrößerung der PNG-Dateien (Vorgabe 1: 832 × 507 Pixel)."},
+    {"--pdf", "DATEI", "schreibt die sechs Diagramme als Seiten einer PDF-Datei."},
+};
+
+constexpr Programmtext kProgramm{
+    "velmora-render",
+    "Zeichnet die Diagramme eines Jahres ohne Fenster, wie das Programm sie beim Start zeigt.",
+    kOptionen,
+    "  velmora-render --dir ~/sterne --year 2027 --object Jupiter --out bilder\n"
+    "      die sechs Jupiter-Diagramme für 2027 als PNG-Dateien in den Ordner bilder\n"
+    "  velmora-render --object=Mars --month 3 --pdf mars.pdf\n"
+    "      die Mars-Diagramme, Sichtbarkeit im März, als PDF-Datei\n"
+    "  velmora-render --dump jmonde\n"
+    "      die Ereignisse der Jupitermonde des laufenden Jahres als Tabelle\n",
+    "  0  alles geschrieben, keine Meldung\n"
+    "  1  eine Meldung (Datei fehlt oder ist fehlerhaft, Ausgabe nicht schreibbar)\n"
+    "  2  falscher Aufruf\n",
+};
+
 std::string Klein(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
@@ -27,62 +61,74 @@ std::optional<int> ObjektVon(const std::string& text) {
     if (Klein(text) == Klein(kObjektNamen[i])) return i;
   return std::nullopt;
 }
+
+std::string GueltigeObjekte() {
+  std::string s = "gültig sind ";
+  for (int i = 0; i < 9; ++i) s += (i ? ", " : "") + std::string(kObjektNamen[i]) + " (" + std::to_string(i) + ")";
+  return s + "; eigene Objekte mit --own";
+}
+
+// Why a whole number is refused: not a number at all, or outside its range.
+std::string ZahlGrund(const std::string& text, int min, int max) {
+  if (!GanzeZahl(text) || text.empty() || text[0] == ' ') return "keine ganze Zahl";
+  return "liegt nicht zwischen " + std::to_string(min) + " und " + std::to_string(max);
+}
+
 }  // namespace
 
+const Programmtext& RenderProgramm() { return kProgramm; }
+
 Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente) {
+  const auto angaben = Zerlegen(argumente, kOptionen);
+  if (!angaben) return angaben.Grund();
   RenderOptionen o;
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& name = argumente[i];
-    if (name == "--trace") {
+  for (const auto& [name, wert] : *angaben) {
+    std::string grund;
+    // A whole number in [min, max] into `ziel`, or the reason in `grund`.
+    const auto zahl = [&](auto& ziel, int min, int max) {
+      const auto z = ZahlIn(wert, min, max);
+      if (z) ziel = *z;
+      else grund = ZahlGrund(wert, min, max);
+    };
+    if (name == kHilfeOption.Name) {
+      o.Hilfe = true;
+    } else if (name == kVersionOption.Name) {
+      o.Version = true;
+    } else if (name == "--trace") {
       o.Trace = true;
-      continue;
-    }
-    if (i + 1 >= argumente.size()) {
-      return Fehler{"Unbekannte Option oder fehlender Wert: " + name};
-    }
-    const std::string& wert = argumente[++i];
-    bool gut = true;
-    if (name == "--dir") {
+    } else if (name == "--dir") {
       o.Verzeichnis = wert;
+      if (wert.empty()) grund = "leer";
     } else if (name == "--year") {
-      // Any year is taken and kept within the program's range, like the start-up year.
-      const auto z = ZahlIn(wert, 1, 9999);
-      gut = z.has_value();
-      if (gut) o.Jahr = *z;
+      zahl(o.Jahr, kErstesJahr, kLetztesJahr);
     } else if (name == "--object") {
       const auto z = ObjektVon(wert);
-      gut = z.has_value();
-      if (gut) o.Objekt = *z;
+      if (z) o.Objekt = *z;
+      else grund = "kein Objekt; " + GueltigeObjekte();
     } else if (name == "--own") {
-      gut = !wert.empty();
+      if (wert.empty()) grund = "leer";
       o.Objekt = 9;
       o.EigenerName = wert;
     } else if (name == "--month") {
-      const auto z = ZahlIn(wert, 0, 12);
-      gut = z.has_value();
-      if (gut) o.Monat = *z;
+      zahl(o.Monat, 0, 12);
     } else if (name == "--time") {
       const std::string t = Klein(wert);
-      gut = t == "mesz" || t == "mez" || t == "ut";
+      if (t != "mesz" && t != "mez" && t != "ut") grund = "erlaubt sind mesz, mez und ut";
       o.Modus = t == "mez" ? Zeitskala::Mez : t == "ut" ? Zeitskala::Ut : Zeitskala::MezMesz;
     } else if (name == "--out") {
-      gut = !wert.empty();
+      if (wert.empty()) grund = "leer";
       o.Ausgabe = wert;
     } else if (name == "--scale") {
-      const auto z = ZahlIn(wert, 1, kGroessterMassstab);
-      gut = z.has_value();
-      if (gut) o.Massstab = *z;
+      zahl(o.Massstab, 1, kGroessterMassstab);
     } else if (name == "--pdf") {
-      gut = !wert.empty();
+      if (wert.empty()) grund = "leer";
       o.Pdf = wert;
     } else if (name == "--dump") {
-      gut = wert == "sonne" || wert == "mond" || wert == "planet" || wert == "grf" ||
-            wert == "jmonde";
+      if (wert != "sonne" && wert != "mond" && wert != "planet" && wert != "grf" && wert != "jmonde")
+        grund = "erlaubt sind sonne, mond, planet, grf und jmonde";
       o.Dump = wert;
-    } else {
-      return Fehler{"Unbekannte Option: " + name};
     }
-    if (!gut) return Fehler{"Ungültiger Wert für " + name + ": " + wert};
+    if (!grund.empty()) return FalscherWert(name, wert, grund);
   }
   return o;
 }

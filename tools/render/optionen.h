@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/befehlszeile.h"
 #include "platform/fehler.h"
 #include "sky/achse.h"
 
@@ -22,14 +23,12 @@ struct RenderOptionen {
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels
   std::string Pdf;      // the six charts as a PDF document, "" for none
+  bool Hilfe = false;    // --help: show the help and do nothing else
+  bool Version = false;  // --version
 };
 
-inline constexpr const char* kRenderAufruf =
-    "Aufruf: velmora-render [--dir DIR] [--year JJJJ] [--object NAME|0-8] [--own NAME]\n"
-    "                       [--month 0-12] [--time mesz|mez|ut] [--trace]\n"
-    "                       [--dump sonne|mond|planet|grf|jmonde] [--out DIR] [--scale 1-4]\n"
-    "                       [--pdf DATEI]\n"
-    "  --own NAME zeichnet das Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR.\n";
+// The options of velmora-render, for the parser and --help alike.
+const Programmtext& RenderProgramm();
 
 // The options, or the German reason why the arguments are refused.
 Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente);
