@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/eigenes_objekt.h"
+#include "app/ereignisse.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
 #include "charts/schriftgroessen.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
                       "werden (Datenträger voll oder Ausgabe geschlossen).",
                       false);
   }
+  if (o->Ereignisse)
+    for (const velmora::Ereignis& e : velmora::Ereignisse(modell.Tabellen(), modell.Objekt()))
+      std::cout << velmora::EreignisZeile(e, modell.Objekt()) << '\n';
   // At scale 1 the model's own charts are written; at a larger one they are drawn anew, once for
   // the PNG files and the PDF document when both want scale 4.
   velmora::Schriftgroessen schriften(*schrift);

@@ -37,6 +37,10 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Trace = true;
       continue;
     }
+    if (name == "--events") {
+      o.Ereignisse = true;
+      continue;
+    }
     if (i + 1 >= argumente.size()) {
       return Fehler{"Unbekannte Option oder fehlender Wert: " + name};
     }
