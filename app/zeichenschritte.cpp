@@ -1,5 +1,7 @@
 #include "app/zeichenschritte.h"
 
+#include "app/ereignisse.h"
+
 #include "charts/jupiter/zeichne_jupiter.h"
 #include "charts/mond/zeichne_mond.h"
 #include "charts/mond/zeichne_mond_auf_untergang.h"
@@ -10,9 +12,25 @@
 #include "charts/sichtbar/sichtbarkeit.h"
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
+#include "charts/werte/wertmarken.h"
 #include "charts/werte/wertraster.h"
 
 namespace velmora {
+
+namespace {
+
+// The events of the selected object that belong on chart `d`, marked on its curve.
+void ZeichneEreignisse(Leinwand& c, const Lage& lage, const werte::Wertdiagramm& d) {
+  if (d.Ziel != Diagramm::Leuchtkraft && d.Ziel != Diagramm::Elongation &&
+      d.Ziel != Diagramm::Entfernung)
+    return;
+  std::vector<werte::Wertmarke> marken;
+  for (const Ereignis& e : Ereignisse(lage.Tabellen, lage.Objekt))
+    if (EreignisDiagramm(e.Art) == d.Ziel) marken.push_back({e.Datum, EreignisKuerzel(e.Art)});
+  werte::ZeichneWertmarken(c, lage, d, marken);
+}
+
+}  // namespace
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   std::vector<Zeichenschritt> s = {
@@ -42,6 +60,9 @@ const std::vector<Zeichenschritt>& WertSchritte() {
       s.push_back({d.StatusRaster,
                    [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
                    d.Ziel});
+      s.push_back({"Ereignisse werden markiert.", [&d](Leinwand& c, const Lage& lage) {
+                     ZeichneEreignisse(c, lage, d);
+                   }, d.Ziel, true});
     }
     return s;
   }();

@@ -23,8 +23,8 @@ struct Zeichenschritt {
 // month view only).
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
 
-// The five value charts in the order of werte::Wertdiagramme(), each curve first and its grid on
-// top.
+// The five value charts in the order of werte::Wertdiagramme(), each curve first, its grid on
+// top, and the marks of the object's events (silently) over both.
 const std::vector<Zeichenschritt>& WertSchritte();
 
 }  // namespace velmora

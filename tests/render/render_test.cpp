@@ -177,5 +177,19 @@ TEST(Render, PdfMitSechsSeiten) {
       << ordnerFehlt.aus;
 }
 
+TEST(Render, Ereignisse) {
+  // In date order, one a line; the Moon of the fixture has one quarter in its three nights.
+  EXPECT_EQ(Starte("--year 2001 --object 0 --events").aus,
+            "02.01.2001\tErstes Viertel\t04:13 MEZ\t90.0°\n");
+  const Lauf jupiter = Starte(std::string("--dir ") + VELMORA_EXAMPLES +
+                              " --year 2026 --object jupiter --events");
+  EXPECT_EQ(jupiter.status, 0);
+  EXPECT_EQ(jupiter.aus,
+            "09.01.2026\tErdnähe\t12:00 MEZ\t4.2317 AU\n"
+            "10.01.2026\tOpposition\t10:00 MEZ\t-180.0°\n"
+            "29.07.2026\tKonjunktion\t12:00 MEZ\t0.0°\n");
+  EXPECT_EQ(Starte("--year 2001 --own \"M 31\" --events").aus, "");
+}
+
 }  // namespace
 }  // namespace velmora

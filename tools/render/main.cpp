@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/eigenes_objekt.h"
+#include "app/ereignisse.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
 #include "charts/schriftgroessen.h"
@@ -165,14 +166,15 @@ int main(int argc, char** argv) {
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));
-  if (!o->Dump.empty()) {
-    velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
-    // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
-    if (!std::cout.flush())
-      konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
-                      "werden (Datenträger voll oder Ausgabe geschlossen).",
-                      false);
-  }
+  if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  if (o->Ereignisse)
+    for (const velmora::Ereignis& e : velmora::Ereignisse(modell.Tabellen(), modell.Objekt()))
+      std::cout << velmora::EreignisZeile(e, modell.Objekt()) << '\n';
+  // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
+  if ((!o->Dump.empty() || o->Ereignisse) && !std::cout.flush())
+    konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
+                    "werden (Datenträger voll oder Ausgabe geschlossen).",
+                    false);
   // At scale 1 the model's own charts are written; at a larger one they are drawn anew, once for
   // the PNG files and the PDF document when both want scale 4.
   velmora::Schriftgroessen schriften(*schrift);

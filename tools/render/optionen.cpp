@@ -24,6 +24,7 @@ constexpr Option kOptionen[] = {
     {"--time", "mesz|mez|ut", "die Zeitskala (Vorgabe mesz)."},
     {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},
     {"--dump", "sonne|mond|planet|grf|jmonde", "gibt die gelesene Tabelle als Text aus."},
+    {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis."},
     {"--out", "DIR", "schreibt die sechs Diagramme als PNG-Dateien in DIR (legt DIR an)."},
     {"--scale", "1-4", "Vergrößerung der PNG-Dateien (Vorgabe 1: 832 × 507 Pixel)."},
     {"--pdf", "DATEI", "schreibt die sechs Diagramme als Seiten einer PDF-Datei."},
@@ -96,6 +97,8 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Version = true;
     } else if (name == "--trace") {
       o.Trace = true;
+    } else if (name == "--events") {
+      o.Ereignisse = true;
     } else if (name == "--dir") {
       o.Verzeichnis = wert;
       if (wert.empty()) grund = "leer";

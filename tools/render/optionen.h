@@ -19,6 +19,7 @@ struct RenderOptionen {
   int Monat = 0;
   Zeitskala Modus = Zeitskala::MezMesz;
   bool Trace = false;
+  bool Ereignisse = false;  // --events: the selection's events, one a line
   std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels

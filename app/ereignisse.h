@@ -1,0 +1,56 @@
+// The year's events of the selected object, found in the tables already read (no ephemeris of
+// its own): conjunctions, oppositions, greatest elongations and brilliancy, the nearest (and for
+// the Moon farthest) distance, and the Moon's phases. The table rows stand at 0:00 MEZ; an event
+// lies between two rows and gets its time by interpolation. An event in the first or last rows
+// of a table may be missed, since it has no neighbours there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "charts/diagramme.h"
+#include "sky/tabellen.h"
+
+namespace velmora {
+
+enum class Ereignisart {
+  UntereKonjunktion, ObereKonjunktion, GroessteOestlicheElongation, GroessteWestlicheElongation,
+  GroessteHelligkeit, Konjunktion, Opposition, Erdnaehe, Erdferne,
+  Neumond, ErstesViertel, Vollmond, LetztesViertel
+};
+
+struct Ereignis {
+  double Datum;  // day number with the fraction of the day in MEZ
+  Ereignisart Art;
+  double Wert;   // the value of the chart it belongs to, at Datum (its unit: EreignisEinheit)
+};
+
+// The German name of an event ("Untere Konjunktion", "Vollmond" …) and the short label of its
+// mark on a value chart ("UK", "VM" …).
+const char* EreignisName(Ereignisart art);
+const char* EreignisKuerzel(Ereignisart art);
+
+// The value chart an event is marked on: elongation, brightness or distance.
+Diagramm EreignisDiagramm(Ereignisart art);
+
+// The events of object `objekt` (0 Moon, 1..8 Mercury..Pluto; none for an own object) in date
+// order.
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt);
+
+// A day number as day, month and year.
+struct Kalendertag {
+  int Tag;
+  int Monat;
+  int Jahr;
+};
+Kalendertag KalendertagVon(double tagesNummer);
+
+// "DD.MM.YYYY" of the day of `datum`, and "HH:MM" of its fraction.
+std::string DatumText(double datum);
+std::string UhrzeitText(double datum);
+
+// One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
+// value's unit following the object (AU for a planet's distance, km for the Moon's).
+std::string EreignisZeile(const Ereignis& e, int objekt);
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#include "charts/werte/wertmarken.h"
+
+#include "charts/geometrie.h"
+#include "charts/werte/wertkurve.h"
+
+namespace velmora::werte {
+
+namespace {
+
+constexpr Farbe kMarkenRot = Rgb(192, 0, 0);
+constexpr int kAbstand = 3;   // pixels between the curve and the tick
+constexpr int kStrich = 8;    // length of the tick
+constexpr int kZeile = 13;    // the label's line height above the tick
+
+// The curve's value of `d` at `datum`, as the curve draws it.
+std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double datum) {
+  if (lage.Objekt == kErdmond && d.MondSpalte) {
+    const auto& tab = lage.Tabellen.Mond;
+    const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
+    const Nachbarn k = Klammer(tab, datum);
+    return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+  }
+  const auto& tab = lage.Tabellen.Planet;
+  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
+  const Nachbarn k = Klammer(tab, datum);
+  return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+}
+
+}  // namespace
+
+void ZeichneWertmarken(Leinwand& c, const Lage& lage, const Wertdiagramm& d,
+                       std::span<const Wertmarke> marken) {
+  if (marken.empty()) return;
+  const Stift stift = c.Stift;
+  const Pinsel pinsel = c.Pinsel;
+  const Farbe schrift = c.Schriftfarbe;
+  c.Schriftfarbe = kMarkenRot;
+  c.Stift = {kMarkenRot, 1, StiftStil::Voll, StiftModus::Kopieren};
+  c.Pinsel.Stil = PinselStil::Leer;
+  const Ansicht a = JahresAnsicht(lage.Zeitraum);
+  const auto hoehe = SkalaFuer(d, lage.Objekt).Hoehe;
+  for (const Wertmarke& m : marken) {
+    if (m.Datum < a.Anfang || m.Datum > a.Ende + 1) continue;
+    const auto v = KurvenWert(lage, d, m.Datum);
+    if (!v) continue;
+    const int h = hoehe(*v);
+    if (h < 0 || h > PlotHoehe) continue;
+    const int x = RandLinks + Runde((m.Datum - a.Anfang) * PixelProTag);
+    const int y = ZeileVonHoehe(h) - kAbstand;
+    c.Linie(x, y, x, y - kStrich);
+    c.TextOut(x - c.TextWidth(m.Text) / 2, y - kStrich - kZeile, m.Text);
+  }
+  c.Stift = stift;
+  c.Pinsel = pinsel;
+  c.Schriftfarbe = schrift;
+}
+
+}  // namespace velmora::werte

@@ -1,0 +1,25 @@
+// Labelled marks on a value chart: a short upright tick above the curve at an event's moment,
+// with the event's short label above it, so that a conjunction or a greatest elongation can be
+// found on the curve it belongs to.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "charts/leinwand.h"
+#include "charts/lage.h"
+#include "charts/werte/wertdiagramm.h"
+
+namespace velmora::werte {
+
+struct Wertmarke {
+  double Datum;      // day number with the fraction of the day
+  std::string Text;  // a short label, a few characters
+};
+
+// Draws each mark of `marken` over the curve of `d` for the selected object (the curve's value
+// at the mark's moment sets its height); a mark outside the year or off the table draws nothing.
+void ZeichneWertmarken(Leinwand& c, const Lage& lage, const Wertdiagramm& d,
+                       std::span<const Wertmarke> marken);
+
+}  // namespace velmora::werte

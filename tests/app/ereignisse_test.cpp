@@ -1,0 +1,165 @@
+// The year's events: detection on small made-up tables, and a real year against the dates the
+// almanacs publish.
+#include "app/ereignisse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/leser.h"
+#include "sky/tagesnummer.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kTag0 = 109514;  // 1 January 2000
+
+// A planet table of one row a day at 0:00 MEZ from a function of the day index 0, 1, 2 …
+template <class F>
+std::unique_ptr<Jahrestabellen> Planet(int tage, F zeile) {
+  auto t = std::make_unique<Jahrestabellen>();
+  for (int i = 0; i < tage; ++i) {
+    PlanetTag p;
+    p.Datum = kTag0 + i;
+    zeile(i, p);
+    t->Planet.Anhaengen(p);
+  }
+  return t;
+}
+
+std::vector<std::pair<Ereignisart, double>> Arten(const std::vector<Ereignis>& e) {
+  std::vector<std::pair<Ereignisart, double>> aus;
+  for (const Ereignis& x : e) aus.push_back({x.Art, x.Datum - kTag0});
+  return aus;
+}
+
+TEST(Ereignisse, ElongationDurchNullUndDurch180) {
+  // An outer planet moving 2° a day from the west (−) through 180° at day 10.5 (rows −179°
+  // and +179°: the short way round) and on the east side down through 0° at day 100.5.
+  const auto aussen = Planet(110, [](int i, PlanetTag& p) {
+    p.ElongGrad = std::remainder(-159.0 - 2 * i, 360.0);
+    p.Abstand = 5;
+  });
+  const auto e = Ereignisse(*aussen, 4);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].Art, Ereignisart::Opposition);
+  EXPECT_NEAR(e[0].Datum - kTag0, 10.5, 1e-9);
+  EXPECT_EQ(e[1].Art, Ereignisart::Konjunktion);
+  EXPECT_NEAR(e[1].Datum - kTag0, 100.5, 1e-9);
+
+  // Venus: east to west is the inferior conjunction, west to east the superior one.
+  const auto innen = Planet(40, [](int i, PlanetTag& p) {
+    p.ElongGrad = i < 20 ? 5.0 - i * 0.5 : -5.0 + (i - 20) * 0.5;  // +→− at 10, −→+ at 30
+    p.Abstand = 1;
+    p.Helligkeit = -4;
+  });
+  const auto v = Arten(Ereignisse(*innen, 2));
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_EQ(v[0], (std::pair{Ereignisart::UntereKonjunktion, 10.0}));
+  EXPECT_EQ(v.back(), (std::pair{Ereignisart::ObereKonjunktion, 30.0}));
+}
+
+TEST(Ereignisse, ExtremaDerElongationDerHelligkeitUndDesAbstands) {
+  // Mercury: elongation 20·cos over 60 days (greatest east at day 15 by the parabola, west at
+  // 45), brightest at day 20.3, nearest at day 33, a flat top of the magnitude counts once.
+  const auto t = Planet(60, [](int i, PlanetTag& p) {
+    p.ElongGrad = 20 * std::cos((i - 15) * M_PI / 30);
+    p.Helligkeit = 0.01 * (i - 20.3) * (i - 20.3) - 1;
+    p.Abstand = 0.6 + 0.001 * (i - 33) * (i - 33);
+  });
+  std::vector<std::pair<Ereignisart, long>> gefunden;
+  for (const auto& [art, tag] : Arten(Ereignisse(*t, 1)))
+    gefunden.push_back({art, std::lround(tag * 10)});
+  const std::vector<std::pair<Ereignisart, long>> erwartet = {
+      {Ereignisart::GroessteOestlicheElongation, 150},
+      {Ereignisart::GroessteHelligkeit, 203},
+      {Ereignisart::UntereKonjunktion, 300},
+      {Ereignisart::Erdnaehe, 330},
+      {Ereignisart::GroessteWestlicheElongation, 450},
+  };
+  EXPECT_EQ(gefunden, erwartet);
+}
+
+TEST(Ereignisse, AmRandDesJahresUndOhneTabelle) {
+  // A minimum on the second row has no window before it: it is left out, not guessed.
+  const auto t = Planet(30, [](int i, PlanetTag& p) {
+    p.Abstand = 1 + 0.01 * (i - 1) * (i - 1);
+    p.ElongGrad = 100;
+  });
+  EXPECT_TRUE(Ereignisse(*t, 5).empty());
+  // The own object and an empty table give none.
+  EXPECT_TRUE(Ereignisse(*t, 9).empty());
+  EXPECT_TRUE(Ereignisse(Jahrestabellen{}, 0).empty());
+}
+
+TEST(Ereignisse, MondphasenUndAbstand) {
+  auto t = std::make_unique<Jahrestabellen>();
+  for (int i = 0; i < 30; ++i) {
+    MondTag m;
+    m.Datum = kTag0 + i;
+    m.ElongGrad = std::remainder(12.0 * i - 6, 360.0);  // new Moon at day 0.5, full at 15.5
+    m.Abstand = 380000 - 20000 * std::cos((i - 7) * M_PI / 14);  // perigee day 7, apogee 21
+    t->Mond.Anhaengen(m);
+  }
+  const auto e = Arten(Ereignisse(*t, 0));
+  const std::vector<std::pair<Ereignisart, double>> erwartet = {
+      {Ereignisart::Neumond, 0.5},   {Ereignisart::Erdnaehe, 7.0},
+      {Ereignisart::ErstesViertel, 8.0}, {Ereignisart::Vollmond, 15.5},
+      {Ereignisart::Erdferne, 21.0}, {Ereignisart::LetztesViertel, 23.0}};
+  ASSERT_EQ(e.size(), erwartet.size());
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_EQ(e[i].first, erwartet[i].first) << i;
+    EXPECT_NEAR(e[i].second, erwartet[i].second, 1e-6) << i;
+  }
+}
+
+TEST(Ereignisse, ZeileUndKalender) {
+  EXPECT_EQ(DatumText(TagesNummerVon(29, 2, 2100)), "01.03.2100");  // 2100 has no 29 February
+  EXPECT_EQ(DatumText(TagesNummerVon(31, 12, 1999)), "31.12.1999");
+  EXPECT_EQ(EreignisZeile({kTag0 + 2.75, Ereignisart::Vollmond, 180}, 0),
+            "03.01.2000\tVollmond\t18:00 MEZ\t180.0°");
+  // 23:59:50 rounds to midnight of the next day.
+  EXPECT_EQ(EreignisZeile({kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 0.2728}, 2),
+            "02.01.2000\tErdnähe\t00:00 MEZ\t0.2728 AU");
+}
+
+// Published dates of 2026 (astronomical almanacs; day in MEZ) against the shipped year file.
+TEST(Ereignisse, Jahr2026WieImAlmanach) {
+  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  struct Termin { int objekt; Ereignisart art; int tag, monat; };
+  const Termin termine[] = {
+      {0, Ereignisart::Vollmond, 3, 1},        {0, Ereignisart::Neumond, 17, 2},
+      {0, Ereignisart::Vollmond, 3, 3},        {0, Ereignisart::Neumond, 12, 8},
+      {0, Ereignisart::Vollmond, 28, 8},       {0, Ereignisart::Vollmond, 24, 12},
+      {1, Ereignisart::GroessteOestlicheElongation, 19, 2},
+      {1, Ereignisart::GroessteWestlicheElongation, 3, 4},
+      {1, Ereignisart::GroessteOestlicheElongation, 15, 6},
+      {1, Ereignisart::UntereKonjunktion, 4, 11},
+      {2, Ereignisart::ObereKonjunktion, 6, 1},
+      {2, Ereignisart::GroessteOestlicheElongation, 15, 8},
+      {2, Ereignisart::UntereKonjunktion, 24, 10},
+      {3, Ereignisart::Konjunktion, 9, 1},
+      {4, Ereignisart::Opposition, 10, 1},     {4, Ereignisart::Konjunktion, 29, 7},
+      {5, Ereignisart::Konjunktion, 25, 3},    {5, Ereignisart::Opposition, 4, 10},
+      {6, Ereignisart::Opposition, 25, 11},    {7, Ereignisart::Opposition, 26, 9},
+  };
+  for (const Termin& t : termine) {
+    auto tab = std::make_unique<Jahrestabellen>();
+    Fehlerliste f;
+    LiesMond(datei, tab->Mond, f);
+    LiesPlanet(datei, t.objekt, *tab, f);
+    ASSERT_TRUE(f.empty());
+    const double soll = TagesNummerVon(t.tag, t.monat, 2026);
+    bool da = false;
+    for (const Ereignis& e : Ereignisse(*tab, t.objekt))
+      da = da || (e.Art == t.art && std::fabs(std::floor(e.Datum) - soll) <= 1);
+    EXPECT_TRUE(da) << t.objekt << " " << EreignisName(t.art) << " " << t.tag << "." << t.monat;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
