@@ -24,20 +24,23 @@ std::string Tag(double datum) {
   return std::string(WochentagNamen[Wochentag(std::floor(datum))]) + " " + DatumText(datum);
 }
 
-const char* SkalaName(Zeitskala modus, int korrektur) {
+const char* SkalaName(Zeitskala modus, bool sommer) {
   if (modus == Zeitskala::Ut) return "UT";
-  return korrektur == 1 ? "MESZ" : "MEZ";
+  return sommer ? "MESZ" : "MEZ";
 }
 
 Ablesung Sichtbarkeit(double datum, int y, const Lage& lage) {
   const double tag = std::floor(datum);
-  const int korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
-  // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line.
+  const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
+  // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
+  // clock time of summer time is an hour after its MEZ instant.
   const double h = YVonUnten(y) - RandUnten;
-  Ablesung a{Tag(datum) + "  " + Uhr((h - PlotHoehe * 0.5) / ZeitSkala) + " " +
-                 SkalaName(lage.Zeitskala, korrektur),
-             {}};
-  const auto zeit = [korrektur](double mez) { return Uhr(mez + korrektur); };
+  const double uhr = (h - PlotHoehe * 0.5) / ZeitSkala;
+  const bool sommer = lage.Zeitskala == Zeitskala::MezMesz && korrektur.Stunden(uhr - 1) == 1;
+  Ablesung a{Tag(datum) + "  " + Uhr(uhr) + " " + SkalaName(lage.Zeitskala, sommer), {}};
+  const auto zeit = [korrektur](double mez) {
+    return Uhr(mez + korrektur.Stunden(mez > 12 ? mez - 24 : mez));
+  };
   const auto& sonne = lage.Tabellen.Sonne;
   if (const Nachbarn k = Klammer(sonne, tag); k.k1 != 0) {
     const SonnenTag& s = sonne[k.k1];

@@ -74,7 +74,10 @@ Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente)
   if (!angaben) return angaben.Grund();
   EphemOptionen o;
   std::optional<double> jahr, breite, laenge;
-  for (const auto& [name, wert] : *angaben) {
+  for (const Angabe& angabe : *angaben) {
+    // Named, not bound: clang 14 cannot capture structured bindings in the lambdas below.
+    const std::string& name = angabe.Name;
+    const std::string& wert = angabe.Wert;
     if (name == kHilfeOption.Name) {
       o.Hilfe = true;
     } else if (name == kVersionOption.Name) {

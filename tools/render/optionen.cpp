@@ -83,7 +83,10 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
   const auto angaben = Zerlegen(argumente, kOptionen);
   if (!angaben) return angaben.Grund();
   RenderOptionen o;
-  for (const auto& [name, wert] : *angaben) {
+  for (const Angabe& angabe : *angaben) {
+    // Named, not bound: clang 14 cannot capture structured bindings in the lambdas below.
+    const std::string& name = angabe.Name;
+    const std::string& wert = angabe.Wert;
     std::string grund;
     // A whole number in [min, max] into `ziel`, or the reason in `grund`.
     const auto zahl = [&](auto& ziel, int min, int max) {
