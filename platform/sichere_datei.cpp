@@ -1,6 +1,7 @@
 #include "platform/sichere_datei.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,24 @@
 namespace velmora {
 
 namespace {
+
+// Holds SIGINT, SIGTERM and SIGHUP back for its lifetime (a pending one is delivered at its end),
+// so that the clean-up on a signal never misses a temporary file that is being made.
+class SignaleAufhalten {
+ public:
+  SignaleAufhalten() {
+    sigset_t signale;
+    sigemptyset(&signale);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signale, s);
+    pthread_sigmask(SIG_BLOCK, &signale, &vorher_);
+  }
+  ~SignaleAufhalten() { pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
+  SignaleAufhalten(const SignaleAufhalten&) = delete;
+  SignaleAufhalten& operator=(const SignaleAufhalten&) = delete;
+
+ private:
+  sigset_t vorher_;
+};
 
 // What lies at an existing target that is not a regular file.
 const char* Fremdart(mode_t modus) {
@@ -105,12 +124,20 @@ Ergebnis<SichereDatei> SichereDatei::Anlegen(const std::filesystem::path& ziel, 
     std::string name = ".velmora-";
     for (int i = 0; i < 6; ++i) name += kZeichen[wahl(zufall)];
     const auto pfad = Ordner(ziel) / name;
-    datei.fd_ = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fehler = 0;
+    {
+      // A signal between making the file and registering it would leave it behind.
+      const SignaleAufhalten aufhalten;
+      datei.fd_ = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (datei.fd_ >= 0)
+        datei.platz_ = zwischendateien::Merken(pfad.c_str());
+      else
+        fehler = errno;
+    }
     if (datei.fd_ >= 0) {
       datei.zwischen_ = pfad;
-      datei.platz_ = zwischendateien::Merken(pfad.c_str());
-    } else if (errno != EEXIST) {
-      return datei.Systemfehler(errno);
+    } else if (fehler != EEXIST) {
+      return datei.Systemfehler(fehler);
     }
   }
   if (datei.fd_ < 0) return datei.Systemfehler(EEXIST);
