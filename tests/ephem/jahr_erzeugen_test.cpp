@@ -15,14 +15,9 @@
 namespace velmora::ephem {
 namespace {
 
+using test::Inhalt;
 using test::TempVerzeichnis;
 
-std::string Inhalt(const std::filesystem::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
 
 // Field by field: GCC 12 warns wrongly about the string of a nested aggregate initialiser.
 Auftrag AuftragFuer(int jahr, double breite, double laenge, double hoehe, std::string name,

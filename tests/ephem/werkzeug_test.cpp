@@ -14,14 +14,9 @@
 namespace velmora::ephem {
 namespace {
 
+using test::Inhalt;
 using test::TempVerzeichnis;
 
-std::string Inhalt(const std::filesystem::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
 
 int Ausfuehren(std::vector<std::string> argumente, std::string* meldungen = nullptr) {
   std::ostringstream aus;

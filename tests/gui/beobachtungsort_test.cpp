@@ -14,6 +14,7 @@
 #include "ephem/jahr_erzeugen.h"
 #include "sky/winkel.h"
 #include "tests/gui/pruef_fenster.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora::test {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 constexpr int kJahr = 2001;
 constexpr const char* kBerlinEinstellungen = "[Ort]\nName=Berlin\nBreite=\"52,52\"\nLaenge=13.4\nHoehe=34\n";
 
-std::string Inhalt(const std::filesystem::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::ostringstream inhalt;
-  inhalt << ein.rdbuf();
-  return inhalt.str();
-}
 
 std::string ZweiteZeile(const std::filesystem::path& pfad) {
   std::istringstream zeilen(Inhalt(pfad));

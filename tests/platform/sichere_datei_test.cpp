@@ -14,14 +14,9 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Inhalt;
 using test::TempVerzeichnis;
 
-std::string Inhalt(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
 
 std::size_t Eintraege(const fs::path& ordner) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), {}));

@@ -20,14 +20,9 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Inhalt;
 using test::TempVerzeichnis;
 
-std::string Inhalt(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::ostringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
 
 // What lies at a path, as far as the tests need it: type, link target, content.
 std::string Zustand(const fs::path& pfad) {

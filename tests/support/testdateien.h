@@ -1,5 +1,5 @@
-// Test support: a temporary folder that is removed with the object, and year-file text built
-// from lines. Tests and fuzz targets share it.
+// Test support: a temporary folder that is removed with the object, a file's bytes, and
+// year-file text built from lines. Tests and fuzz targets share it.
 #pragma once
 
 #include <cstdlib>
@@ -7,10 +7,19 @@
 #include <fstream>
 #include <initializer_list>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 namespace velmora::test {
+
+// The whole content of a file, byte for byte; empty when it cannot be read.
+inline std::string Inhalt(const std::filesystem::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  std::ostringstream s;
+  s << ein.rdbuf();
+  return s.str();
+}
 
 // A folder of its own under the system's temporary folder, removed with what is in it when the
 // object goes. Tests and fuzz targets write their files there, never into the working folder;
