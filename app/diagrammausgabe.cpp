@@ -1,26 +1,12 @@
 #include "app/diagrammausgabe.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "charts/druck/pdf.h"
 #include "charts/png.h"
 #include "platform/sichere_datei.h"
 
 namespace velmora {
-
-namespace {
-
-// The model's charts drawn anew at scale k, or why the font of that size cannot be loaded.
-Ergebnis<std::unique_ptr<Diagramme>> Gezeichnet(Planetenmodell& modell, Schriftgroessen& schriften,
-                                                int k) {
-  const auto schrift = schriften.Fuer(k);
-  if (!schrift) return schrift.Grund();
-  return modell.Gezeichnet(**schrift, k);
-}
-
-}  // namespace
 
 const char* BildName(Diagramm diagramm) {
   // In the order of the tabs.
@@ -32,34 +18,41 @@ const char* BildName(Diagramm diagramm) {
 
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
-  std::unique_ptr<Diagramme> skaliert;
-  if (massstab > 1) {
-    auto gezeichnet = Gezeichnet(modell, schriften, massstab);
-    if (!gezeichnet) return gezeichnet.Grund();
-    skaliert = std::move(*gezeichnet);
+  if (massstab == 1) {
+    for (const Diagramm d : diagramme)
+      if (auto geschrieben = SchreibePng(modell.Bitmap(d), ordner / BildName(d)); !geschrieben)
+        return geschrieben;
+    return {};
   }
-  for (const Diagramm d : diagramme)
-    if (auto geschrieben = SchreibePng(skaliert ? skaliert->Bild(d) : modell.Bitmap(d), ordner / BildName(d));
-        !geschrieben)
-      return geschrieben;
+  const auto schrift = schriften.Fuer(massstab);
+  if (!schrift) return schrift.Grund();
+  // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
+  Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
+  for (const Diagramm d : diagramme) {
+    modell.Zeichnen(d, bild, **schrift, massstab);
+    if (auto geschrieben = SchreibePng(bild, ordner / BildName(d)); !geschrieben) return geschrieben;
+  }
   return {};
 }
 
 Ergebnis<> PdfSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ziel) {
-  const auto gezeichnet = Gezeichnet(modell, schriften, kPdfMassstab);
-  if (!gezeichnet) return gezeichnet.Grund();
+  const auto schrift = schriften.Fuer(kPdfMassstab);
+  if (!schrift) return schrift.Grund();
   const std::string objekt = modell.Objekt() == kEigenesObjekt ? modell.EigenerName()
                                                                : kObjektNamen[modell.Objekt()];
-  std::vector<PdfSeite> seiten;
+  // Each page is written as soon as its chart is drawn, so the charts share one bitmap.
+  Bitmap bild(BildBreite * kPdfMassstab, BildHoehe * kPdfMassstab);
+  PdfDokument dokument;
   for (const Diagramm d : diagramme) {
+    modell.Zeichnen(d, bild, **schrift, kPdfMassstab);
     // Only the visibility chart shows a month; the value charts always show the year.
     const Seitenangaben angaben{objekt, modell.Jahr(),
                                 d == Diagramm::Sichtbarkeit ? modell.Monat() : 0, modell.Ort(),
                                 ZeitskalaText(modell.Zeitskala())};
-    seiten.push_back({&(*gezeichnet)->Bild(d), Seitentitel(d, angaben)});
+    dokument.SeiteAnhaengen(bild, Seitentitel(d, angaben));
   }
-  const auto pdf = PdfErzeugen(seiten);
+  const auto pdf = dokument.Abschliessen();
   if (!pdf) return pdf.Grund();
   return SicherSchreiben(ziel, *pdf, kPdfBezeichnung);
 }

@@ -129,11 +129,30 @@ void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritt
         status && !s.Still);
 }
 
+void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Leinwand& leinwand) {
+  const Lage lage = AktuelleLage();
+  const auto laufen = [&](const std::vector<Zeichenschritt>& schritte) {
+    for (const Zeichenschritt& s : schritte)
+      if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(leinwand, lage); }, false);
+  };
+  if (diagramm == Diagramm::Sichtbarkeit) laufen(SichtbarSchritte(lage));
+  else laufen(WertSchritte());
+}
+
 std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, int massstab) {
   auto diagramme = std::make_unique<Diagramme>(schrift_, glyphen, massstab);
-  SchritteZeichnen(SichtbarSchritte(AktuelleLage()), *diagramme, false);
-  SchritteZeichnen(WertSchritte(), *diagramme, false);
+  for (int c = 0; c < kAnzahlDiagramme; ++c) {
+    const auto d = static_cast<Diagramm>(c);
+    DiagrammZeichnen(d, diagramme->LeinwandVon(d));
+  }
   return diagramme;
+}
+
+void Planetenmodell::Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen,
+                              int massstab) {
+  std::fill_n(bild.Daten(), static_cast<std::size_t>(bild.Breite()) * bild.Hoehe(), kWeiss);
+  Leinwand leinwand(bild, schrift_, glyphen, massstab);
+  DiagrammZeichnen(diagramm, leinwand);
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond) {

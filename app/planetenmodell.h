@@ -78,6 +78,9 @@ class Planetenmodell {
   // in `glyphen` (the font at 11 · massstab pixels): for printing and export. Shows no status; a
   // step that fails is reported as in the sequences.
   std::unique_ptr<Diagramme> Gezeichnet(const Schrift& glyphen, int massstab);
+  // One of them, drawn the same way onto `bild` (832 · massstab × 507 · massstab pixels, filled
+  // white first): a document of many pages needs one bitmap at a time, not six.
+  void Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen, int massstab);
 
  private:
   void Neuberechnung(bool mitSonneUndMond);
@@ -87,6 +90,8 @@ class Planetenmodell {
   void WerteZeichnen();
   // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
   void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
+  // The steps of chart `diagramm` alone onto `leinwand`, silently.
+  void DiagrammZeichnen(Diagramm diagramm, Leinwand& leinwand);
   Lage AktuelleLage() const { return {tabellen_, zeitraum_, zeitskala_, objekt_, jahr_}; }
   void ZeitraumSetzen();
   void Bereit();

@@ -1,6 +1,6 @@
 // What a user waits for: the start-up sequence, a year change and a month change on a full
 // year file of the shipped examples, against the floor of reading the file's bytes and filling
-// six chart bitmaps white.
+// six chart bitmaps white; and the charts drawn at a scale and written as a PDF document.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/diagrammausgabe.h"
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
 #include "charts/schriftgroessen.h"
 #include "import/leser.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
@@ -91,6 +93,20 @@ void BM_Massstab(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(m->Gezeichnet(**schrift, k));
 }
 BENCHMARK(BM_Massstab)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// velmora-render --pdf: the six charts drawn at scale 4 and written as the six pages of a PDF
+// document (cairo) through the safe writer, into a temporary folder.
+void BM_Pdf(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  Schriftgroessen schriften(test::TestSchrift());
+  const test::TempVerzeichnis ordner;
+  for (auto _ : state)
+    if (const auto g = PdfSpeichern(*m, schriften, kAlleDiagramme, ordner / "diagramme.pdf"); !g)
+      return state.SkipWithError(g.Meldung().c_str());
+}
+BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
 // bitmaps live across iterations, as the model's live across a year change.

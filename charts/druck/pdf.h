@@ -1,10 +1,10 @@
 // The charts as a PDF document, one landscape A4 page per chart laid out as Druckseite says,
-// made with cairo. The document is made in memory, so that the caller writes it through the
-// safe writer (platform/sichere_datei.h) like every other file.
+// made with cairo page by page. The document is made in memory, so that the caller writes it
+// through the safe writer (platform/sichere_datei.h) like every other file.
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,20 +13,34 @@
 #include "platform/fehler.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace velmora {
 
-struct PdfSeite {
-  const Bitmap* Bild;  // the chart, at any scale
-  std::string Titel;   // UTF-8
+class PdfDokument {
+ public:
+  PdfDokument();
+  ~PdfDokument();
+  PdfDokument(const PdfDokument&) = delete;  // cairo writes into bytes_ through its address
+  PdfDokument& operator=(const PdfDokument&) = delete;
+
+  // Adds a page with the chart `bild` (at any scale) under the title `titel` (UTF-8). cairo has
+  // written the page when this returns: the caller may draw the next chart into the same bitmap.
+  void SeiteAnhaengen(const Bitmap& bild, const std::string& titel);
+
+  // The bytes of the whole document, or why cairo could not make it. Ends the document.
+  Ergebnis<std::vector<std::uint8_t>> Abschliessen();
+
+ private:
+  struct FlaecheFrei {
+    void operator()(cairo_surface_t* s) const;
+  };
+  struct KontextFrei {
+    void operator()(cairo_t* c) const;
+  };
+  std::vector<std::uint8_t> bytes_;
+  std::unique_ptr<cairo_surface_t, FlaecheFrei> pdf_;
+  std::unique_ptr<cairo_t, KontextFrei> cr_;
 };
-
-// Draws one page onto a cairo context whose user space is the page in points: the title line
-// and the chart, as SeiteAnordnen(breite, hoehe) places them.
-void SeiteZeichnen(cairo_t* cr, const Bitmap& bild, const std::string& titel, double breite,
-                   double hoehe);
-
-// The bytes of a PDF document with the given pages, or why cairo could not make it.
-Ergebnis<std::vector<std::uint8_t>> PdfErzeugen(std::span<const PdfSeite> seiten);
 
 }  // namespace velmora

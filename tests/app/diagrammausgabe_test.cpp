@@ -34,12 +34,40 @@ struct AusgabeTest : ::testing::Test {
   }
 };
 
+// Whether the picture in a PPM file (binary, 8 bits, as poppler's pdfimages writes it) is `bild`
+// pixel for pixel; says where not.
+::testing::AssertionResult PpmGleich(const std::filesystem::path& ppm, const Bitmap& bild) {
+  const std::string inhalt = test::Inhalt(ppm);
+  const std::string kopf = "P6\n" + std::to_string(bild.Breite()) + " " +
+                           std::to_string(bild.Hoehe()) + "\n255\n";
+  if (inhalt.compare(0, kopf.size(), kopf) != 0 ||
+      inhalt.size() != kopf.size() + 3u * bild.Breite() * bild.Hoehe())
+    return ::testing::AssertionFailure() << ppm << ": Kopf oder Länge falsch";
+  const auto* rgb = reinterpret_cast<const unsigned char*>(inhalt.data() + kopf.size());
+  for (int y = 0; y < bild.Hoehe(); ++y)
+    for (int x = 0; x < bild.Breite(); ++x, rgb += 3)
+      if (Rgb(rgb[0], rgb[1], rgb[2]) != bild.Pixel(x, y))
+        return ::testing::AssertionFailure() << ppm << ": Pixel " << x << "," << y;
+  return ::testing::AssertionSuccess();
+}
+
 // The window saves the current chart alone or any choice: the pages follow the choice, and only
-// the visibility chart names the month.
+// the visibility chart names the month. Each page's image, as poppler takes it out of the
+// document, is the chart at scale 4 pixel for pixel, although the pages are drawn one after the
+// other into one bitmap.
 TEST_F(AusgabeTest, PdfSeitenInDerGewaehltenFolge) {
   const Diagramm wahl[] = {Diagramm::Entfernung, Diagramm::Sichtbarkeit};
   const auto pdf = ordner / "wahl.pdf";
   ASSERT_TRUE(PdfSpeichern(modell, schriften, wahl, pdf));
+  ASSERT_EQ(test::ShellAusfuehren("pdfimages " + pdf.string() + " " + (ordner / "bild").string())
+                .ende.status,
+            0);
+  const auto schrift = schriften.Fuer(kPdfMassstab);
+  ASSERT_TRUE(schrift);
+  const auto vorlage = modell.Gezeichnet(**schrift, kPdfMassstab);
+  EXPECT_TRUE(PpmGleich(ordner / "bild-000.ppm", vorlage->Bild(Diagramm::Entfernung)));
+  EXPECT_TRUE(PpmGleich(ordner / "bild-001.ppm", vorlage->Bild(Diagramm::Sichtbarkeit)));
+  EXPECT_FALSE(std::filesystem::exists(ordner / "bild-002.ppm"));
   const test::Ausgabe text = test::ShellAusfuehren("pdftotext -layout " + pdf.string() + " -");
   ASSERT_EQ(text.ende.status, 0);
   const auto entfernung = text.text.find("Entfernung – Jupiter – 2001 – Berlin");
