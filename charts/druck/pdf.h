@@ -29,4 +29,10 @@ void SeiteZeichnen(cairo_t* cr, const Bitmap& bild, const std::string& titel, do
 // The bytes of a PDF document with the given pages, or why cairo could not make it.
 Ergebnis<std::vector<std::uint8_t>> PdfErzeugen(std::span<const PdfSeite> seiten);
 
+// Lets go of the caches cairo keeps for the life of the process (the title's font), for a
+// program that is done with cairo. Only where nothing else in the process uses cairo: in the Qt
+// window, GTK (loaded by Qt's platform theme) holds cairo objects, and cairo aborts when the
+// caches are emptied beneath them.
+void CairoZwischenspeicherLeeren();
+
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ausgabe.h"
 #include "app/eigenes_objekt.h"
 #include "app/ereignisse.h"
 #include "app/planetenmodell.h"
@@ -44,45 +45,25 @@ class Konsole : public velmora::Oberflaeche {
   int meldungen_ = 0;
 };
 
-// File names of the six charts, in the order of the tabs.
-constexpr const char* kBildNamen[velmora::kAnzahlDiagramme] = {
-    "sichtbarkeit.png", "leuchtkraft.png", "durchmesser.png",
-    "elongation.png",   "beleuchtet.png",  "entfernung.png"};
-
-constexpr const char* kPdfBezeichnung = "Die PDF-Datei";
-constexpr int kPdfMassstab = 4;
-
 // The model's charts drawn anew at scale k > 1; null when the font of that size cannot be
 // loaded, which is reported.
 std::unique_ptr<velmora::Diagramme> Gezeichnet(velmora::Planetenmodell& modell,
                                                velmora::Schriftgroessen& schriften, int k,
                                                Konsole& konsole) {
-  const auto schrift = schriften.Fuer(k);
-  if (!schrift) {
-    konsole.Meldung(schrift.Meldung(), true);
+  auto diagramme = velmora::Gezeichnet(modell, schriften, k);
+  if (!diagramme) {
+    konsole.Meldung(diagramme.Meldung(), true);
     return nullptr;
   }
-  return modell.Gezeichnet(**schrift, k);
+  return std::move(*diagramme);
 }
 
 // The six charts as the pages of a PDF document at `pfad`, each titled with what it shows.
 velmora::Ergebnis<> PdfSchreiben(const velmora::Planetenmodell& modell,
                                  const velmora::Diagramme& diagramme, const std::string& pfad) {
-  const std::string objekt = modell.Objekt() == velmora::kEigenesObjekt
-                                 ? modell.EigenerName()
-                                 : velmora::kObjektNamen[modell.Objekt()];
-  std::vector<velmora::PdfSeite> seiten;
-  for (int c = 0; c < velmora::kAnzahlDiagramme; ++c) {
-    const auto d = static_cast<velmora::Diagramm>(c);
-    // Only the visibility chart shows a month; the value charts always show the year.
-    const velmora::Seitenangaben angaben{objekt, modell.Jahr(),
-                                         d == velmora::Diagramm::Sichtbarkeit ? modell.Monat() : 0,
-                                         modell.Ort(), velmora::ZeitskalaText(modell.Zeitskala())};
-    seiten.push_back({&diagramme.Bild(d), velmora::Seitentitel(d, angaben)});
-  }
-  const auto pdf = velmora::PdfErzeugen(seiten);
+  const auto pdf = velmora::PdfErzeugen(velmora::Seiten(modell, diagramme, velmora::kAlleDiagramme));
   if (!pdf) return pdf.Grund();
-  return velmora::SicherSchreiben(pfad, *pdf, kPdfBezeichnung);
+  return velmora::SicherSchreiben(pfad, *pdf, velmora::kPdfBezeichnung);
 }
 
 // The folder for the PNG files, with the folders above it that are missing.
@@ -143,7 +124,9 @@ int main(int argc, char** argv) {
   }
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done.
-  const auto bildPfad = [&](int c) { return std::filesystem::path(o->Ausgabe) / kBildNamen[c]; };
+  const auto bildPfad = [&](int c) {
+    return std::filesystem::path(o->Ausgabe) / velmora::BildDateiname(static_cast<velmora::Diagramm>(c));
+  };
   if (!o->Ausgabe.empty()) {
     if (const auto ordner = OrdnerAnlegen(o->Ausgabe); !ordner) konsole.Meldung(ordner.Meldung(), false);
     // The six files share their folder, and with it the reason they cannot be written: one
@@ -153,7 +136,7 @@ int main(int argc, char** argv) {
         konsole.Meldung(geht.Meldung(), false);
   }
   if (!o->Pdf.empty())
-    if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, kPdfBezeichnung); !geht)
+    if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, velmora::kPdfBezeichnung); !geht)
       konsole.Meldung(geht.Meldung(), false);
   if (konsole.Meldungen() > 0) return 1;
   const auto schrift = velmora::Schrift::Laden();
@@ -189,10 +172,12 @@ int main(int argc, char** argv) {
         konsole.Meldung(geschrieben.Meldung(), false);
     }
   if (!o->Pdf.empty()) {
-    if (!skaliert || o->Massstab != kPdfMassstab) skaliert = Gezeichnet(modell, schriften, kPdfMassstab, konsole);
+    if (!skaliert || o->Massstab != velmora::kDruckMassstab)
+      skaliert = Gezeichnet(modell, schriften, velmora::kDruckMassstab, konsole);
     if (skaliert)
       if (const auto geschrieben = PdfSchreiben(modell, *skaliert, o->Pdf); !geschrieben)
         konsole.Meldung(geschrieben.Meldung(), false);
+    velmora::CairoZwischenspeicherLeeren();
   }
   return konsole.Meldungen() > 0 ? 1 : 0;
 }
