@@ -200,9 +200,9 @@ void TFormPlaneten::AktionenAnlegen() {
   ortAktion_.setText(QString::fromUtf8("Beobachtungsort…"));
   eigenesObjektAktion_.setText(QStringLiteral("Eigenes Objekt"));
   speichernAktion_.setText(QString::fromUtf8("Speichern unter…"));
-  speichernAktion_.setShortcut(QKeySequence::SaveAs);
+  speichernAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // the same on every desktop
   druckenAktion_.setText(QStringLiteral("Drucken"));
-  druckenAktion_.setShortcut(QKeySequence::Print);
+  druckenAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   beendenAktion_.setText(QStringLiteral("Beenden"));
   anleitungAktion_.setText(QStringLiteral("Anleitung"));
   legendeAktion_.setText(QStringLiteral("Legende"));
