@@ -12,12 +12,6 @@ const char* DiagrammName(Diagramm c) {
   return kNamen[static_cast<int>(c)];
 }
 
-const char* BildDateiname(Diagramm c) {
-  constexpr const char* kNamen[kAnzahlDiagramme] = {"sichtbarkeit.png", "leuchtkraft.png", "durchmesser.png",
-                                                    "elongation.png",   "beleuchtet.png",  "entfernung.png"};
-  return kNamen[static_cast<int>(c)];
-}
-
 Diagramme::Diagramme(const Schrift& masse, const Schrift& glyphen, int k)
     : bilder_{Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k)},
       leinwaende_{Leinwand(bilder_[0], masse, glyphen, k), Leinwand(bilder_[1], masse, glyphen, k),

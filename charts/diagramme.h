@@ -24,8 +24,6 @@ inline constexpr int kGroessterMassstab = 4;
 
 // The chart's title as tabs and pages name it: "Sichtbarkeit", "Helligkeit", …
 const char* DiagrammName(Diagramm c);
-// The file name of the chart saved as a picture: "sichtbarkeit.png", "leuchtkraft.png", …
-const char* BildDateiname(Diagramm c);
 
 class Diagramme {
  public:

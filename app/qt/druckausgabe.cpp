@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "app/ausgabe.h"
+#include "app/diagrammausgabe.h"
 #include "charts/druck/druckseite.h"
 #include "platform/sichere_datei.h"
 

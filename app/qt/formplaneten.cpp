@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <system_error>
 
-#include "app/ausgabe.h"
+#include "app/diagrammausgabe.h"
 #include "app/qt/druckausgabe.h"
 #include "app/qt/fenster.h"
 #include "sky/objekte.h"
@@ -446,7 +446,7 @@ void TFormPlaneten::Drucken() {
   if (!DruckdialogAusfuehren(dialog)) return;
   const std::vector<Diagramm> auswahl = DruckAuswahl(*drucker_, Gezeigt());
   const Sanduhr warten;
-  const auto diagramme = Gezeichnet(modell_, schriften_, kDruckMassstab);
+  const auto diagramme = Gezeichnet(modell_, schriften_, kPdfMassstab);
   if (!diagramme) return Meldung(diagramme.Meldung(), true);
   if (const auto gedruckt = SeitenDrucken(*drucker_, Seiten(modell_, **diagramme, auswahl)); !gedruckt)
     Meldung(gedruckt.Meldung(), true);
@@ -461,17 +461,14 @@ void TFormPlaneten::SpeichernUnter() {
   std::vector<Diagramm> auswahl{Gezeigt()};
   if (a.Alle) auswahl.assign(std::begin(kAlleDiagramme), std::end(kAlleDiagramme));
   const Sanduhr warten;
-  Ergebnis<> gespeichert;
-  if (a.Pdf) {
-    gespeichert = PdfSpeichern(modell_, schriften_, auswahl, a.Ziel);
-  } else {
-    std::vector<std::filesystem::path> ziele;
-    for (const Diagramm d : auswahl) ziele.push_back(a.Alle ? a.Ziel / BildDateiname(d) : a.Ziel);
-    gespeichert = PngSpeichern(modell_, schriften_, a.Massstab, auswahl, ziele);
-  }
+  const Ergebnis<> gespeichert = a.Pdf ? PdfSpeichern(modell_, schriften_, auswahl, a.Ziel)
+                                       : PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel);
   if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
-  Status(a.Alle && !a.Pdf ? "Die sechs Diagramme sind in „" + a.Ziel.string() + "“ gespeichert."
-                          : "„" + a.Ziel.string() + "“ ist gespeichert.");
+  if (a.Pdf)
+    Status("„" + a.Ziel.string() + "“ ist gespeichert.");
+  else
+    Status(std::string(a.Alle ? "Die sechs Bilder sind" : "Das Bild ist") + " in „" + a.Ziel.string() +
+           "“ gespeichert.");
 }
 
 void TFormPlaneten::Anzeigen() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "app/diagrammausgabe.h"
 #include "app/qt/fenster.h"
 #include "sky/achse.h"
 
@@ -48,7 +49,7 @@ TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
   zielBeschriftung_.setGeometry(8, 102, 80, 16);
   ziel_.setObjectName(QStringLiteral("SpeichernZiel"));
   ziel_.setGeometry(96, 100, 220, 21);
-  ziel_.setText(Pfad(std::filesystem::path(QDir::homePath().toStdString()) / BildDateiname(gezeigt_)));
+  ziel_.setText(QDir::homePath());
   durchsuchenKnopf_.setObjectName(QStringLiteral("SpeichernDurchsuchen"));
   durchsuchenKnopf_.setAutoDefault(false);
   durchsuchenKnopf_.setGeometry(322, 99, 90, 23);
@@ -89,42 +90,36 @@ Speicherauftrag TFormSpeichern::Auftrag() const {
 
 std::filesystem::path TFormSpeichern::Ordner() const {
   const std::filesystem::path ziel = ziel_.text().trimmed().toStdString();
-  std::error_code fehler;
-  if (ziel.empty() || std::filesystem::is_directory(ziel, fehler)) return ziel;
-  return ziel.parent_path();
+  return zielIstDatei_ ? ziel.parent_path() : ziel;
 }
 
 void TFormSpeichern::Anpassen() {
   const Speicherauftrag a = Auftrag();
-  const bool ordner = a.Alle && !a.Pdf;
-  const std::filesystem::path bild = BildDateiname(gezeigt_);
-  std::filesystem::path name = a.Pdf ? (a.Alle ? std::filesystem::path(kPdfAlle)
-                                               : std::filesystem::path(bild).replace_extension(".pdf"))
-                                     : bild;
-  ziel_.setText(Pfad(ordner ? Ordner() : Ordner() / name));
+  const std::filesystem::path pdf =
+      a.Alle ? std::filesystem::path(kPdfAlle) : std::filesystem::path(BildName(gezeigt_)).replace_extension(".pdf");
+  ziel_.setText(Pfad(a.Pdf ? Ordner() / pdf : Ordner()));
+  zielIstDatei_ = a.Pdf;
   massstab_.setEnabled(!a.Pdf);
-  zielBeschriftung_.setText(ordner ? QStringLiteral("Ordner:") : QStringLiteral("Datei:"));
-  if (ordner) {
+  zielBeschriftung_.setText(a.Pdf ? QStringLiteral("Datei:") : QStringLiteral("Ordner:"));
+  if (a.Pdf) {
+    hinweis_.setText(QString::fromUtf8("Eine Seite je Diagramm, mit Titelzeile, im Maßstab %1.").arg(kPdfMassstab));
+  } else if (a.Alle) {
     QStringList namen;
-    for (int c = 0; c < kAnzahlDiagramme; ++c) namen << QString::fromLatin1(BildDateiname(static_cast<Diagramm>(c)));
+    for (const Diagramm d : kAlleDiagramme) namen << QString::fromLatin1(BildName(d));
     hinweis_.setText(QString::fromUtf8("Die sechs Bilder heißen dort %1.").arg(namen.join(QStringLiteral(", "))));
-  } else if (a.Pdf) {
-    hinweis_.setText(QString::fromUtf8("Eine Seite je Diagramm, mit Titelzeile, im Maßstab 4."));
   } else {
-    hinweis_.setText(QString());
+    hinweis_.setText(QString::fromUtf8("Das Bild heißt dort %1.").arg(QString::fromLatin1(BildName(gezeigt_))));
   }
 }
 
 void TFormSpeichern::Durchsuchen() {
   const Speicherauftrag a = Auftrag();
   QString gewaehlt;
-  if (a.Alle && !a.Pdf)
-    gewaehlt = QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner für die sechs Bilder"),
-                                                 Pfad(Ordner()));
+  if (a.Pdf)
+    gewaehlt = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern unter"), ziel_.text(),
+                                            QStringLiteral("PDF-Dokumente (*.pdf)"));
   else
-    gewaehlt = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Speichern unter"), ziel_.text(),
-        a.Pdf ? QStringLiteral("PDF-Dokumente (*.pdf)") : QStringLiteral("PNG-Bilder (*.png)"));
+    gewaehlt = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Ordner für die Bilder"), Pfad(Ordner()));
   if (!gewaehlt.isEmpty()) ziel_.setText(gewaehlt);
 }
 

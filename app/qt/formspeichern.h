@@ -1,7 +1,7 @@
 // TFormSpeichern: the dialog "Speichern unter": which charts (the one shown or all six), as what
-// (PNG pictures at scale 1 to 4, or a PDF document of landscape A4 pages) and where. One chart
-// goes to a file; all six PNG pictures go into a folder under the names velmora-render gives
-// them, all six PDF pages into one file.
+// (PNG pictures at scale 1 to 4, or a PDF document of landscape A4 pages) and where. PNG
+// pictures go into a folder under the names velmora-render gives them (BildName), so that a
+// folder holds one picture of each chart; the PDF pages go into one file of the user's naming.
 #pragma once
 
 #include <QButtonGroup>
@@ -21,7 +21,7 @@ struct Speicherauftrag {
   bool Alle = false;  // all six charts, else the one shown
   bool Pdf = false;   // a PDF document, else PNG pictures
   int Massstab = 1;   // of the PNG pictures
-  std::filesystem::path Ziel;  // the file; the folder for all six PNG pictures
+  std::filesystem::path Ziel;  // the folder of the PNG pictures, the PDF file
 };
 
 class TFormSpeichern : public QDialog {
@@ -36,15 +36,16 @@ class TFormSpeichern : public QDialog {
   Speicherauftrag Auftrag() const;
 
  private:
-  // The choices changed: the scale only for PNG, the target a file or a folder, named anew in
+  // The choices changed: the scale only for PNG, the target a folder (PNG) or a file (PDF) in
   // the folder it names now.
   void Anpassen();
   // Opens the file or folder dialog for the target.
   void Durchsuchen();
-  // The folder the target field names (the field itself when it names a folder).
+  // The folder the target field names: the field itself, or the folder of the PDF file.
   std::filesystem::path Ordner() const;
 
   Diagramm gezeigt_ = Diagramm::Sichtbarkeit;
+  bool zielIstDatei_ = false;  // the target field names a PDF file, else a folder
 
   QLabel umfangBeschriftung_{QStringLiteral("Diagramme:"), this};
   QRadioButton gezeigtes_{this};

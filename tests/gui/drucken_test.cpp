@@ -164,14 +164,15 @@ class DruckenTest : public QObject {
     QVERIFY(!std::filesystem::exists(pdf));
   }
 
-  // "Speichern unter" filled in as a user fills it; `ziel` is relative to a fresh folder.
+  // "Speichern unter" filled in as a user fills it; `ziel` (the folder of the pictures, the PDF
+  // file) is relative to a fresh folder.
   void speichern_data() {
     QTest::addColumn<bool>("alle");
     QTest::addColumn<bool>("pdf");
     QTest::addColumn<int>("massstab");
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<QStringList>("dateien");  // what the folder holds afterwards
-    QTest::newRow("gezeigtes PNG") << false << false << 1 << "e.png" << QStringList{"e.png"};
+    QTest::newRow("gezeigtes PNG") << false << false << 1 << "." << QStringList{"elongation.png"};
     QTest::newRow("alle PNG") << true << false << 3 << "."
                               << QStringList{"beleuchtet.png", "durchmesser.png", "elongation.png",
                                              "entfernung.png", "leuchtkraft.png", "sichtbarkeit.png"};
@@ -227,7 +228,8 @@ class DruckenTest : public QObject {
       const Bitmap& elongation = f->Modell().Bitmap(Diagramm::Elongation);
       const QImage gezeigt(reinterpret_cast<const uchar*>(elongation.Daten()), elongation.Breite(),
                            elongation.Hoehe(), QImage::Format_RGB32);
-      QCOMPARE(QImage(zielPfad).convertToFormat(QImage::Format_RGB32), gezeigt);
+      const auto bild = QString::fromStdString((ausgabe.Pfad() / "elongation.png").string());
+      QCOMPARE(QImage(bild).convertToFormat(QImage::Format_RGB32), gezeigt);
     }
   }
 

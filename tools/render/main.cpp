@@ -5,18 +5,17 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ausgabe.h"
+#include "app/diagrammausgabe.h"
 #include "app/eigenes_objekt.h"
 #include "app/ereignisse.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
-#include "charts/schriftgroessen.h"
 #include "charts/png.h"
+#include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
 #include "platform/sichere_datei.h"
@@ -44,27 +43,6 @@ class Konsole : public velmora::Oberflaeche {
   bool trace_;
   int meldungen_ = 0;
 };
-
-// The model's charts drawn anew at scale k > 1; null when the font of that size cannot be
-// loaded, which is reported.
-std::unique_ptr<velmora::Diagramme> Gezeichnet(velmora::Planetenmodell& modell,
-                                               velmora::Schriftgroessen& schriften, int k,
-                                               Konsole& konsole) {
-  auto diagramme = velmora::Gezeichnet(modell, schriften, k);
-  if (!diagramme) {
-    konsole.Meldung(diagramme.Meldung(), true);
-    return nullptr;
-  }
-  return std::move(*diagramme);
-}
-
-// The six charts as the pages of a PDF document at `pfad`, each titled with what it shows.
-velmora::Ergebnis<> PdfSchreiben(const velmora::Planetenmodell& modell,
-                                 const velmora::Diagramme& diagramme, const std::string& pfad) {
-  const auto pdf = velmora::PdfErzeugen(velmora::Seiten(modell, diagramme, velmora::kAlleDiagramme));
-  if (!pdf) return pdf.Grund();
-  return velmora::SicherSchreiben(pfad, *pdf, velmora::kPdfBezeichnung);
-}
 
 // The folder for the PNG files, with the folders above it that are missing.
 velmora::Ergebnis<> OrdnerAnlegen(const std::filesystem::path& ordner) {
@@ -124,16 +102,16 @@ int main(int argc, char** argv) {
   }
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done.
-  const auto bildPfad = [&](int c) {
-    return std::filesystem::path(o->Ausgabe) / velmora::BildDateiname(static_cast<velmora::Diagramm>(c));
-  };
   if (!o->Ausgabe.empty()) {
     if (const auto ordner = OrdnerAnlegen(o->Ausgabe); !ordner) konsole.Meldung(ordner.Meldung(), false);
     // The six files share their folder, and with it the reason they cannot be written: one
     // message says it.
-    for (int c = 0; c < velmora::kAnzahlDiagramme && konsole.Meldungen() == 0; ++c)
-      if (const auto geht = velmora::SichereDatei::Pruefen(bildPfad(c), velmora::kPngBezeichnung); !geht)
+    for (const velmora::Diagramm d : velmora::kAlleDiagramme) {
+      if (konsole.Meldungen() > 0) break;
+      const auto pfad = std::filesystem::path(o->Ausgabe) / velmora::BildName(d);
+      if (const auto geht = velmora::SichereDatei::Pruefen(pfad, velmora::kPngBezeichnung); !geht)
         konsole.Meldung(geht.Meldung(), false);
+    }
   }
   if (!o->Pdf.empty())
     if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, velmora::kPdfBezeichnung); !geht)
@@ -158,25 +136,15 @@ int main(int argc, char** argv) {
     konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
                     "werden (Datenträger voll oder Ausgabe geschlossen).",
                     false);
-  // At scale 1 the model's own charts are written; at a larger one they are drawn anew, once for
-  // the PNG files and the PDF document when both want scale 4.
   velmora::Schriftgroessen schriften(*schrift);
-  std::unique_ptr<velmora::Diagramme> skaliert;
-  const bool png = !o->Ausgabe.empty();
-  if (png && o->Massstab > 1) skaliert = Gezeichnet(modell, schriften, o->Massstab, konsole);
-  if (png && (o->Massstab == 1 || skaliert))
-    for (int c = 0; c < velmora::kAnzahlDiagramme; ++c) {
-      const auto d = static_cast<velmora::Diagramm>(c);
-      if (const auto geschrieben = velmora::SchreibePng(skaliert ? skaliert->Bild(d) : modell.Bitmap(d), bildPfad(c));
-          !geschrieben)
-        konsole.Meldung(geschrieben.Meldung(), false);
-    }
+  if (!o->Ausgabe.empty())
+    if (const auto geschrieben = velmora::PngSpeichern(modell, schriften, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe);
+        !geschrieben)
+      konsole.Meldung(geschrieben.Meldung(), false);
   if (!o->Pdf.empty()) {
-    if (!skaliert || o->Massstab != velmora::kDruckMassstab)
-      skaliert = Gezeichnet(modell, schriften, velmora::kDruckMassstab, konsole);
-    if (skaliert)
-      if (const auto geschrieben = PdfSchreiben(modell, *skaliert, o->Pdf); !geschrieben)
-        konsole.Meldung(geschrieben.Meldung(), false);
+    if (const auto geschrieben = velmora::PdfSpeichern(modell, schriften, velmora::kAlleDiagramme, o->Pdf);
+        !geschrieben)
+      konsole.Meldung(geschrieben.Meldung(), false);
     velmora::CairoZwischenspeicherLeeren();
   }
   return konsole.Meldungen() > 0 ? 1 : 0;
