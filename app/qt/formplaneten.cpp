@@ -445,11 +445,14 @@ void TFormPlaneten::Drucken() {
   dialog.setMinMax(1, kAnzahlDiagramme);
   if (!DruckdialogAusfuehren(dialog)) return;
   const std::vector<Diagramm> auswahl = DruckAuswahl(*drucker_, Gezeigt());
-  const Sanduhr warten;
-  const auto diagramme = Gezeichnet(modell_, schriften_, kPdfMassstab);
-  if (!diagramme) return Meldung(diagramme.Meldung(), true);
-  if (const auto gedruckt = SeitenDrucken(*drucker_, Seiten(modell_, **diagramme, auswahl)); !gedruckt)
-    Meldung(gedruckt.Meldung(), true);
+  Ergebnis<> gedruckt;
+  {
+    const Sanduhr warten;
+    const auto diagramme = Gezeichnet(modell_, schriften_, kPdfMassstab);
+    gedruckt = diagramme ? SeitenDrucken(*drucker_, Seiten(modell_, **diagramme, auswahl))
+                         : Ergebnis<>(diagramme.Grund());
+  }
+  if (!gedruckt) Meldung(gedruckt.Meldung(), true);
 }
 
 bool TFormPlaneten::DruckdialogAusfuehren(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
@@ -460,9 +463,12 @@ void TFormPlaneten::SpeichernUnter() {
   const Speicherauftrag a = speichernDialog_.Auftrag();
   std::vector<Diagramm> auswahl{Gezeigt()};
   if (a.Alle) auswahl.assign(std::begin(kAlleDiagramme), std::end(kAlleDiagramme));
-  const Sanduhr warten;
-  const Ergebnis<> gespeichert = a.Pdf ? PdfSpeichern(modell_, schriften_, auswahl, a.Ziel)
-                                       : PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel);
+  Ergebnis<> gespeichert;
+  {
+    const Sanduhr warten;
+    gespeichert = a.Pdf ? PdfSpeichern(modell_, schriften_, auswahl, a.Ziel)
+                        : PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel);
+  }
   if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
   if (a.Pdf)
     Status("„" + a.Ziel.string() + "“ ist gespeichert.");
