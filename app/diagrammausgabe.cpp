@@ -8,6 +8,34 @@
 
 namespace velmora {
 
+std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
+  const std::string objekt = modell.Objekt() == kEigenesObjekt ? modell.EigenerName()
+                                                               : kObjektNamen[modell.Objekt()];
+  // Only the visibility chart shows a month; the value charts always show the year.
+  const Seitenangaben angaben{objekt, modell.Jahr(),
+                              diagramm == Diagramm::Sichtbarkeit ? modell.Monat() : 0,
+                              modell.Ort(), ZeitskalaText(modell.Zeitskala())};
+  return Seitentitel(diagramm, angaben);
+}
+
+Ergebnis<> NacheinanderZeichnen(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
+                                std::span<const Diagramm> diagramme, const Weitergabe& weiter) {
+  if (massstab == 1) {
+    for (const Diagramm d : diagramme)
+      if (auto weitergegeben = weiter(d, modell.Bitmap(d)); !weitergegeben) return weitergegeben;
+    return {};
+  }
+  const auto schrift = schriften.Fuer(massstab);
+  if (!schrift) return schrift.Grund();
+  // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
+  Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
+  for (const Diagramm d : diagramme) {
+    modell.Zeichnen(d, bild, **schrift, massstab);
+    if (auto weitergegeben = weiter(d, bild); !weitergegeben) return weitergegeben;
+  }
+  return {};
+}
+
 const char* BildName(Diagramm diagramm) {
   // In the order of the tabs.
   constexpr const char* kNamen[kAnzahlDiagramme] = {"sichtbarkeit.png", "leuchtkraft.png",
@@ -18,40 +46,22 @@ const char* BildName(Diagramm diagramm) {
 
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
-  if (massstab == 1) {
-    for (const Diagramm d : diagramme)
-      if (auto geschrieben = SchreibePng(modell.Bitmap(d), ordner / BildName(d)); !geschrieben)
-        return geschrieben;
-    return {};
-  }
-  const auto schrift = schriften.Fuer(massstab);
-  if (!schrift) return schrift.Grund();
-  // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
-  Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
-  for (const Diagramm d : diagramme) {
-    modell.Zeichnen(d, bild, **schrift, massstab);
-    if (auto geschrieben = SchreibePng(bild, ordner / BildName(d)); !geschrieben) return geschrieben;
-  }
-  return {};
+  return NacheinanderZeichnen(modell, schriften, massstab, diagramme,
+                              [&](Diagramm d, const Bitmap& bild) {
+                                return SchreibePng(bild, ordner / BildName(d));
+                              });
 }
 
 Ergebnis<> PdfSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ziel) {
-  const auto schrift = schriften.Fuer(kPdfMassstab);
-  if (!schrift) return schrift.Grund();
-  const std::string objekt = modell.Objekt() == kEigenesObjekt ? modell.EigenerName()
-                                                               : kObjektNamen[modell.Objekt()];
   // Each page is written as soon as its chart is drawn, so the charts share one bitmap.
-  Bitmap bild(BildBreite * kPdfMassstab, BildHoehe * kPdfMassstab);
   PdfDokument dokument;
-  for (const Diagramm d : diagramme) {
-    modell.Zeichnen(d, bild, **schrift, kPdfMassstab);
-    // Only the visibility chart shows a month; the value charts always show the year.
-    const Seitenangaben angaben{objekt, modell.Jahr(),
-                                d == Diagramm::Sichtbarkeit ? modell.Monat() : 0, modell.Ort(),
-                                ZeitskalaText(modell.Zeitskala())};
-    dokument.SeiteAnhaengen(bild, Seitentitel(d, angaben));
-  }
+  const auto gezeichnet = NacheinanderZeichnen(modell, schriften, kPdfMassstab, diagramme,
+                                               [&](Diagramm d, const Bitmap& bild) {
+                                                 dokument.SeiteAnhaengen(bild, SeitentitelVon(modell, d));
+                                                 return Ergebnis<>();
+                                               });
+  if (!gezeichnet) return gezeichnet;
   const auto pdf = dokument.Abschliessen();
   if (!pdf) return pdf.Grund();
   return SicherSchreiben(ziel, *pdf, kPdfBezeichnung);

@@ -1,12 +1,16 @@
 // Diagrammausgabe: the model's charts written to files, as PNG pictures at a scale of 1 to 4 or
-// as the pages of a PDF document, for the headless renderer and the window alike.
+// as the pages of a PDF document, for the headless renderer and the window alike; and the
+// titled pages themselves, which the window also prints.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "app/planetenmodell.h"
 #include "charts/diagramme.h"
+#include "charts/bitmap.h"
 #include "charts/schriftgroessen.h"
 #include "platform/fehler.h"
 
@@ -26,15 +30,26 @@ inline constexpr Diagramm kAlleDiagramme[kAnzahlDiagramme] = {
 // The file name of a chart's PNG picture: "sichtbarkeit.png", "leuchtkraft.png", …
 const char* BildName(Diagramm diagramm);
 
+// The title of the printed page of `diagramm`: the chart, the object, the month (only the
+// visibility chart shows one) or the year, the site and the time scale.
+std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm);
+
+// Hands each of `diagramme`, in that order, to `weiter` at scale `massstab` (1 to 4): at scale 1
+// the model's own charts, otherwise drawn anew one after the other into one bitmap, so that a
+// chart is valid only until `weiter` returns. Stops at the first error of `weiter`, or when the
+// font of that size cannot be loaded.
+using Weitergabe = std::function<Ergebnis<>(Diagramm, const Bitmap&)>;
+Ergebnis<> NacheinanderZeichnen(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
+                                std::span<const Diagramm> diagramme, const Weitergabe& weiter);
+
 // The charts `diagramme` as PNG files named BildName in the existing folder `ordner`, at scale
 // `massstab` (1 to 4); at scale 1 the model's own charts, otherwise drawn anew. Stops at the
 // first file that cannot be written, or when the font of that size cannot be loaded.
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner);
 
-// The charts `diagramme` as the pages of one PDF document at `ziel`, in that order, each drawn at
-// kPdfMassstab and titled with the chart, the object, the month or year, the site and the time
-// scale.
+// The charts `diagramme` as the pages of one PDF document at `ziel`, each drawn at
+// kPdfMassstab and titled by SeitentitelVon.
 Ergebnis<> PdfSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ziel);
 

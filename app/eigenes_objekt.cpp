@@ -1,6 +1,7 @@
 #include "app/eigenes_objekt.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,52 @@ std::optional<double> Sexagesimal(std::string_view text) {
   return negativ ? -wert : wert;
 }
 
+// "05:35:17" or "-05°23'28\"": the fields as the dialog shows them, an empty one as "__".
+std::string Zeigen(int a, int b, int c, const char* trenner1, const char* trenner2, const char* ende) {
+  const auto zwei = [](int wert) {
+    if (wert < 0) return std::string("__");
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", wert);
+    return std::string(text);
+  };
+  return zwei(a) + trenner1 + zwei(b) + trenner2 + zwei(c) + ende;
+}
+
 }  // namespace
+
+SternortFelder FelderVon(Sternort ort) {
+  SternortFelder f;
+  const long long sekunden = std::llround(ort.Rektaszension * 3600) % (24 * 3600);
+  f.Stunden = static_cast<int>(sekunden / 3600);
+  f.Minuten = static_cast<int>(sekunden / 60 % 60);
+  f.Sekunden = static_cast<int>(sekunden % 60);
+  const long long bogensekunden = std::llround(std::abs(ort.Deklination) * 3600);
+  f.Negativ = ort.Deklination < 0 && bogensekunden > 0;
+  f.Grad = static_cast<int>(bogensekunden / 3600);
+  f.Bogenminuten = static_cast<int>(bogensekunden / 60 % 60);
+  f.Bogensekunden = static_cast<int>(bogensekunden % 60);
+  return f;
+}
+
+Ergebnis<Sternort> SternortAusFeldern(const SternortFelder& f) {
+  const std::string ra = Zeigen(f.Stunden, f.Minuten, f.Sekunden, ":", ":", "");
+  const std::string de = (f.Negativ ? "-" : "+") + Zeigen(f.Grad, f.Bogenminuten, f.Bogensekunden, "°", "'", "\"");
+  if (f.Stunden < 0 || f.Minuten < 0 || f.Sekunden < 0)
+    return Fehler{"Die Rektaszension " + ra + " ist unvollständig: Stunden, Minuten und Sekunden "
+                  "brauchen je zwei Ziffern."};
+  if (f.Stunden > 23 || f.Minuten > 59 || f.Sekunden > 59)
+    return Fehler{"Die Rektaszension " + ra + " ist ungültig: die Stunden reichen von 00 bis 23, "
+                  "Minuten und Sekunden von 00 bis 59."};
+  if (f.Grad < 0 || f.Bogenminuten < 0 || f.Bogensekunden < 0)
+    return Fehler{"Die Deklination " + de + " ist unvollständig: Grad, Bogenminuten und Bogensekunden "
+                  "brauchen je zwei Ziffern."};
+  const int bogensekunden = f.Grad * 3600 + f.Bogenminuten * 60 + f.Bogensekunden;
+  if (f.Bogenminuten > 59 || f.Bogensekunden > 59 || bogensekunden > 90 * 3600)
+    return Fehler{"Die Deklination " + de + " ist ungültig: sie reicht von -90° bis +90°, "
+                  "Bogenminuten und Bogensekunden von 00 bis 59."};
+  return Sternort{(f.Stunden * 3600 + f.Minuten * 60 + f.Sekunden) / 3600.0,
+                  (f.Negativ ? -1 : 1) * bogensekunden / 3600.0};
+}
 
 Ergebnis<KatalogEintrag> KatalogEintragSuchen(const std::filesystem::path& datei, std::string_view name) {
   auto katalog = LiesKatalog(datei);

@@ -1,6 +1,6 @@
-// An own object taken from the catalogue (OBJEKTE.TXT): its entry found by name, its
-// coordinates read from the entry's lines, and the site they are charted for, read from the
-// year file's location line.
+// An own object taken from the catalogue (OBJEKTE.TXT) or typed in: its entry found by name, its
+// coordinates read from the entry's lines or from the entry dialog's fields, and the site they
+// are charted for, read from the year file's location line.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +22,26 @@ Ergebnis<KatalogEintrag> KatalogEintragSuchen(const std::filesystem::path& datei
 // declination "+DD MM SS" (degrees, arcminutes, arcseconds), the last parts optional and
 // decimal, separated by blanks or colons.
 Ergebnis<Sternort> SternortLesen(const KatalogEintrag& eintrag);
+
+// Coordinates as the entry dialog's fields hold them: whole hours, minutes and seconds of right
+// ascension; the sign and whole degrees, arcminutes and arcseconds of declination. A field left
+// empty is −1.
+struct SternortFelder {
+  int Stunden = 0;
+  int Minuten = 0;
+  int Sekunden = 0;
+  bool Negativ = false;
+  int Grad = 0;
+  int Bogenminuten = 0;
+  int Bogensekunden = 0;
+};
+
+// `ort` in the fields, rounded to the nearest second of time and of arc.
+SternortFelder FelderVon(Sternort ort);
+
+// The coordinates the fields give, or a Fehler saying which of the two is incomplete or out of
+// range (hours 0–23, degrees 0–90 and at most 90°00'00", minutes and seconds 0–59).
+Ergebnis<Sternort> SternortAusFeldern(const SternortFelder& felder);
 
 // The site in the year file's location line "Name (52°31' N, 13°24' O, 34 m)".
 Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view ortszeile);

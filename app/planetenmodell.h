@@ -67,6 +67,7 @@ class Planetenmodell {
   int Monat() const { return monat_; }
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
   const std::string& EigenerName() const { return eigenerName_; }
+  const std::optional<Sternort>& EigenerOrt() const { return eigenerOrt_; }
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }

@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmora_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The charts are labelled in DejaVu Sans, which fontconfig finds at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The charts are labelled in DejaVu Sans, which fontconfig finds at run time; Qt's print and file
+# dialogs take their German texts from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "visibility of the Moon and planets over a year\n"

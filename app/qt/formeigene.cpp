@@ -1,5 +1,6 @@
 #include "app/qt/formeigene.h"
 
+#include "app/eigenes_objekt.h"
 #include "app/qt/fenster.h"
 
 namespace velmora {
@@ -60,14 +61,41 @@ TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
 void TFormEigene::KatalogEintragSetzen(const QString& name, const QString& rektaszension,
                                        const QString& deklination) {
   name_.setText(name);
-  raStunden_.setText(rektaszension);
-  deGrad_.setText(deklination);
+  const auto ort = SternortLesen({name.toStdString(), rektaszension.toStdString(), deklination.toStdString()});
+  // Old coordinates must not stay behind under the new name.
+  const bool gelesen = ort.Ok();
+  const auto zwei = [gelesen](int wert) {
+    return gelesen ? QStringLiteral("%1").arg(wert, 2, 10, QLatin1Char('0')) : QString();
+  };
+  const SternortFelder f = ort ? FelderVon(*ort) : SternortFelder{};
+  raStunden_.setText(zwei(f.Stunden));
+  raMinuten_.setText(zwei(f.Minuten));
+  raSekunden_.setText(zwei(f.Sekunden));
+  (f.Negativ ? minus_ : plus_).setChecked(true);
+  deGrad_.setText(zwei(f.Grad));
+  deMinuten_.setText(zwei(f.Bogenminuten));
+  deSekunden_.setText(zwei(f.Bogensekunden));
+  if (!ort) emit Ungueltig(QString::fromStdString(ort.Meldung()));
 }
 
 void TFormEigene::Uebernehmen() {
-  // Only the name counts: the charts of an own object do not depend on its coordinates.
   const QString name = name_.text();
-  if (!name.isEmpty()) emit ObjektUebernommen(name);
+  if (name.isEmpty()) {
+    reject();
+    return;
+  }
+  const auto zahl = [](const QLineEdit& feld) {
+    bool ok = false;
+    const int wert = feld.text().toInt(&ok);
+    return ok ? wert : -1;
+  };
+  const auto ort = SternortAusFeldern({zahl(raStunden_), zahl(raMinuten_), zahl(raSekunden_), minus_.isChecked(),
+                                       zahl(deGrad_), zahl(deMinuten_), zahl(deSekunden_)});
+  if (!ort) {
+    emit Ungueltig(QString::fromStdString(ort.Meldung()));
+    return;
+  }
+  emit ObjektUebernommen(name, *ort);
   accept();
 }
 

@@ -1,5 +1,5 @@
 // TFormEigene: the entry dialog of an own object (name, right ascension, declination); "OK"
-// hands the name to the main window, "Laden" offers the catalogue.
+// hands the name and the coordinates to the main window, "Laden" offers the catalogue.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "sky/fixstern.h"
+
 namespace velmora {
 
 class TFormEigene : public QDialog {
@@ -17,18 +19,22 @@ class TFormEigene : public QDialog {
  public:
   explicit TFormEigene(QWidget* parent = nullptr);
 
-  // A catalogue entry chosen in TFormObjLaden: the name, and the whole right-ascension and
-  // declination lines into the hour and degree fields, whose two-digit mask keeps what fits.
-  // The other coordinate fields and the sign stay as they are.
+  // A catalogue entry chosen in TFormObjLaden: the name, and its coordinates spread over the
+  // fields and the sign, rounded to the second. Coordinates that cannot be read leave the
+  // fields empty, and that is reported.
   void KatalogEintragSetzen(const QString& name, const QString& rektaszension,
                             const QString& deklination);
 
  signals:
-  void KatalogGewuenscht();                     // "Laden"
-  void ObjektUebernommen(const QString& name);  // "OK" with a name that is not empty
+  void KatalogGewuenscht();  // "Laden"
+  // "OK" with a name that is not empty and valid coordinates.
+  void ObjektUebernommen(const QString& name, const velmora::Sternort& ort);
+  // What is wrong with the entry, in German, for the main window's message box.
+  void Ungueltig(const QString& meldung);
 
  private:
-  // "OK": hands on the name, if there is one, and closes the dialog.
+  // "OK": hands on the name and the coordinates and closes the dialog; with an empty name it
+  // closes without a change, with wrong coordinates it says why and stays open.
   void Uebernehmen();
 
   QLabel nameBeschriftung_{QStringLiteral("Name"), this};

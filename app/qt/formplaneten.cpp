@@ -1,12 +1,15 @@
 #include "app/qt/formplaneten.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <system_error>
 
+#include "app/diagrammausgabe.h"
+#include "app/qt/druckausgabe.h"
 #include "app/qt/fenster.h"
 #include "sky/objekte.h"
 
@@ -39,6 +42,27 @@ void NurAnzeige(QLineEdit& feld) {
   feld.setFocusPolicy(Qt::NoFocus);
 }
 
+// The wait cursor while charts are drawn at a large scale and written.
+class Sanduhr {
+ public:
+  Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// The charts the print dialog asks for: pages 1 to 6 are the six charts in the order of the
+// tabs, "current page" is the chart shown.
+std::vector<Diagramm> DruckAuswahl(const QPrinter& drucker, Diagramm gezeigt) {
+  if (drucker.printRange() == QPrinter::CurrentPage) return {gezeigt};
+  const QPageRanges seiten = drucker.pageRanges();
+  std::vector<Diagramm> auswahl;
+  for (int c = 0; c < kAnzahlDiagramme; ++c)
+    if (drucker.printRange() != QPrinter::PageRange || seiten.isEmpty() || seiten.contains(c + 1))
+      auswahl.push_back(static_cast<Diagramm>(c));
+  return auswahl;
+}
+
 // Why a folder cannot be made, in German.
 std::string Grund(std::error_code fehler) {
   if (fehler == std::errc::not_a_directory || fehler == std::errc::file_exists)
@@ -58,6 +82,7 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
       einstellungen_(EinstellungenLesen(einstellungsdatei_)),
       ablage_(std::make_shared<Jahresablage>(verzeichnis, Datenordner())),
       modell_(*this, schrift, ablage_),
+      schriften_(schrift),
       startjahr_(startjahr),
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
@@ -74,7 +99,6 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   AktionenAnlegen();
   MenueAnlegen();
   Verbinden();
-  FreigabenSetzen();
 
   zentrale_.setFixedSize(kInnenflaeche);
   setCentralWidget(&zentrale_);
@@ -175,17 +199,22 @@ void TFormPlaneten::StatuszeileAnlegen() {
 void TFormPlaneten::AktionenAnlegen() {
   ortAktion_.setText(QString::fromUtf8("Beobachtungsort…"));
   eigenesObjektAktion_.setText(QStringLiteral("Eigenes Objekt"));
+  speichernAktion_.setText(QString::fromUtf8("Speichern unter…"));
+  speichernAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // the same on every desktop
   druckenAktion_.setText(QStringLiteral("Drucken"));
+  druckenAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   beendenAktion_.setText(QStringLiteral("Beenden"));
   anleitungAktion_.setText(QStringLiteral("Anleitung"));
   legendeAktion_.setText(QStringLiteral("Legende"));
   legendeAktion_.setShortcut(QKeySequence(Qt::Key_F1));
   infoAktion_.setText(QStringLiteral("Info"));
-  // F1 works anywhere in the window, not only while the menu is open.
-  addAction(&legendeAktion_);
+  // The shortcuts work anywhere in the window, not only while the menu is open.
+  addActions({&legendeAktion_, &speichernAktion_, &druckenAktion_});
 
   connect(&ortAktion_, &QAction::triggered, this, &TFormPlaneten::OrtWaehlen);
   connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
+  connect(&speichernAktion_, &QAction::triggered, this, &TFormPlaneten::SpeichernUnter);
+  connect(&druckenAktion_, &QAction::triggered, this, &TFormPlaneten::Drucken);
   connect(&beendenAktion_, &QAction::triggered, this, &QWidget::close);
   connect(&anleitungAktion_, &QAction::triggered, &anleitungDialog_, &QDialog::exec);
   connect(&legendeAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeZeigen);
@@ -196,6 +225,7 @@ void TFormPlaneten::MenueAnlegen() {
   dateiMenue_.setTitle(QStringLiteral("Datei"));
   dateiMenue_.addAction(&ortAktion_);
   dateiMenue_.addAction(&eigenesObjektAktion_);
+  dateiMenue_.addAction(&speichernAktion_);
   dateiMenue_.addAction(&druckenAktion_);
   dateiMenue_.addSeparator();
   dateiMenue_.addAction(&beendenAktion_);
@@ -225,20 +255,14 @@ void TFormPlaneten::Verbinden() {
   connect(&legendeKnopf_, &QToolButton::clicked, this, &TFormPlaneten::LegendeModalZeigen);
   connect(&endeKnopf_, &QToolButton::clicked, this, &QWidget::close);
   connect(&eigeneObjekteKnopf_, &QToolButton::clicked, &eigenesObjektDialog_, &QDialog::exec);
+  connect(&druckenKnopf_, &QToolButton::clicked, this, &TFormPlaneten::Drucken);
 
   connect(&eigenesObjektDialog_, &TFormEigene::KatalogGewuenscht, &katalogDialog_, &QDialog::exec);
   connect(&katalogDialog_, &TFormObjLaden::EintragGeladen, &eigenesObjektDialog_,
           &TFormEigene::KatalogEintragSetzen);
   connect(&eigenesObjektDialog_, &TFormEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
-}
-
-void TFormPlaneten::FreigabenSetzen() {
-  // Own objects and printing stay switched off for the whole run: the tool buttons greyed, the
-  // menu offers printing greyed and no own object.
-  eigeneObjekteKnopf_.setEnabled(false);
-  druckenKnopf_.setEnabled(false);
-  eigenesObjektAktion_.setVisible(false);
-  druckenAktion_.setEnabled(false);
+  connect(&eigenesObjektDialog_, &TFormEigene::Ungueltig, this,
+          [this](const QString& meldung) { Meldung(meldung.toStdString(), true); });
 }
 
 void TFormPlaneten::showEvent(QShowEvent* event) {
@@ -386,7 +410,7 @@ void TFormPlaneten::LegendeModalZeigen() {
   legendeDialog_.exec();
 }
 
-void TFormPlaneten::EigenesObjektUebernehmen(const QString& name) {
+void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort& ort) {
   if (name.isEmpty()) return;
   {
     // Entry 9 is set here; the model runs the object change once, below.
@@ -397,8 +421,58 @@ void TFormPlaneten::EigenesObjektUebernehmen(const QString& name) {
       objektListe_.addItem(name);
     objektListe_.setCurrentIndex(kEigenesObjekt);
   }
-  modell_.EigenesObjektUebernehmen(name.toStdString());
+  modell_.EigenesObjektUebernehmen(name.toStdString(), ort);
   Anzeigen();
+}
+
+Diagramm TFormPlaneten::Gezeigt() const { return static_cast<Diagramm>(registerKarten_.currentIndex()); }
+
+void TFormPlaneten::Drucken() {
+  if (!drucker_) {
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker_->setPageSize(QPageSize(QPageSize::A4));
+    drucker_->setPageOrientation(QPageLayout::Landscape);
+    drucker_->setDocName(QStringLiteral("Velmora"));
+    drucker_->setCreator(QStringLiteral("Velmora"));
+  }
+  // What the button promises: the chart shown, unless the user asks for other pages.
+  drucker_->setPrintRange(QPrinter::CurrentPage);
+  QPrintDialog dialog(drucker_.get(), this);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage |
+                    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  dialog.setMinMax(1, kAnzahlDiagramme);
+  if (!DruckdialogAusfuehren(dialog)) return;
+  const std::vector<Diagramm> auswahl = DruckAuswahl(*drucker_, Gezeigt());
+  Ergebnis<> gedruckt;
+  {
+    const Sanduhr warten;
+    gedruckt = SeitenDrucken(*drucker_, modell_, schriften_, auswahl);
+  }
+  if (!gedruckt) Meldung(gedruckt.Meldung(), true);
+}
+
+bool TFormPlaneten::DruckdialogAusfuehren(QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+void TFormPlaneten::SpeichernUnter() {
+  speichernDialog_.GezeigtesSetzen(Gezeigt());
+  if (speichernDialog_.exec() != QDialog::Accepted) return;
+  const Speicherauftrag a = speichernDialog_.Auftrag();
+  std::vector<Diagramm> auswahl{Gezeigt()};
+  if (a.Alle) auswahl.assign(std::begin(kAlleDiagramme), std::end(kAlleDiagramme));
+  Ergebnis<> gespeichert;
+  {
+    const Sanduhr warten;
+    gespeichert = a.Pdf ? PdfSpeichern(modell_, schriften_, auswahl, a.Ziel)
+                        : PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel);
+  }
+  if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
+  if (a.Pdf)
+    Status("„" + a.Ziel.string() + "“ ist gespeichert.");
+  else
+    Status(std::string(a.Alle ? "Die sechs Bilder sind" : "Das Bild ist") + " in „" + a.Ziel.string() +
+           "“ gespeichert.");
 }
 
 void TFormPlaneten::Anzeigen() {

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
@@ -31,8 +33,10 @@
 #include "app/qt/formlegende.h"
 #include "app/qt/formobjladen.h"
 #include "app/qt/formort.h"
+#include "app/qt/formspeichern.h"
 #include "app/qt/jahreserzeugung.h"
 #include "app/qt/jahresfeld.h"
+#include "charts/schriftgroessen.h"
 
 namespace velmora {
 
@@ -60,6 +64,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void closeEvent(QCloseEvent* event) override;
   // Shows a message box; the window tests record the message instead.
   virtual void MeldungZeigen(const QString& text, bool fehlerSymbol);
+  // Runs the print dialog, true for "Drucken"; the window tests answer it themselves.
+  virtual bool DruckdialogAusfuehren(QPrintDialog& dialog);
 
  private:
   void WerkzeugleisteAnlegen();
@@ -69,7 +75,6 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void AktionenAnlegen();
   void MenueAnlegen();
   void Verbinden();
-  void FreigabenSetzen();
 
   // The slots: each runs what its control asks for.
   void Starten();
@@ -80,7 +85,13 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void MonatslisteEinblenden(int karte);
   void LegendeZeigen();
   void LegendeModalZeigen();
-  void EigenesObjektUebernehmen(const QString& name);
+  void EigenesObjektUebernehmen(const QString& name, const Sternort& ort);
+  // The print dialog, then the charts it asks for at scale 4 on the printer's pages.
+  void Drucken();
+  // The dialog "Speichern unter", then the charts it asks for as PNG pictures or a PDF document.
+  void SpeichernUnter();
+  // The chart of the tab shown.
+  Diagramm Gezeigt() const;
   // The dialog "Beobachtungsort"; on OK the settings are kept and the year is read again.
   void OrtWaehlen();
   // Opens the dialog and keeps what the user sets; false when cancelled.
@@ -96,6 +107,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   Einstellungen einstellungen_;
   std::shared_ptr<Jahresablage> ablage_;
   Planetenmodell modell_;
+  Schriftgroessen schriften_;  // the label font at the scales of printing and saving
   int startjahr_;
   bool gezeigt_ = false;
 
@@ -127,6 +139,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QMenu hilfeMenue_;
   QAction ortAktion_;
   QAction eigenesObjektAktion_;
+  QAction speichernAktion_;
   QAction druckenAktion_;
   QAction beendenAktion_;
   QAction anleitungAktion_;
@@ -141,6 +154,10 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormObjLaden katalogDialog_;
   TFormOrt ortDialog_{this};
   TErzeugungsDialog erzeugungsDialog_{this};
+  TFormSpeichern speichernDialog_{this};
+  // Made at the first print, so that the start-up does not wait for the printing system; it
+  // keeps the user's printer and settings for the run.
+  std::unique_ptr<QPrinter> drucker_;
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 
   // What runs once the year being made is there; dropped when the window closes meanwhile.

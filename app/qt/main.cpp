@@ -2,7 +2,9 @@
 // year: the working folder's year files first, else those the window makes for the set site.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <chrono>
 #include <iostream>
 #include <string_view>
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
+  // Qt's own dialogs (printing, files) speak German like the rest of the program, whatever the
+  // locale; without the translations installed they stay English.
+  QTranslator qtTexte;
+  if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexte);
 
   const auto schrift = velmora::Schrift::Laden();
   if (!schrift) {

@@ -76,10 +76,9 @@ Ergebnis<std::vector<std::uint8_t>> PdfDokument::Abschliessen() {
   if (const auto st = cairo_surface_status(pdf_.get()); st != CAIRO_STATUS_SUCCESS)
     return CairoFehler(st);
   pdf_.reset();
-  // cairo keeps the title's font in caches of its own for the life of the process; a document
-  // is made once in a while, so they are let go here.
-  cairo_debug_reset_static_data();
   return std::move(bytes_);
 }
+
+void CairoZwischenspeicherLeeren() { cairo_debug_reset_static_data(); }
 
 }  // namespace velmora

@@ -43,4 +43,10 @@ class PdfDokument {
   std::unique_ptr<cairo_t, KontextFrei> cr_;
 };
 
+// Lets go of the caches cairo keeps for the life of the process (the title's font), for a
+// program that is done with cairo. Only where nothing else in the process uses cairo: in the Qt
+// window, GTK (loaded by Qt's platform theme) holds cairo objects, and cairo aborts when the
+// caches are emptied beneath them.
+void CairoZwischenspeicherLeeren();
+
 }  // namespace velmora

@@ -1,11 +1,13 @@
 // The own-object dialogs: "OK" adds the object as entry 9 of the object list and later replaces
-// it; the catalogue fills the entry dialog from OBJEKTE.TXT.
+// it, charted from the coordinates of the fields; the catalogue fills the entry dialog from
+// OBJEKTE.TXT; wrong coordinates are refused with a message.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 
 #include "app/qt/formeigene.h"
 #include "app/qt/formobjladen.h"
@@ -13,6 +15,17 @@
 #include "tests/gui/pruef_fenster.h"
 
 namespace velmora::test {
+namespace {
+
+// The coordinate fields as the dialog shows them: "05:35:17 -05°23'28".
+QString Koordinaten(const TFormEigene& eigene) {
+  const auto feld = [&](const char* n) { return eigene.findChild<QLineEdit*>(QString::fromLatin1(n))->text(); };
+  const bool minus = eigene.findChildren<QRadioButton*>().at(1)->isChecked();
+  return feld("raHH") + ':' + feld("raMM") + ':' + feld("raSS") + ' ' + (minus ? '-' : '+') + feld("deGR") +
+         QString::fromUtf8("°") + feld("deMM") + '\'' + feld("deSS");
+}
+
+}  // namespace
 
 class EigeneObjekteTest : public QObject {
   Q_OBJECT
@@ -94,18 +107,79 @@ class EigeneObjekteTest : public QObject {
     QVERIFY(!katalog.isVisible());
     QVERIFY(eigene.isVisible());
     QCOMPARE(feld("EigName"), QStringLiteral("Orionnebel M 42"));
-    QCOMPARE(feld("raHH"), QStringLiteral("05"));
-    QCOMPARE(feld("deGR"), QStringLiteral("05"));
-    QCOMPARE(feld("raMM"), QStringLiteral("00"));  // the other fields and the sign stay
-    QVERIFY(eigene.findChild<QRadioButton*>()->isChecked());
+    QCOMPARE(Koordinaten(eigene), QStringLiteral("05:35:17 -05°23'28"));
+    QVERIFY(f->meldungen.isEmpty());
 
+    // An entry without coordinates leaves none behind from the one before, and says so.
     liste.setCurrentRow(2);
     laden.click();
     QCOMPARE(feld("EigName"), QStringLiteral("Schöner Stern"));
-    QCOMPARE(feld("raHH"), QString());
-    QCOMPARE(feld("deGR"), QString());
+    QCOMPARE(Koordinaten(eigene), QStringLiteral(":: +°'"));
+    QCOMPARE(f->meldungen.size(), 1);
+    QVERIFY2(f->meldungen[0].startsWith(
+                 QString::fromUtf8("Die Rektaszension von „Schöner Stern“ im Katalog ist ungültig")),
+             qPrintable(f->meldungen[0]));
     eigene.close();
+  }
+
+  // Chosen from the catalogue and confirmed, the object is charted from its coordinates: M 42
+  // crosses the meridian of Berlin at 22:55 MEZ on 1 January 2001 (from the sidereal time; the
+  // placeholder of an object without coordinates would at 22:00).
+  void katalogobjektAusSeinenKoordinaten() {
+    Jahresordner ordner{2001};
+    ordner.Schreiben("OBJEKTE.TXT", Zeilen({"M 31", "00 42 44", "+41 16 09", "M 42", "05 35 17", "-05 23 28"}));
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& eigene = f->Element<TFormEigene>("formEigene");
+    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
+    katalog.findChild<QListWidget*>()->setCurrentRow(1);
+    katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))->click();
+    f->Vergessen();
+    eigene.open();
+    eigene.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QVERIFY(!eigene.isVisible());
+    QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
+
+    const Planetenmodell& modell = f->Modell();
+    QCOMPARE(modell.Objekt(), kEigenesObjekt);
+    QCOMPARE(modell.EigenerName(), std::string("M 42"));
+    QVERIFY(modell.EigenerOrt());
+    QCOMPARE(modell.EigenerOrt()->Rektaszension, 5 + 35 / 60.0 + 17 / 3600.0);
+    QCOMPARE(modell.EigenerOrt()->Deklination, -(5 + 23 / 60.0 + 28 / 3600.0));
+    const double meridian = modell.Tabellen().Planet[1].Zeit(PlanetTag::Meridian);
+    QVERIFY2(std::abs(meridian - (22 + 55 / 60.0)) < 2 / 60.0, qPrintable(QString::number(meridian)));
+  }
+
+  // Wrong or missing digits: a message saying what is wrong, the dialog stays open, the main
+  // window stays as it was.
+  void falscheKoordinaten_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");  // its beginning
+    QTest::newRow("24 h") << "raHH" << "24" << "Die Rektaszension 24:00:00 ist ungültig";
+    QTest::newRow("60 s") << "raSS" << "60" << "Die Rektaszension 00:00:60 ist ungültig";
+    QTest::newRow("über 90°") << "deMM" << "01" << "Die Deklination +90°01'00\" ist ungültig";
+    QTest::newRow("leer") << "deSS" << "" << "Die Deklination +90°00'__\" ist unvollständig";
+  }
+
+  void falscheKoordinaten() {
+    QFETCH(QString, feld);
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& eigene = f->Element<TFormEigene>("formEigene");
+    eigene.findChild<QLineEdit*>(QStringLiteral("deGR"))->setText(QStringLiteral("90"));  // the edge itself is valid
+    eigene.findChild<QLineEdit*>(feld)->setText(text);
+    f->Vergessen();
+    eigene.open();
+    eigene.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QVERIFY(eigene.isVisible());
+    eigene.close();
+    QCOMPARE(f->meldungen.size(), 1);
+    QVERIFY2(f->meldungen[0].startsWith(meldung), qPrintable(f->meldungen[0]));
+    QCOMPARE(f->Element<QComboBox>("ListePlaneten").count(), 9);
+    QVERIFY(f->status.isEmpty());
   }
 
   void ohneKatalogBleibtDieListeLeer() {

@@ -46,16 +46,18 @@ QAction* Menuepunkt(PruefFenster& f, const QString& text) {
 }
 
 // Runs `oeffnen`, which opens a modal dialog, and returns the dialog that was modal meanwhile,
-// closed with its "OK".
+// closed with its "OK", or cancelled when it has none.
 QWidget* ModalGeoeffnet(const std::function<void()>& oeffnen) {
   QWidget* modal = nullptr;
   QTimer nachOeffnen;  // fires inside the dialog's own event loop, if there is one
   nachOeffnen.setSingleShot(true);
   QObject::connect(&nachOeffnen, &QTimer::timeout, [&] {
     modal = QApplication::activeModalWidget();
-    if (modal)
-      if (auto* ok = modal->findChild<QPushButton*>(); ok && ok->text() == QStringLiteral("OK"))
-        ok->click();
+    if (!modal) return;
+    if (auto* ok = modal->findChild<QPushButton*>(); ok && ok->text() == QStringLiteral("OK"))
+      ok->click();
+    else if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
   });
   nachOeffnen.start(0);
   oeffnen();
@@ -288,27 +290,30 @@ class HauptfensterTest : public QObject {
     }
   }
 
-  // Own objects and printing are offered nowhere in this version: their tool buttons and the
-  // printing entry do nothing when used (no dialog, no sequence), and the menu "Datei" shows
-  // printing greyed and no entry for own objects.
-  void eigeneObjekteUndDruckenTunNichts() {
+  // Own objects, saving and printing are offered in the tool bar and the menu "Datei": each
+  // entry is enabled and opens its dialog (the print dialog is answered by the test).
+  void eigeneObjekteUndDruckenSindAngeboten() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
+    auto& eigene = f->Element<QDialog>("formEigene");
     f->Vergessen();
-    for (const char* knopf : {"ButtonEigene", "ButtonDrucken"}) {
-      QWidget* geoeffnet =
-          ModalGeoeffnet([&] { QTest::mouseClick(&f->Element<QToolButton>(knopf), Qt::LeftButton); });
-      QVERIFY2(!geoeffnet, knopf);
-    }
-    QVERIFY(!ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Drucken"))->trigger(); }));
-    QVERIFY(f->status.isEmpty());
+    QCOMPARE(ModalGeoeffnet([&] { QTest::mouseClick(&f->Element<QToolButton>("ButtonEigene"), Qt::LeftButton); }),
+             &eigene);
+    QCOMPARE(f->Modell().Objekt(), kEigenesObjekt);  // its "OK" charted the object of the fields
+    QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->trigger(); }), &eigene);
+    QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger(); }),
+             &f->Element<QDialog>("FormSpeichern"));
+    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    Menuepunkt(*f, QStringLiteral("Drucken"))->trigger();
+    QCOMPARE(f->druckDialoge, 2);
     QVERIFY(f->meldungen.isEmpty());
 
     QStringList dateiMenue;  // the entries as the open menu shows them
     for (QAction* punkt : f->menuBar()->actions().front()->menu()->actions())
       if (punkt->isVisible() && !punkt->isSeparator())
         dateiMenue << punkt->text() + (punkt->isEnabled() ? QString() : QStringLiteral(" (grau)"));
-    QCOMPARE(dateiMenue, QStringList({QString::fromUtf8("Beobachtungsort…"), QStringLiteral("Drucken (grau)"),
+    QCOMPARE(dateiMenue, QStringList({QString::fromUtf8("Beobachtungsort…"), QStringLiteral("Eigenes Objekt"),
+                                      QString::fromUtf8("Speichern unter…"), QStringLiteral("Drucken"),
                                       QStringLiteral("Beenden")}));
   }
 

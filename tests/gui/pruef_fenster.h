@@ -1,11 +1,12 @@
 // Test support for the window tests: the real main window with its messages recorded instead of
 // shown in a modal box, every status text kept with whether the wait notice was on the screen,
-// the dialog "Beobachtungsort" answered by the test, a fresh home (XDG folders) of its own, a
+// the dialog "Beobachtungsort" and the print dialog answered by the test, a fresh home (XDG folders) of its own, a
 // folder of year files, and the window's controls looked up by name.
 #pragma once
 
 #include <QApplication>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +73,12 @@ class PruefFenster : public TFormPlaneten {
     fehlerSymbole << fehlerSymbol;
     wartenBeiMeldung << WartenSichtbar();
   }
+  // The print dialog is never run: `druckAntwort` sets it up and says whether to print;
+  // without one it is cancelled.
+  bool DruckdialogAusfuehren(QPrintDialog& dialog) override {
+    ++druckDialoge;
+    return druckAntwort && druckAntwort(dialog);
+  }
 
   // The wait notice of the start-up or the wait dialog of a year being made is on the screen.
   bool WartenSichtbar() const {
@@ -99,6 +106,7 @@ class PruefFenster : public TFormPlaneten {
     fehlerSymbole.clear();
     wartenBeiMeldung.clear();
     ortDialoge = 0;
+    druckDialoge = 0;
   }
 
   template <class T>
@@ -116,6 +124,8 @@ class PruefFenster : public TFormPlaneten {
   QList<bool> wartenBeimOrtDialog;
   int ortDialoge = 0;          // how often "Beobachtungsort" was opened
   std::function<void(TFormOrt&)> ortAntwort;
+  int druckDialoge = 0;        // how often the print dialog was asked for
+  std::function<bool(QPrintDialog&)> druckAntwort;
 
  private:
   QTimer ortWaechter_;

@@ -13,6 +13,7 @@
 #include "app/eigenes_objekt.h"
 #include "app/ereignisse.h"
 #include "app/planetenmodell.h"
+#include "charts/druck/pdf.h"
 #include "charts/png.h"
 #include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
@@ -140,8 +141,11 @@ int main(int argc, char** argv) {
     if (const auto geschrieben = velmora::PngSpeichern(modell, schriften, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe);
         !geschrieben)
       konsole.Meldung(geschrieben.Meldung(), false);
-  if (!o->Pdf.empty())
-    if (const auto geschrieben = velmora::PdfSpeichern(modell, schriften, velmora::kAlleDiagramme, o->Pdf); !geschrieben)
+  if (!o->Pdf.empty()) {
+    if (const auto geschrieben = velmora::PdfSpeichern(modell, schriften, velmora::kAlleDiagramme, o->Pdf);
+        !geschrieben)
       konsole.Meldung(geschrieben.Meldung(), false);
+    velmora::CairoZwischenspeicherLeeren();
+  }
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

@@ -1,0 +1,126 @@
+#include "app/qt/formspeichern.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "app/diagrammausgabe.h"
+#include "app/qt/fenster.h"
+#include "sky/achse.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kPdfAlle = "diagramme.pdf";
+
+QString Pfad(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
+
+}  // namespace
+
+TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormSpeichern"));
+  setWindowTitle(QStringLiteral("Speichern unter"));
+  setFont(Fensterschrift());
+  setFixedSize(420, 214);
+
+  umfangBeschriftung_.setGeometry(8, 12, 80, 16);
+  gezeigtes_.setObjectName(QStringLiteral("SpeichernGezeigtes"));
+  gezeigtes_.setGeometry(96, 10, 200, 20);
+  alle_.setObjectName(QStringLiteral("SpeichernAlle"));
+  alle_.setGeometry(300, 10, 112, 20);
+  umfang_.addButton(&gezeigtes_);
+  umfang_.addButton(&alle_);
+  gezeigtes_.setChecked(true);
+
+  formatBeschriftung_.setGeometry(8, 42, 80, 16);
+  png_.setObjectName(QStringLiteral("SpeichernPng"));
+  png_.setGeometry(96, 40, 200, 20);
+  pdf_.setObjectName(QStringLiteral("SpeichernPdf"));
+  pdf_.setGeometry(300, 40, 112, 20);
+  format_.addButton(&png_);
+  format_.addButton(&pdf_);
+  png_.setChecked(true);
+
+  massstabBeschriftung_.setGeometry(8, 72, 80, 16);
+  massstab_.setObjectName(QStringLiteral("SpeichernMassstab"));
+  for (int k = 1; k <= kGroessterMassstab; ++k)
+    massstab_.addItem(QString::fromUtf8("%1 (%2 × %3 Pixel)").arg(k).arg(k * BildBreite).arg(k * BildHoehe));
+  massstab_.setGeometry(96, 70, 200, 21);
+
+  zielBeschriftung_.setGeometry(8, 102, 80, 16);
+  ziel_.setObjectName(QStringLiteral("SpeichernZiel"));
+  ziel_.setGeometry(96, 100, 220, 21);
+  ziel_.setText(QDir::homePath());
+  durchsuchenKnopf_.setObjectName(QStringLiteral("SpeichernDurchsuchen"));
+  durchsuchenKnopf_.setAutoDefault(false);
+  durchsuchenKnopf_.setGeometry(322, 99, 90, 23);
+  hinweis_.setWordWrap(true);
+  hinweis_.setGeometry(96, 128, 316, 42);
+
+  speichernKnopf_.setObjectName(QStringLiteral("SpeichernKnopf"));
+  speichernKnopf_.setDefault(true);
+  speichernKnopf_.setGeometry(236, 180, 85, 25);
+  abbrechenKnopf_.setAutoDefault(false);
+  abbrechenKnopf_.setGeometry(327, 180, 85, 25);
+
+  connect(&umfang_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool an) {
+    if (an) Anpassen();
+  });
+  connect(&format_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool an) {
+    if (an) Anpassen();
+  });
+  connect(&ziel_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { speichernKnopf_.setEnabled(!text.trimmed().isEmpty()); });
+  connect(&durchsuchenKnopf_, &QPushButton::clicked, this, &TFormSpeichern::Durchsuchen);
+  connect(&speichernKnopf_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(&abbrechenKnopf_, &QPushButton::clicked, this, &QDialog::reject);
+  Anpassen();
+  BildschirmMitte(*this);
+}
+
+void TFormSpeichern::GezeigtesSetzen(Diagramm gezeigt) {
+  gezeigt_ = gezeigt;
+  gezeigtes_.setText(QString::fromUtf8("das gezeigte (%1)").arg(QString::fromUtf8(DiagrammName(gezeigt))));
+  Anpassen();
+}
+
+Speicherauftrag TFormSpeichern::Auftrag() const {
+  return {alle_.isChecked(), pdf_.isChecked(), massstab_.currentIndex() + 1,
+          std::filesystem::path(ziel_.text().trimmed().toStdString())};
+}
+
+std::filesystem::path TFormSpeichern::Ordner() const {
+  const std::filesystem::path ziel = ziel_.text().trimmed().toStdString();
+  return zielIstDatei_ ? ziel.parent_path() : ziel;
+}
+
+void TFormSpeichern::Anpassen() {
+  const Speicherauftrag a = Auftrag();
+  const std::filesystem::path pdf =
+      a.Alle ? std::filesystem::path(kPdfAlle) : std::filesystem::path(BildName(gezeigt_)).replace_extension(".pdf");
+  ziel_.setText(Pfad(a.Pdf ? Ordner() / pdf : Ordner()));
+  zielIstDatei_ = a.Pdf;
+  massstab_.setEnabled(!a.Pdf);
+  zielBeschriftung_.setText(a.Pdf ? QStringLiteral("Datei:") : QStringLiteral("Ordner:"));
+  if (a.Pdf) {
+    hinweis_.setText(QString::fromUtf8("Eine Seite je Diagramm, mit Titelzeile, im Maßstab %1.").arg(kPdfMassstab));
+  } else if (a.Alle) {
+    QStringList namen;
+    for (const Diagramm d : kAlleDiagramme) namen << QString::fromLatin1(BildName(d));
+    hinweis_.setText(QString::fromUtf8("Die sechs Bilder heißen dort %1.").arg(namen.join(QStringLiteral(", "))));
+  } else {
+    hinweis_.setText(QString::fromUtf8("Das Bild heißt dort %1.").arg(QString::fromLatin1(BildName(gezeigt_))));
+  }
+}
+
+void TFormSpeichern::Durchsuchen() {
+  const Speicherauftrag a = Auftrag();
+  QString gewaehlt;
+  if (a.Pdf)
+    gewaehlt = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern unter"), ziel_.text(),
+                                            QStringLiteral("PDF-Dokumente (*.pdf)"));
+  else
+    gewaehlt = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Ordner für die Bilder"), Pfad(Ordner()));
+  if (!gewaehlt.isEmpty()) ziel_.setText(gewaehlt);
+}
+
+}  // namespace velmora

@@ -1,0 +1,266 @@
+// Printing and saving from the main window: the print dialog is asked for and answered by the
+// test (QPrinter to a PDF file), "Speichern unter" is filled in as a user fills it; what was
+// written is read back (pages, page size, titles and pictures by poppler, PNG sizes by Qt).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <utility>
+
+#include "app/qt/formspeichern.h"
+#include "tests/gui/pruef_fenster.h"
+
+namespace velmora::test {
+namespace {
+
+// What a poppler tool prints for `datei`.
+QString Poppler(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QStringLiteral("(%1 gescheitert)").arg(programm);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Pdfinfo(const std::filesystem::path& datei) {
+  return Poppler(QStringLiteral("pdfinfo"), {QString::fromStdString(datei.string())});
+}
+
+// The number of pages pdfinfo reports, and whether every page is A4 landscape (Qt writes the
+// size in whole points, cairo in fractions).
+std::pair<int, bool> SeitenA4Quer(const std::filesystem::path& datei) {
+  const QString info = Pdfinfo(datei);
+  const auto seiten = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info);
+  const auto groesse = QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+) pts")).match(info);
+  if (!seiten.hasMatch() || !groesse.hasMatch()) return {-1, false};
+  return {seiten.captured(1).toInt(),
+          std::abs(groesse.captured(1).toDouble() - 841.89) < 0.5 &&
+              std::abs(groesse.captured(2).toDouble() - 595.28) < 0.5};
+}
+
+// The first line of each page's text: its title.
+QStringList Titel(const std::filesystem::path& datei) {
+  QStringList titel;
+  const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"),
+                                                              QString::fromStdString(datei.string()),
+                                                              QStringLiteral("-")});
+  for (const QString& seite : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts))
+    if (const QString zeile = seite.section(QLatin1Char('\n'), 0, 0).trimmed(); !zeile.isEmpty()) titel << zeile;
+  return titel;
+}
+
+QAction* Menuepunkt(PruefFenster& f, const QString& text) {
+  for (QAction* punkt : f.menuBar()->actions().front()->menu()->actions())
+    if (punkt->text() == text) return punkt;
+  return nullptr;
+}
+
+const QString kOrt = QStringLiteral("Berlin (52°31' N, 13°24' O)");
+
+QString Titelzeile(const char* diagramm, const char* zeit) {
+  return QString::fromUtf8("%1 – Jupiter – %2 – ").arg(QString::fromUtf8(diagramm), QString::fromUtf8(zeit)) +
+         kOrt +
+         QString::fromUtf8(" – MEZ/MESZ");
+}
+
+}  // namespace
+
+class DruckenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The dialog's choice of pages decides which charts are printed; "current page" is the tab.
+  void drucken_data() {
+    QTest::addColumn<int>("bereich");  // QPrinter::PrintRange
+    QTest::addColumn<QString>("seiten");
+    QTest::addColumn<QStringList>("titel");
+    QTest::newRow("gezeigtes") << int(QPrinter::CurrentPage) << QString()
+                               << QStringList{Titelzeile("Elongation", "2001")};
+    QTest::newRow("alle") << int(QPrinter::AllPages) << QString()
+                          << QStringList{Titelzeile("Sichtbarkeit", "Februar 2001"),
+                                         Titelzeile("Leuchtkraft", "2001"),
+                                         Titelzeile("Durchmesser", "2001"),
+                                         Titelzeile("Elongation", "2001"),
+                                         Titelzeile("Beleuchteter Teil", "2001"),
+                                         Titelzeile("Entfernung", "2001")};
+    QTest::newRow("1 und 5-6") << int(QPrinter::PageRange) << QStringLiteral("1,5-6")
+                               << QStringList{Titelzeile("Sichtbarkeit", "Februar 2001"),
+                                              Titelzeile("Beleuchteter Teil", "2001"),
+                                              Titelzeile("Entfernung", "2001")};
+  }
+
+  void drucken() {
+    QFETCH(int, bereich);
+    QFETCH(QString, seiten);
+    QFETCH(QStringList, titel);
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    QVERIFY(f->Bereit());
+    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(4);  // Jupiter
+    f->Element<QComboBox>("MonatBox").setCurrentIndex(2);       // February
+    f->Element<QTabWidget>("RegisterKarten").setCurrentIndex(3);  // Elongation
+    f->Vergessen();
+
+    const auto pdf = ordner.Pfad() / "druck.pdf";
+    f->druckAntwort = [&](QPrintDialog& dialog) {
+      // What the user finds preset: the chart shown, A4 landscape, the six charts as pages 1-6.
+      QPrinter& drucker = *dialog.printer();
+      if (drucker.printRange() != QPrinter::CurrentPage || !dialog.testOption(QAbstractPrintDialog::PrintCurrentPage) ||
+          dialog.minPage() != 1 || dialog.maxPage() != 6 ||
+          drucker.pageLayout().orientation() != QPageLayout::Landscape ||
+          drucker.pageLayout().pageSize().id() != QPageSize::A4)
+        return false;
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+      drucker.setPrintRange(static_cast<QPrinter::PrintRange>(bereich));
+      if (!seiten.isEmpty()) drucker.setPageRanges(QPageRanges::fromString(seiten));
+      return true;
+    };
+    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    QCOMPARE(f->druckDialoge, 1);
+    QCOMPARE(f->meldungen, QStringList());
+
+    QCOMPARE(SeitenA4Quer(pdf), std::make_pair(int(titel.size()), true));
+    QCOMPARE(Titel(pdf), titel);
+    // Each chart at scale 4, without resampling.
+    const QString bilder =
+        Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
+    QCOMPARE(bilder.count(QStringLiteral(" 3328  2028 ")), titel.size());
+  }
+
+  // Cancelled, nothing is drawn or written; the menu entry asks the same dialog.
+  void druckenAbgebrochen() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Vergessen();
+    Menuepunkt(*f, QStringLiteral("Drucken"))->trigger();
+    QCOMPARE(f->druckDialoge, 1);
+    QVERIFY(f->status.isEmpty());
+    QVERIFY(f->meldungen.isEmpty());
+  }
+
+  // A file the printer cannot write is reported, not passed over.
+  void druckenInEinenFehlendenOrdner() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Vergessen();
+    const auto pdf = ordner.Pfad() / "fehlt" / "druck.pdf";
+    f->druckAntwort = [&](QPrintDialog& dialog) {
+      dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog.printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    };
+    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    QCOMPARE(f->meldungen.size(), 1);
+    QVERIFY2(f->meldungen[0].startsWith(QString::fromUtf8("Die PDF-Datei „") + QString::fromStdString(pdf.string()) +
+                                        QString::fromUtf8("“ kann nicht geschrieben werden")),
+             qPrintable(f->meldungen[0]));
+    QVERIFY(!std::filesystem::exists(pdf));
+  }
+
+  // "Speichern unter" filled in as a user fills it; `ziel` (the folder of the pictures, the PDF
+  // file) is relative to a fresh folder.
+  void speichern_data() {
+    QTest::addColumn<bool>("alle");
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<int>("massstab");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QStringList>("dateien");  // what the folder holds afterwards
+    QTest::newRow("gezeigtes PNG") << false << false << 1 << "." << QStringList{"elongation.png"};
+    QTest::newRow("alle PNG") << true << false << 3 << "."
+                              << QStringList{"beleuchtet.png", "durchmesser.png", "elongation.png",
+                                             "entfernung.png", "leuchtkraft.png", "sichtbarkeit.png"};
+    QTest::newRow("gezeigtes PDF") << false << true << 1 << "e.pdf" << QStringList{"e.pdf"};
+    QTest::newRow("alle PDF") << true << true << 1 << "alle.pdf" << QStringList{"alle.pdf"};
+  }
+
+  void speichern() {
+    QFETCH(bool, alle);
+    QFETCH(bool, pdf);
+    QFETCH(int, massstab);
+    QFETCH(QString, ziel);
+    QFETCH(QStringList, dateien);
+    Jahresordner ordner{2001};
+    TempVerzeichnis ausgabe;
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Element<QTabWidget>("RegisterKarten").setCurrentIndex(3);  // Elongation
+    f->Vergessen();
+    auto& dialog = f->Element<TFormSpeichern>("FormSpeichern");
+    const QString zielPfad = QString::fromStdString((ausgabe.Pfad() / ziel.toStdString()).lexically_normal().string());
+
+    bool geoeffnet = false;
+    QTimer::singleShot(0, [&] {
+      geoeffnet = QApplication::activeModalWidget() == &dialog;
+      const auto knopf = [&](const char* name) { dialog.findChild<QRadioButton*>(QString::fromLatin1(name))->click(); };
+      knopf(alle ? "SpeichernAlle" : "SpeichernGezeigtes");
+      knopf(pdf ? "SpeichernPdf" : "SpeichernPng");
+      dialog.findChild<QComboBox*>(QStringLiteral("SpeichernMassstab"))->setCurrentIndex(massstab - 1);
+      dialog.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->setText(zielPfad);
+      dialog.findChild<QPushButton*>(QStringLiteral("SpeichernKnopf"))->click();
+    });
+    Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger();
+    QVERIFY(geoeffnet);
+    QCOMPARE(f->meldungen, QStringList());
+    QVERIFY2(f->status.size() == 1 && f->status[0].contains(QStringLiteral("gespeichert")),
+             qPrintable(f->status.join('|')));
+
+    QStringList gefunden;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ausgabe.Pfad()))
+      gefunden << QString::fromStdString(eintrag.path().filename().string());
+    gefunden.sort();
+    QCOMPARE(gefunden, dateien);
+    for (const QString& datei : dateien) {
+      const auto pfad = ausgabe.Pfad() / datei.toStdString();
+      if (pdf) {
+        QCOMPARE(SeitenA4Quer(pfad), std::make_pair(alle ? 6 : 1, true));
+      } else {
+        QCOMPARE(QImage(QString::fromStdString(pfad.string())).size(), QSize(832 * massstab, 507 * massstab));
+      }
+    }
+    // The one chart saved is the one shown, pixel for pixel.
+    if (!alle && !pdf) {
+      const Bitmap& elongation = f->Modell().Bitmap(Diagramm::Elongation);
+      const QImage gezeigt(reinterpret_cast<const uchar*>(elongation.Daten()), elongation.Breite(),
+                           elongation.Hoehe(), QImage::Format_RGB32);
+      const auto bild = QString::fromStdString((ausgabe.Pfad() / "elongation.png").string());
+      QCOMPARE(QImage(bild).convertToFormat(QImage::Format_RGB32), gezeigt);
+    }
+  }
+
+  // A target that cannot be written: one message naming it, no file, no success in the status.
+  void speichernMeldetFehler() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Vergessen();
+    auto& dialog = f->Element<TFormSpeichern>("FormSpeichern");
+    const auto ziel = ordner.Pfad() / "fehlt";
+    QTimer::singleShot(0, [&] {
+      dialog.findChild<QRadioButton*>(QStringLiteral("SpeichernAlle"))->click();
+      dialog.findChild<QRadioButton*>(QStringLiteral("SpeichernPng"))->click();
+      dialog.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->setText(QString::fromStdString(ziel.string()));
+      dialog.findChild<QPushButton*>(QStringLiteral("SpeichernKnopf"))->click();
+    });
+    Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger();
+    QCOMPARE(f->meldungen.size(), 1);
+    QVERIFY2(f->meldungen[0].startsWith(QString::fromUtf8("Die PNG-Datei „") +
+                                        QString::fromStdString((ziel / "sichtbarkeit.png").string()) +
+                                        QString::fromUtf8("“ kann nicht geschrieben werden")),
+             qPrintable(f->meldungen[0]));
+    QVERIFY(f->status.isEmpty());
+    QVERIFY(!std::filesystem::exists(ziel));
+  }
+
+ private:
+  Zuhause zuhause_;
+};
+
+}  // namespace velmora::test
+
+QTEST_MAIN(velmora::test::DruckenTest)
+#include "drucken_test.moc"
