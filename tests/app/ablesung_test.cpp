@@ -64,7 +64,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
   const auto zweiteZeile = [](const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
     std::string zeile;
-    std::getline(ein, zeile) && std::getline(ein, zeile);
+    if (std::getline(ein, zeile)) std::getline(ein, zeile);
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     return zeile;
   };
