@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QWindow>
 
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formereignisse.h"
@@ -30,17 +29,6 @@ class Maler : public QObject {
   }
 };
 
-// The mouse moved to `p` of widget `w`, no button held. QTest::mouseMove(QWidget*) would only set
-// the cursor (QCursor::setPos), which the offscreen platform answers with enter and leave events
-// but no move event; sent to the window, the move is delivered as the window system delivers it:
-// to the widget under the pointer, with enter and leave where that widget changes.
-void Bewegen(QWidget& w, QPoint p) {
-  QWindow* fenster = w.window()->windowHandle();
-  QTest::mouseMove(fenster, fenster->mapFromGlobal(w.mapToGlobal(p)));
-}
-
-void Bewegen(QWidget& w) { Bewegen(w, w.rect().center()); }
-
 }  // namespace
 
 class AblesungTest : public QObject {
@@ -48,7 +36,8 @@ class AblesungTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // Move events reach a widget through its window only once that window is exposed.
+    // A move with no button held reaches the chart only because it tracks the mouse itself, and
+    // only once its window is shown (QTest::mouseMove goes through the cursor's position then).
     fenster_ = Gestartet(ordner_.Pfad(), 2001);
     QVERIFY(fenster_->Bereit());
     QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
@@ -64,18 +53,18 @@ class AblesungTest : public QObject {
     f.Vergessen();
 
     // 10 January 2001, a Wednesday, at 01:00.
-    Bewegen(bild, QPoint(RandLinks + 2 * 9, RandOben + PlotHoehe / 2 - 24));
+    QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 9, RandOben + PlotHoehe / 2 - 24));
     QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001  01:00 MEZ"));
     QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
     QVERIFY(f.Statusfelder().at(0).contains(QStringLiteral("Mond ")));
-    Bewegen(bild, QPoint(RandLinks + 2 * 31, RandOben + PlotHoehe / 2));
+    QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 31, RandOben + PlotHoehe / 2));
     QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 01.02.2001  00:00 MEZ"));
 
     // On the value charts the curve's value with its unit.
     auto& karten = f.Element<QTabWidget>("RegisterKarten");
     karten.setCurrentIndex(static_cast<int>(Diagramm::Entfernung));
     auto& entfernung = f.Element<Diagrammbild>("EntfChart");
-    Bewegen(entfernung, QPoint(RandLinks + 2 * 9, RandOben + 100));
+    QTest::mouseMove(&entfernung, QPoint(RandLinks + 2 * 9, RandOben + 100));
     QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001"));
     QVERIFY2(f.Statusfelder().at(0).contains(QRegularExpression(QStringLiteral("^Entfernung \\d+ km$"))),
              qPrintable(f.Statusfelder().at(0)));
@@ -83,7 +72,7 @@ class AblesungTest : public QObject {
     // Moving on the chart runs no sequence and paints nothing; leaving it restores the line.
     QVERIFY(f.status.isEmpty());
     QCOMPARE(maler.anzahl, 0);
-    Bewegen(f.Element<QComboBox>("ListePlaneten"));
+    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
     QCOMPARE(f.Statusfelder(), vorher);
     karten.setCurrentIndex(0);
   }
@@ -99,16 +88,16 @@ class AblesungTest : public QObject {
     auto& bild = f.Element<Diagrammbild>("SichtbarChart");
     const int x = RandLinks + 24 - 4;
     const int unten = BildHoehe - RandUnten;
-    Bewegen(bild, QPoint(x + 3, unten - 200));
+    QTest::mouseMove(&bild, QPoint(x + 3, unten - 200));
     QCOMPARE(f.Statusfelder().at(0),
              QString::fromUtf8("Europa: Bedeckung, dann Verfinsterung (BV), 02.01.2001 22:40–01:05 MEZ"));
-    Bewegen(bild, QPoint(x + 4, unten - 200));
+    QTest::mouseMove(&bild, QPoint(x + 4, unten - 200));
     QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
     // A sequence while the mouse rests on the chart writes into the status line as it was.
     f.Element<QComboBox>("MonatBox").setCurrentIndex(0);
     QVERIFY(f.Bereit());
-    Bewegen(bild, QPoint(x, unten - 200));
-    Bewegen(f.Element<QComboBox>("ListePlaneten"));
+    QTest::mouseMove(&bild, QPoint(x, unten - 200));
+    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
     QVERIFY(f.Bereit());
   }
 
