@@ -113,8 +113,10 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
     if (grs) {
       // The transit's instant: its MEZ clock time on the row's date.
       const Kalendertag t = KalendertagVon(datum);
-      const double jdUt = ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
-      const double laenge = std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
+      const double jdUt =
+          ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
+      const double laenge =
+          std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
       char teil[48];
       std::snprintf(teil, sizeof teil, ", Länge %.1f° (System II)", laenge);
       text += teil;
@@ -145,9 +147,11 @@ Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
   if (const Nachbarn k = Klammer(sonne, tag); k.k1 != 0) {
     const SonnenTag& s = sonne[k.k1];
     const SonnenTag& n = sonne[k.k2];
-    a.Werte += "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeit(SonnenTag::Aufgang));
+    a.Werte +=
+        "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeit(SonnenTag::Aufgang));
     // A summer night without astronomical darkness has neither time in the file.
-    const double ende = s.Zeit(SonnenTag::AstronomischEnde), beginn = n.Zeit(SonnenTag::AstronomischBeginn);
+    const double ende = s.Zeit(SonnenTag::AstronomischEnde);
+    const double beginn = n.Zeit(SonnenTag::AstronomischBeginn);
     a.Werte += ende == kKeineSonnenzeit && beginn == kKeineSonnenzeit
                    ? "  nicht dunkel"
                    : "  dunkel " + zeit(ende) + "–" + zeit(beginn);

@@ -105,7 +105,8 @@ void Konjunktionen(const PlanetTabelle& tab, bool innen, std::vector<Ereignis>& 
 // Whether the events of chart `d` are asked for (all when `nur` is empty).
 bool Gefragt(std::optional<Diagramm> nur, Diagramm d) { return !nur || *nur == d; }
 
-void Mondereignisse(const MondTabelle& mond, std::optional<Diagramm> nur, std::vector<Ereignis>& aus) {
+void Mondereignisse(const MondTabelle& mond, std::optional<Diagramm> nur,
+                    std::vector<Ereignis>& aus) {
   constexpr Ereignisart kPhasen[] = {Ereignisart::Neumond, Ereignisart::ErstesViertel,
                                      Ereignisart::Vollmond, Ereignisart::LetztesViertel};
   constexpr double kWinkel[] = {0, 90, 180, -90};

@@ -68,7 +68,8 @@ TFormEreignisse::TFormEreignisse(QWidget* parent) : QDialog(parent) {
 
 void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objektname) {
   setWindowTitle(QStringLiteral("Ereignisse %1").arg(modell.Jahr()));
-  ueberschrift_.setText(QString::fromUtf8("%1 %2 (Zeiten in MEZ)").arg(objektname).arg(modell.Jahr()));
+  ueberschrift_.setText(
+      QString::fromUtf8("%1 %2 (Zeiten in MEZ)").arg(objektname).arg(modell.Jahr()));
   QStringList zeilen;
   for (const Ereignis& e : Ereignisse(modell.Tabellen(), modell.Objekt()))
     zeilen << QString::fromStdString(EreignisZeile(e, modell.Objekt()));

@@ -415,7 +415,8 @@ void TFormPlaneten::Anzeigen() {
 
 void TFormPlaneten::AblesungZeigen(Diagramm diagramm, int x, int y) {
   if (!statusVorAblesung_)
-    statusVorAblesung_ = {statusFelder_[0].text(), statusFelder_[1].text(), statusFelder_[2].text()};
+    statusVorAblesung_ = {statusFelder_[0].text(), statusFelder_[1].text(),
+                          statusFelder_[2].text()};
   const auto ablesung = modell_.Ablesen(diagramm, x, y);
   // Beside the plot the status line shows what it held before.
   statusFelder_[0].setText(ablesung ? Text(ablesung->Werte) : (*statusVorAblesung_)[0]);
@@ -425,7 +426,8 @@ void TFormPlaneten::AblesungZeigen(Diagramm diagramm, int x, int y) {
 
 void TFormPlaneten::AblesungBeenden() {
   if (!statusVorAblesung_) return;
-  for (std::size_t i = 0; i < statusFelder_.size(); ++i) statusFelder_[i].setText((*statusVorAblesung_)[i]);
+  for (std::size_t i = 0; i < statusFelder_.size(); ++i)
+    statusFelder_[i].setText((*statusVorAblesung_)[i]);
   statusVorAblesung_.reset();
 }
 
