@@ -1,12 +1,15 @@
 #include "app/ablesung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/ereignisse.h"
 #include "charts/geometrie.h"
+#include "charts/jupiter/zeichne_jupiter.h"
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
+#include "ephem/zeit.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
 
@@ -29,7 +32,104 @@ const char* SkalaName(Zeitskala modus, bool sommer) {
   return sommer ? "MESZ" : "MEZ";
 }
 
-Ablesung Sichtbarkeit(double datum, int y, const Lage& lage) {
+// The hours the chosen time scale adds to a clock time of the file (MEZ) in the night of
+// `korrektur`.
+int Verschiebung(double mez, const NachtKorrektur& korrektur) {
+  return korrektur.Stunden(mez > 12 ? mez - 24 : mez);
+}
+
+// A clock time of the file (MEZ) as the chosen time scale shows it in the night of `korrektur`.
+std::string Zeit(double mez, const NachtKorrektur& korrektur) {
+  return Uhr(mez + Verschiebung(mez, korrektur));
+}
+
+// "DD.MM.YYYY HH:MM" of a clock time of the file (MEZ) on day `datum`, as the chosen time scale
+// shows it in the night of `korrektur` (UT can move it to the day before).
+std::string Zeitpunkt(double datum, double mez, const NachtKorrektur& korrektur) {
+  const double t = datum + (mez + Verschiebung(mez, korrektur)) / 24;
+  const double minute = std::floor(t * 1440 + 0.5) / 1440;
+  return DatumText(minute) + " " + UhrzeitText(minute);
+}
+
+// The scale's name for a clock time of the file (MEZ) in the night of `korrektur`.
+const char* SkalaBei(double mez, const NachtKorrektur& korrektur, Zeitskala modus) {
+  return SkalaName(modus, modus == Zeitskala::MezMesz && Verschiebung(mez, korrektur) == 1);
+}
+
+const char* MondName(int mond) {
+  constexpr const char* kNamen[] = {"Io", "Europa", "Ganymed", "Kallisto"};
+  return mond >= 1 && mond <= 4 ? kNamen[mond - 1] : nullptr;
+}
+
+// The kind of a moon event in words, with its code as the legend gives it. The layer draws by
+// the first letter, and so it is named; BV and VB change kind halfway.
+std::string ArtText(const std::string& art) {
+  if (art == "BV") return "Bedeckung, dann Verfinsterung (BV)";
+  if (art == "VB") return "Verfinsterung, dann Bedeckung (VB)";
+  const char* name = nullptr;
+  switch (art.empty() ? '\0' : art[0]) {
+    case 'D': name = "Durchgang"; break;
+    case 'S': name = "Schattendurchgang"; break;
+    case 'B': name = "Bedeckung"; break;
+    case 'V': name = "Verfinsterung"; break;
+    default: return "unbekanntes Ereignis „" + art + "“";
+  }
+  return std::string(name) + " (" + art + ")";
+}
+
+// Pixels from (x, y) to the box [links, rechts] × [oben, unten], counted as the larger of the
+// two directions.
+int Abstand(int x, int y, int links, int oben, int rechts, int unten) {
+  const int dx = std::max({0, links - x, x - rechts});
+  const int dy = std::max({0, oben - y, y - unten});
+  return std::max(dx, dy);
+}
+
+// The moon event line or Red Spot ring nearest to (x, y) within kMarkenAbstand, in words; the
+// places come from the layer that draws them.
+std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
+                                        const std::optional<ephem::GrsAngabe>& grs) {
+  int bester = kMarkenAbstand + 1;
+  std::string text;
+  for (const MondLinie& l : MondLinien(lage)) {
+    const int d = Abstand(x, y, l.X, std::min(l.Y1, l.Y2), l.X, std::max(l.Y1, l.Y2));
+    if (d >= bester) continue;
+    bester = d;
+    const JMondEreignis& e = lage.Tabellen.JMonde[l.Ereignis];
+    const NachtKorrektur k = Zeitkorrektur(false, l.Nacht, lage.Zeitskala, lage.Zeitraum);
+    const char* name = MondName(e.Mond);
+    text = (name ? std::string(name) : "Mond " + std::to_string(e.Mond)) + ": " + ArtText(e.Art) +
+           ", " + Zeitpunkt(e.Datum, e.Beginn, k) + "–" + Zeit(e.Ende, k) + " " +
+           SkalaBei(e.Beginn, k, lage.Zeitskala);
+  }
+  for (const GrfRing& r : GrfRinge(lage)) {
+    const int d = Abstand(x, y, r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
+    if (d >= bester) continue;
+    bester = d;
+    const NachtKorrektur k = Zeitkorrektur(false, r.Nacht, lage.Zeitskala, lage.Zeitraum);
+    const double datum = lage.Tabellen.Grf[r.Eintrag].Datum;
+    text = "Großer Roter Fleck: Durchgang " + Zeitpunkt(datum, r.Zeit, k) + " " +
+           SkalaBei(r.Zeit, k, lage.Zeitskala);
+    if (grs) {
+      // The transit's instant: its MEZ clock time on the row's date.
+      const Kalendertag t = KalendertagVon(datum);
+      const double jdUt =
+          ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
+      const double laenge =
+          std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
+      char teil[48];
+      std::snprintf(teil, sizeof teil, ", Länge %.1f° (System II)", laenge);
+      text += teil;
+    } else {
+      text += ", Länge nicht in der Jahresdatei";
+    }
+  }
+  if (bester > kMarkenAbstand) return std::nullopt;
+  return text;
+}
+
+Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
+                      const std::optional<ephem::GrsAngabe>& grs) {
   const double tag = std::floor(datum);
   const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
   // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
@@ -38,17 +138,23 @@ Ablesung Sichtbarkeit(double datum, int y, const Lage& lage) {
   const double uhr = (h - PlotHoehe * 0.5) / ZeitSkala;
   const bool sommer = lage.Zeitskala == Zeitskala::MezMesz && korrektur.Stunden(uhr - 1) == 1;
   Ablesung a{Tag(datum) + "  " + Uhr(uhr) + " " + SkalaName(lage.Zeitskala, sommer), {}};
-  const auto zeit = [korrektur](double mez) {
-    return Uhr(mez + korrektur.Stunden(mez > 12 ? mez - 24 : mez));
-  };
+  if (auto marke = JupiterMarke(x, y, lage, grs)) {
+    a.Werte = std::move(*marke);
+    return a;
+  }
+  const auto zeit = [korrektur](double mez) { return Zeit(mez, korrektur); };
   const auto& sonne = lage.Tabellen.Sonne;
   if (const Nachbarn k = Klammer(sonne, tag); k.k1 != 0) {
     const SonnenTag& s = sonne[k.k1];
     const SonnenTag& n = sonne[k.k2];
-    a.Werte += "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " +
-               zeit(n.Zeit(SonnenTag::Aufgang)) + "  dunkel " +
-               zeit(s.Zeit(SonnenTag::AstronomischEnde)) + "–" +
-               zeit(n.Zeit(SonnenTag::AstronomischBeginn));
+    a.Werte +=
+        "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeit(SonnenTag::Aufgang));
+    // A summer night without astronomical darkness has neither time in the file.
+    const double ende = s.Zeit(SonnenTag::AstronomischEnde);
+    const double beginn = n.Zeit(SonnenTag::AstronomischBeginn);
+    a.Werte += ende == kKeineSonnenzeit && beginn == kKeineSonnenzeit
+                   ? "  nicht dunkel"
+                   : "  dunkel " + zeit(ende) + "–" + zeit(beginn);
   }
   const auto& planet = lage.Tabellen.Planet;
   if (lage.Objekt != 0)
@@ -102,7 +208,8 @@ Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
 
 }  // namespace
 
-std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage) {
+std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
+                                const std::optional<ephem::GrsAngabe>& grs) {
   const int j = x - RandLinks;
   if (j < 0 || j > PlotBreite || y < RandOben || y > RandOben + PlotHoehe) return std::nullopt;
   const bool sicht = diagramm == Diagramm::Sichtbarkeit;
@@ -110,7 +217,7 @@ std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lag
   // The year view shows whole days two pixels wide; the month view the day's fraction.
   const double datum = a.Monatsansicht ? a.SpaltenDatum(j) : a.Anfang + j / PixelProTag;
   if (datum > a.Ende + (a.Monatsansicht ? 1 : 0)) return std::nullopt;
-  return sicht ? Sichtbarkeit(datum, y, lage) : Wert(diagramm, datum, lage);
+  return sicht ? Sichtbarkeit(datum, x, y, lage, grs) : Wert(diagramm, datum, lage);
 }
 
 }  // namespace velmora

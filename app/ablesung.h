@@ -1,6 +1,7 @@
 // The read-out under the mouse: from a chart, a pixel of it and the model's state, the texts the
 // status panels show while the cursor rests there (date, clock time, the day's times and the
-// curve's value). One lookup in the tables, no drawing.
+// curve's value; in Jupiter's month view the moon event or Red Spot transit pointed at). One
+// lookup in the tables, no drawing.
 #pragma once
 
 #include <optional>
@@ -8,15 +9,22 @@
 
 #include "charts/diagramme.h"
 #include "charts/lage.h"
+#include "ephem/grs_text.h"
 
 namespace velmora {
 
 struct Ablesung {
   std::string Datum;   // weekday and date, with the clock time on the visibility chart
-  std::string Werte;   // the day's times, or the curve's value with its unit
+  std::string Werte;   // the day's times, the curve's value with its unit, or Jupiter's mark
 };
 
-// The read-out at pixel (x, y) of chart `diagramm`; nullopt outside the plot or its year.
-std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage);
+// How near the pointer must come to a moon event's line or a Red Spot ring to name it, in pixels.
+inline constexpr int kMarkenAbstand = 3;
+
+// The read-out at pixel (x, y) of chart `diagramm`; nullopt outside the plot or its year. `grs`
+// is the Red Spot setting the year file was made with (ephem/grs_text.h: GrsAusEinstellungszeile),
+// if it names one: a transit's read-out then gives the spot's longitude.
+std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
+                                const std::optional<ephem::GrsAngabe>& grs = std::nullopt);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "charts/mond/zeichne_mondphasen.h"
 #include "sky/objekte.h"
@@ -101,34 +102,48 @@ void Konjunktionen(const PlanetTabelle& tab, bool innen, std::vector<Ereignis>& 
   }
 }
 
-void Mondereignisse(const MondTabelle& mond, std::vector<Ereignis>& aus) {
+// Whether the events of chart `d` are asked for (all when `nur` is empty).
+bool Gefragt(std::optional<Diagramm> nur, Diagramm d) { return !nur || *nur == d; }
+
+void Mondereignisse(const MondTabelle& mond, std::optional<Diagramm> nur,
+                    std::vector<Ereignis>& aus) {
   constexpr Ereignisart kPhasen[] = {Ereignisart::Neumond, Ereignisart::ErstesViertel,
                                      Ereignisart::Vollmond, Ereignisart::LetztesViertel};
   constexpr double kWinkel[] = {0, 90, 180, -90};
-  for (const Phasentermin& t : Mondphasen(mond)) {
-    const auto i = static_cast<std::size_t>(t.Phase);
-    aus.push_back({t.Datum, kPhasen[i], kWinkel[i]});
-  }
+  if (Gefragt(nur, Diagramm::Elongation))
+    for (const Phasentermin& t : Mondphasen(mond)) {
+      const auto i = static_cast<std::size_t>(t.Phase);
+      aus.push_back({t.Datum, kPhasen[i], kWinkel[i]});
+    }
+  if (!Gefragt(nur, Diagramm::Entfernung)) return;
   const auto abstand = [&mond](int k) { return mond[k].Abstand; };
   const auto immer = [](double) { return true; };
   ExtremaAlsEreignisse(mond, abstand, kFensterMond, false, Ereignisart::Erdnaehe, immer, aus);
   ExtremaAlsEreignisse(mond, abstand, kFensterMond, true, Ereignisart::Erdferne, immer, aus);
 }
 
-void Planetenereignisse(const PlanetTabelle& tab, int objekt, std::vector<Ereignis>& aus) {
+void Planetenereignisse(const PlanetTabelle& tab, int objekt, std::optional<Diagramm> nur,
+                        std::vector<Ereignis>& aus) {
   const bool innen = objekt == kMerkur || objekt == kVenus;
-  Konjunktionen(tab, innen, aus);
   const auto immer = [](double) { return true; };
-  if (innen) {
-    const auto elong = [&tab](int k) { return tab[k].ElongGrad; };
-    ExtremaAlsEreignisse(tab, elong, kFensterPlanet, true, Ereignisart::GroessteOestlicheElongation,
-                         [](double v) { return v > 0; }, aus);
-    ExtremaAlsEreignisse(tab, elong, kFensterPlanet, false, Ereignisart::GroessteWestlicheElongation,
-                         [](double v) { return v < 0; }, aus);
+  if (Gefragt(nur, Diagramm::Elongation)) {
+    Konjunktionen(tab, innen, aus);
+    if (innen) {
+      const auto elong = [&tab](int k) { return tab[k].ElongGrad; };
+      ExtremaAlsEreignisse(tab, elong, kFensterPlanet, true,
+                           Ereignisart::GroessteOestlicheElongation, [](double v) { return v > 0; },
+                           aus);
+      ExtremaAlsEreignisse(tab, elong, kFensterPlanet, false,
+                           Ereignisart::GroessteWestlicheElongation, [](double v) { return v < 0; },
+                           aus);
+    }
+  }
+  if (innen && Gefragt(nur, Diagramm::Leuchtkraft)) {
     const auto mag = [&tab](int k) { return tab[k].Helligkeit; };
     ExtremaAlsEreignisse(tab, mag, kFensterPlanet, false, Ereignisart::GroessteHelligkeit, immer,
                          aus);
   }
+  if (!Gefragt(nur, Diagramm::Entfernung)) return;
   const auto abstand = [&tab](int k) { return tab[k].Abstand; };
   ExtremaAlsEreignisse(tab, abstand, kFensterPlanet, false, Ereignisart::Erdnaehe, immer, aus);
 }
@@ -182,10 +197,12 @@ Diagramm EreignisDiagramm(Ereignisart art) {
   }
 }
 
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt) {
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
+                                 std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == kErdmond) Mondereignisse(tabellen.Mond, aus);
-  else if (objekt >= kMerkur && objekt <= kPluto) Planetenereignisse(tabellen.Planet, objekt, aus);
+  if (objekt == kErdmond) Mondereignisse(tabellen.Mond, diagramm, aus);
+  else if (objekt >= kMerkur && objekt <= kPluto)
+    Planetenereignisse(tabellen.Planet, objekt, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;

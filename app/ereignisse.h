@@ -5,6 +5,7 @@
 // of a table may be missed, since it has no neighbours there.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ const char* EreignisKuerzel(Ereignisart art);
 Diagramm EreignisDiagramm(Ereignisart art);
 
 // The events of object `objekt` (0 Moon, 1..8 Mercury..Pluto; none for an own object) in date
-// order.
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt);
+// order; with `diagramm` only those marked on that chart (EreignisDiagramm), so that the three
+// charts with marks find each kind once between them.
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
+                                 std::optional<Diagramm> diagramm = std::nullopt);
 
 // A day number as day, month and year.
 struct Kalendertag {

@@ -10,6 +10,19 @@
 
 namespace velmora {
 
+namespace {
+
+// The Red Spot setting in line 2 of a year file made by velmora-ephem or the window; none for
+// another program's file or an invalid one.
+std::optional<ephem::GrsAngabe> GrsDerDatei(const Jahresdatei& datei) {
+  if (!datei.Gueltig()) return std::nullopt;
+  ZeilenLeser zeilen = datei.Leser();
+  zeilen.Lies();
+  return ephem::GrsAusEinstellungszeile(zeilen.Lies());
+}
+
+}  // namespace
+
 const char* ZeitskalaText(Zeitskala zeitskala) {
   switch (zeitskala) {
     case Zeitskala::Mez: return "MEZ";
@@ -164,6 +177,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
     Schritt("Dämmerung wird aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
+      grs_ = GrsDerDatei(datei);
       // The reader knows one file; the lookup knows where it looked and what the user can do.
       if (!datei.Gueltig()) m = {Fehler{quelle_->FehltText(jahr_)}};
       Melden(m, gemeldet);

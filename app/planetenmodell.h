@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ablesung.h"
 #include "app/jahresquelle.h"
 #include "app/oberflaeche.h"
 #include "charts/diagramme.h"
@@ -74,6 +75,13 @@ class Planetenmodell {
   // The year file of the selected year (import/jahresdatei.h: JahresdateiIn).
   std::filesystem::path Datei() const;
   const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
+  // The Red Spot setting the year file was made with, when its line 2 names one.
+  const std::optional<ephem::GrsAngabe>& Grs() const { return grs_; }
+
+  // The read-out under the mouse at pixel (x, y) of a chart as it is shown now (app/ablesung.h).
+  std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const {
+    return velmora::Ablesen(diagramm, x, y, AktuelleLage(), grs_);
+  }
 
   // The six charts of the current selections drawn anew at scale `massstab` (1 to 4), the labels
   // in `glyphen` (the font at 11 · massstab pixels): for printing and export. Shows no status; a
@@ -116,6 +124,7 @@ class Planetenmodell {
   velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
   velmora::Zeitraum zeitraum_;
   std::string ort_;
+  std::optional<ephem::GrsAngabe> grs_;
   Jahrestabellen tabellen_;
   std::unique_ptr<Diagramme> diagramme_;
 };

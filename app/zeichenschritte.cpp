@@ -25,8 +25,8 @@ void ZeichneEreignisse(Leinwand& c, const Lage& lage, const werte::Wertdiagramm&
       d.Ziel != Diagramm::Entfernung)
     return;
   std::vector<werte::Wertmarke> marken;
-  for (const Ereignis& e : Ereignisse(lage.Tabellen, lage.Objekt))
-    if (EreignisDiagramm(e.Art) == d.Ziel) marken.push_back({e.Datum, EreignisKuerzel(e.Art)});
+  for (const Ereignis& e : Ereignisse(lage.Tabellen, lage.Objekt, d.Ziel))
+    marken.push_back({e.Datum, EreignisKuerzel(e.Art)});
   werte::ZeichneWertmarken(c, lage, d, marken);
 }
 
@@ -60,7 +60,7 @@ const std::vector<Zeichenschritt>& WertSchritte() {
       s.push_back({d.StatusRaster,
                    [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
                    d.Ziel});
-      s.push_back({"Ereignisse werden markiert.", [&d](Leinwand& c, const Lage& lage) {
+      s.push_back({kStatusEreignisseMarkieren, [&d](Leinwand& c, const Lage& lage) {
                      ZeichneEreignisse(c, lage, d);
                    }, d.Ziel, true});
     }

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// The silent steps that mark the object's events on the value charts.
+inline constexpr const char* kStatusEreignisseMarkieren = "Ereignisse werden markiert.";
+
 struct Zeichenschritt {
   const char* Status;
   std::function<void(Leinwand&, const Lage&)> Zeichne;

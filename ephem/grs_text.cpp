@@ -10,6 +10,8 @@
 namespace velmora::ephem {
 
 namespace {
+constexpr double kMonat = 365.25 / 12;  // days
+
 std::optional<GrsAngabe> Angabe(std::string_view text) {
   const auto at = text.find('@');
   if (at == std::string_view::npos || text.size() < at + 11) return std::nullopt;
@@ -31,11 +33,25 @@ std::optional<GrsAngabe> Angabe(std::string_view text) {
 }
 }  // namespace
 
+double GrsLaenge(const GrsAngabe& grs, double jdUt) {
+  return grs.Laenge + grs.DriftProMonat * (jdUt - grs.EpocheUt) / kMonat;
+}
+
 Ergebnis<GrsAngabe> GrsLesen(std::string_view text) {
   if (const auto angabe = Angabe(text)) return *angabe;
   return Fehler{"Die Angabe zum Großen Roten Fleck muss LAENGE@JJJJ-MM-TT[+DRIFT] lauten (Grad "
                 "System II von 0 bis 360, Drift höchstens 10 Grad je Monat), z. B. " +
                 std::string(kGrsVorgabe) + ": " + std::string(text)};
+}
+
+std::optional<GrsAngabe> GrsAusEinstellungszeile(std::string_view zeile) {
+  constexpr std::string_view kMarke = " --grs ";
+  // The setting is the last option of the line; a site name may hold anything before it.
+  const auto p = zeile.rfind(kMarke);
+  if (!zeile.starts_with("velmora-ephem ") || p == std::string_view::npos) return std::nullopt;
+  std::string_view text = zeile.substr(p + kMarke.size());
+  text = text.substr(0, text.find(' '));
+  return Angabe(text);
 }
 
 }  // namespace velmora::ephem

@@ -8,10 +8,6 @@
 
 namespace velmora::ephem {
 
-namespace {
-constexpr double kMonat = 365.25 / 12;  // days
-}  // namespace
-
 double ZentralmeridianII(const Bahnen& bahnen, double jdTt) {
   const Ansicht a = Geometrie(bahnen, Koerper::Jupiter, jdTt);
   const Vektor g = Praezession(jdTt) * (EkliptikZuAequator2000() * a.Geozentrisch);
@@ -33,10 +29,6 @@ double ZentralmeridianII(const Bahnen& bahnen, double jdTt) {
   omega += std::sin(Laenge(a.Heliozentrisch) - Laenge(a.Erde)) > 0 ? phase : -phase;
   const double w = std::fmod(omega, 360.0);
   return w < 0 ? w + 360 : w;
-}
-
-double GrsLaenge(const GrsAngabe& grs, double jdUt) {
-  return grs.Laenge + grs.DriftProMonat * (jdUt - grs.EpocheUt) / kMonat;
 }
 
 std::vector<double> GrsDurchgaenge(const Bahnen& bahnen, const GrsAngabe& grs, double vonUt,

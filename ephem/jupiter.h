@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "ephem/bahnen.h"
+#include "ephem/grs_text.h"
 
 namespace velmora::ephem {
 
 // System II longitude of the central meridian seen from the Earth's centre, with light-time
 // and phase correction, degrees 0..360.
 double ZentralmeridianII(const Bahnen& bahnen, double jdTt);
-
-// Where the Great Red Spot is: its System II longitude at an epoch and its drift.
-struct GrsAngabe {
-  double Laenge = 0;         // degrees, System II
-  double EpocheUt = 0;       // JD of the measurement
-  double DriftProMonat = 0;  // degrees per month (30.44 days), positive toward larger longitudes
-};
-double GrsLaenge(const GrsAngabe& grs, double jdUt);
 
 // All central transits of the spot in [vonUt, bisUt], whether or not Jupiter is up.
 std::vector<double> GrsDurchgaenge(const Bahnen& bahnen, const GrsAngabe& grs, double vonUt,

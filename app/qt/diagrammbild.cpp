@@ -1,8 +1,14 @@
 #include "app/qt/diagrammbild.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace velmora {
+
+Diagrammbild::Diagrammbild() {
+  // Move events without a pressed button reach only a widget that tracks the mouse.
+  setMouseTracking(true);
+}
 
 void Diagrammbild::Zeigen(const Bitmap& bitmap) {
   // The bitmap's 0xFFRRGGBB pixels are QImage::Format_RGB32 as they are. The const-data
@@ -16,6 +22,17 @@ void Diagrammbild::Zeigen(const Bitmap& bitmap) {
 void Diagrammbild::paintEvent(QPaintEvent*) {
   QPainter maler(this);
   maler.drawImage(0, 0, bild_);
+}
+
+void Diagrammbild::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit Bewegt(p.x(), p.y());
+  QWidget::mouseMoveEvent(event);
+}
+
+void Diagrammbild::leaveEvent(QEvent* event) {
+  emit Verlassen();
+  QWidget::leaveEvent(event);
 }
 
 }  // namespace velmora

@@ -179,6 +179,9 @@ void TFormPlaneten::KartenAnlegen() {
     bild.setParent(&seite);
     bild.setGeometry(8, 12, 833, 510);
     bild.Zeigen(modell_.Bitmap(static_cast<Diagramm>(c)));
+    connect(&bild, &Diagrammbild::Bewegt, this,
+            [this, c](int x, int y) { AblesungZeigen(static_cast<Diagramm>(c), x, y); });
+    connect(&bild, &Diagrammbild::Verlassen, this, &TFormPlaneten::AblesungBeenden);
     registerKarten_.addTab(&seite, QString::fromUtf8(kTabNamen[c]));
   }
   registerKarten_.setCurrentIndex(0);
@@ -208,6 +211,7 @@ void TFormPlaneten::AktionenAnlegen() {
   legendeAktion_.setText(QStringLiteral("Legende"));
   legendeAktion_.setShortcut(QKeySequence(Qt::Key_F1));
   infoAktion_.setText(QStringLiteral("Info"));
+  ereignisseAktion_.setText(QString::fromUtf8("Ereignisse des Jahres…"));
   // The shortcuts work anywhere in the window, not only while the menu is open.
   addActions({&legendeAktion_, &speichernAktion_, &druckenAktion_});
 
@@ -219,6 +223,7 @@ void TFormPlaneten::AktionenAnlegen() {
   connect(&anleitungAktion_, &QAction::triggered, &anleitungDialog_, &QDialog::exec);
   connect(&legendeAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeZeigen);
   connect(&infoAktion_, &QAction::triggered, &infoDialog_, &QDialog::exec);
+  connect(&ereignisseAktion_, &QAction::triggered, this, &TFormPlaneten::EreignisseZeigen);
 }
 
 void TFormPlaneten::MenueAnlegen() {
@@ -233,6 +238,7 @@ void TFormPlaneten::MenueAnlegen() {
   hilfeMenue_.setTitle(QStringLiteral("Hilfe"));
   hilfeMenue_.addAction(&anleitungAktion_);
   hilfeMenue_.addAction(&legendeAktion_);
+  hilfeMenue_.addAction(&ereignisseAktion_);
   hilfeMenue_.addSeparator();
   hilfeMenue_.addAction(&infoAktion_);
 
@@ -481,7 +487,33 @@ void TFormPlaneten::Anzeigen() {
   for (Diagrammbild& bild : diagrammbilder_) bild.update();
 }
 
+void TFormPlaneten::AblesungZeigen(Diagramm diagramm, int x, int y) {
+  if (!statusVorAblesung_)
+    statusVorAblesung_ = {statusFelder_[0].text(), statusFelder_[1].text(),
+                          statusFelder_[2].text()};
+  const auto ablesung = modell_.Ablesen(diagramm, x, y);
+  // Beside the plot the status line shows what it held before.
+  statusFelder_[0].setText(ablesung ? Text(ablesung->Werte) : (*statusVorAblesung_)[0]);
+  statusFelder_[1].setText(ablesung ? Text(ablesung->Datum) : (*statusVorAblesung_)[1]);
+  statusFelder_[2].setText((*statusVorAblesung_)[2]);
+}
+
+void TFormPlaneten::AblesungBeenden() {
+  if (!statusVorAblesung_) return;
+  for (std::size_t i = 0; i < statusFelder_.size(); ++i)
+    statusFelder_[i].setText((*statusVorAblesung_)[i]);
+  statusVorAblesung_.reset();
+}
+
+void TFormPlaneten::EreignisseZeigen() {
+  ereignisDialog_.Fuellen(modell_, objektListe_.currentText());
+  ereignisDialog_.exec();
+}
+
 void TFormPlaneten::Status(std::string_view text) {
+  // A sequence (a key pressed while the mouse rests on a chart) writes into the status line as
+  // it was; the next move reads out again.
+  AblesungBeenden();
   statusFelder_[0].setText(Text(text));
   statusFelder_[0].repaint();
 }

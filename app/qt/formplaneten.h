@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/planetenmodell.h"
 #include "app/qt/aboutbox.h"
@@ -30,6 +31,7 @@
 #include "app/qt/erzeugungsdialog.h"
 #include "app/qt/formanltg.h"
 #include "app/qt/formeigene.h"
+#include "app/qt/formereignisse.h"
 #include "app/qt/formlegende.h"
 #include "app/qt/formobjladen.h"
 #include "app/qt/formort.h"
@@ -102,6 +104,12 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis);
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
+  // The read-out under the mouse at pixel (x, y) of a chart in the status panels; the panels'
+  // texts before it are kept and given back when the mouse leaves the chart.
+  void AblesungZeigen(Diagramm diagramm, int x, int y);
+  void AblesungBeenden();
+  // The dialog "Ereignisse JJJJ" with the selected object's events.
+  void EreignisseZeigen();
 
   std::filesystem::path einstellungsdatei_;
   Einstellungen einstellungen_;
@@ -134,6 +142,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   std::array<Diagrammbild, kAnzahlDiagramme> diagrammbilder_;
   QStatusBar statusZeile_{&zentrale_};
   std::array<QLabel, 3> statusFelder_;
+  std::optional<std::array<QString, 3>> statusVorAblesung_;  // while a read-out is shown
 
   QMenu dateiMenue_;
   QMenu hilfeMenue_;
@@ -145,6 +154,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QAction anleitungAktion_;
   QAction legendeAktion_;
   QAction infoAktion_;
+  QAction ereignisseAktion_;
 
   // The dialogs, in the order the program makes them.
   TAboutBox infoDialog_{this};
@@ -158,6 +168,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // Made at the first print, so that the start-up does not wait for the printing system; it
   // keeps the user's printer and settings for the run.
   std::unique_ptr<QPrinter> drucker_;
+  TFormEreignisse ereignisDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 
   // What runs once the year being made is there; dropped when the window closes meanwhile.

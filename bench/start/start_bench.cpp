@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/diagrammausgabe.h"
+#include "app/ereignisse.h"
 #include "app/planetenmodell.h"
+#include "app/zeichenschritte.h"
 #include "charts/schrift.h"
 #include "charts/schriftgroessen.h"
 #include "import/leser.h"
@@ -145,6 +147,57 @@ void BM_Einlesen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
+
+// What the year's events add to a year change: the silent steps that find them and mark them on
+// the elongation, brightness and distance charts (each finds the object's events anew), on the
+// tables of 2026 for object range(0): 0 the Moon (about fifty events), 2 Venus, 4 Jupiter.
+void BM_EreignisseMarkieren(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
+  m->ObjektSetzen(static_cast<int>(state.range(0)));
+  m->Starten(kJahr);
+  Diagramme ziel(test::TestSchrift());
+  const Lage lage{m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Objekt(), m->Jahr()};
+  std::vector<const Zeichenschritt*> schritte;
+  for (const Zeichenschritt& s : WertSchritte())
+    if (std::string_view(s.Status) == kStatusEreignisseMarkieren) schritte.push_back(&s);
+  for (auto _ : state)
+    for (const Zeichenschritt* s : schritte) s->Zeichne(ziel.LeinwandVon(s->Ziel), lage);
+}
+BENCHMARK(BM_EreignisseMarkieren)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// Finding the events alone, once, for the objects of BM_EreignisseMarkieren.
+void BM_Ereignisse(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
+  m->ObjektSetzen(static_cast<int>(state.range(0)));
+  m->Starten(kJahr);
+  for (auto _ : state) benchmark::DoNotOptimize(Ereignisse(m->Tabellen(), m->Objekt()));
+}
+BENCHMARK(BM_Ereignisse)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// One read-out under the mouse, as each move of the pointer asks for it, swept across the plot:
+// 0 the visibility chart in Jupiter's month view (with its moon events and Red Spot rings),
+// 1 in the year view, 2 the elongation chart.
+void BM_Ablesen(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
+  m->ObjektSetzen(kJupiter);
+  const int fall = static_cast<int>(state.range(0));
+  m->MonatSetzen(fall == 0 ? 1 : 0);
+  m->Starten(kJahr);
+  const Diagramm diagramm = fall == 2 ? Diagramm::Elongation : Diagramm::Sichtbarkeit;
+  int x = RandLinks, y = RandOben;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m->Ablesen(diagramm, x, y));
+    x = RandLinks + (x - RandLinks + 1) % (PlotBreite + 1);
+    y = RandOben + (y - RandOben + 7) % (PlotHoehe + 1);
+  }
+}
+BENCHMARK(BM_Ablesen)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The console output, and the real and processor time per iteration of each benchmark for the
 // ratio. On a machine shared with other work the processor time is the steadier figure.

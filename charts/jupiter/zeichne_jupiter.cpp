@@ -50,13 +50,11 @@ bool NahAn(double zeit, double kante) { return std::fabs(zeit - kante) <= 1.0 / 
 
 }  // namespace
 
-void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
-  if (!ZeichneJupiterAktiv(lage)) return;
+std::vector<MondLinie> MondLinien(const Lage& lage) {
+  std::vector<MondLinie> linien;
+  if (!ZeichneJupiterAktiv(lage)) return linien;
   const Ansicht ansicht = SichtbarAnsicht(lage.Zeitraum);
   const JMondTabelle& tab = lage.Tabellen.JMonde;
-  c.Stift.Breite = 1;
-  c.Pinsel.Stil = PinselStil::Leer;  // keeps the gaps of dotted and dashed lines transparent
-
   double vorigeNacht = -1.0;
   int vorigerMond = 0;
   int seite = -4;
@@ -64,8 +62,6 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     const JMondEreignis& e = tab[i];
     const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Zeitraum);
     if (!nacht) continue;
-    const Darstellung d = DarstellungVon(e.Art);
-    c.Stift.Farbe = d.farbe;
     // Another moon in the same night steps aside so that its line does not cover the previous
     // one; the same moon keeps its place, so its disc and shadow events stand side by side.
     if (std::fabs(*nacht - vorigeNacht) < 0.1) {
@@ -76,32 +72,64 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
     vorigeNacht = *nacht;
     vorigerMond = e.Mond;
 
-    const int x = ansicht.X(*nacht) + seite + d.versatz;
     const int h1 = NachtHoehe(*nacht, e.Beginn, lage);
     const int h2 = NachtHoehe(*nacht, e.Ende, lage);
-    const int y1 = ZeileVonHoehe(h1);
-    const int y2 = ZeileVonHoehe(h2);
-    if (!NahAn(e.Beginn, 15.0)) {
+    linien.push_back({i, *nacht, ansicht.X(*nacht) + seite + DarstellungVon(e.Art).versatz,
+                      ZeileVonHoehe(h1), ZeileVonHoehe((h1 + h2) / 2), ZeileVonHoehe(h2),
+                      !NahAn(e.Beginn, 15.0), !NahAn(e.Ende, 9.0)});
+  }
+  return linien;
+}
+
+std::vector<GrfRing> GrfRinge(const Lage& lage) {
+  std::vector<GrfRing> ringe;
+  if (!ZeichneJupiterAktiv(lage)) return ringe;
+  const Ansicht ansicht = SichtbarAnsicht(lage.Zeitraum);
+  const GrfTabelle& tab = lage.Tabellen.Grf;
+  const auto ring = [&](int i, double zeit) {
+    const auto nacht = NachtImZeitraum(tab[i].Datum, zeit, lage.Zeitraum);
+    if (!nacht) return;
+    const int x = ansicht.X(*nacht);
+    const int h = NachtHoehe(*nacht, zeit, lage);
+    ringe.push_back({i, zeit, *nacht, x - 4, ZeileVonHoehe(h + 2), x + 4, ZeileVonHoehe(h - 2)});
+  };
+  for (int i = 1; i <= tab.Anzahl(); ++i) {
+    ring(i, tab[i].Durchgang1);
+    if (tab[i].Anzahl > 1) ring(i, tab[i].Durchgang2);
+  }
+  return ringe;
+}
+
+void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
+  if (!ZeichneJupiterAktiv(lage)) return;
+  const JMondTabelle& tab = lage.Tabellen.JMonde;
+  c.Stift.Breite = 1;
+  c.Pinsel.Stil = PinselStil::Leer;  // keeps the gaps of dotted and dashed lines transparent
+  for (const MondLinie& l : MondLinien(lage)) {
+    const std::string& art = tab[l.Ereignis].Art;
+    const Darstellung d = DarstellungVon(art);
+    c.Stift.Farbe = d.farbe;
+    const int x = l.X;
+    if (l.BeginnStrich) {
       c.Stift.Stil = StiftStil::Voll;
-      c.Linie(x - 2, y1, x + 2, y1);  // the tick at the begin
+      c.Linie(x - 2, l.Y1, x + 2, l.Y1);  // the tick at the begin
     }
     c.Stift.Stil = d.stil;
     // One path from begin to end, so that a pattern runs on where the style changes.
-    c.MoveTo(x, y1);
+    c.MoveTo(x, l.Y1);
     // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
-    const int mitte = ZeileVonHoehe((h1 + h2) / 2);
-    if (e.Art == "BV") {
+    if (art == "BV") {
       c.Stift.Stil = StiftStil::Voll;
-      c.LineTo(x, mitte);
+      c.LineTo(x, l.Mitte);
       c.Stift.Stil = StiftStil::Gepunktet;
-    } else if (e.Art == "VB") {
+    } else if (art == "VB") {
       c.Stift.Stil = StiftStil::Gepunktet;
-      c.LineTo(x, mitte);
+      c.LineTo(x, l.Mitte);
       c.Stift.Stil = StiftStil::Voll;
     }
-    c.LineTo(x, y2);
+    c.LineTo(x, l.Y2);
     c.Stift.Stil = StiftStil::Voll;
-    if (!NahAn(e.Ende, 9.0)) c.Linie(x - 2, y2, x + 2, y2);  // and at the end
+    if (l.EndeStrich) c.Linie(x - 2, l.Y2, x + 2, l.Y2);  // and at the end
   }
   c.Pinsel.Stil = PinselStil::Voll;
   c.Stift.Stil = StiftStil::Voll;
@@ -109,24 +137,10 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
 
 void ZeichneJupiterGrf(Leinwand& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
-  const Ansicht ansicht = SichtbarAnsicht(lage.Zeitraum);
-  const GrfTabelle& tab = lage.Tabellen.Grf;
   c.Stift.Farbe = kRot;
   c.Stift.Breite = 1;
   c.Pinsel.Stil = PinselStil::Leer;  // a ring, not a disc
-
-  const auto ring = [&](double datum, double zeit) {
-    const auto nacht = NachtImZeitraum(datum, zeit, lage.Zeitraum);
-    if (!nacht) return;
-    const int x = ansicht.X(*nacht);
-    const int h = NachtHoehe(*nacht, zeit, lage);
-    c.Ellipse(x - 4, ZeileVonHoehe(h + 2), x + 4, ZeileVonHoehe(h - 2));
-  };
-  for (int i = 1; i <= tab.Anzahl(); ++i) {
-    const GrfEintrag& g = tab[i];
-    ring(g.Datum, g.Durchgang1);
-    if (g.Anzahl > 1) ring(g.Datum, g.Durchgang2);
-  }
+  for (const GrfRing& r : GrfRinge(lage)) c.Ellipse(r.Links, r.Oben, r.Rechts, r.Unten);
   c.Pinsel.Stil = PinselStil::Voll;
 }
 

@@ -4,6 +4,8 @@
 // halves in this order, each after its status text.
 #pragma once
 
+#include <vector>
+
 #include "charts/leinwand.h"
 #include "charts/lage.h"
 #include "sky/objekte.h"
@@ -14,6 +16,32 @@ namespace velmora {
 inline bool ZeichneJupiterAktiv(const Lage& lage) {
   return lage.Zeitraum.Monat != 0 && lage.Objekt == kJupiter;
 }
+
+// Where the layer draws one moon event: the row of JMondTabelle, the night it belongs to (the
+// evening's day number), its column, the pixel rows of its begin, of the middle (where BV and VB
+// change style) and of its end, and whether each end gets a tick (none at the chart's edges).
+struct MondLinie {
+  int Ereignis;
+  double Nacht;
+  int X;
+  int Y1, Mitte, Y2;
+  bool BeginnStrich, EndeStrich;
+};
+// The moon events of the shown month in table order, placed as ZeichneJupiterMonde draws them;
+// empty when the step is not active. The read-out under the mouse finds a line through these.
+std::vector<MondLinie> MondLinien(const Lage& lage);
+
+// Where the layer draws one transit of the Great Red Spot: the row of GrfTabelle, the transit's
+// clock time (file time), its night, and the ring's box (right and bottom edges excluded).
+struct GrfRing {
+  int Eintrag;
+  double Zeit;
+  double Nacht;
+  int Links, Oben, Rechts, Unten;
+};
+// The transits of the shown month in table order, first and second of a row in turn; empty
+// when the step is not active.
+std::vector<GrfRing> GrfRinge(const Lage& lage);
 
 inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden gezeichnet.";
 

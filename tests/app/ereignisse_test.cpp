@@ -161,5 +161,25 @@ TEST(Ereignisse, Jahr2026WieImAlmanach) {
   }
 }
 
+// Each value chart asks for its own events only: together they are the whole list, each event
+// on the chart EreignisDiagramm names.
+TEST(Ereignisse, JeDiagrammDieSeinen) {
+  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  for (int objekt = 0; objekt <= 8; ++objekt) {
+    auto tab = std::make_unique<Jahrestabellen>();
+    Fehlerliste f;
+    LiesMond(datei, tab->Mond, f);
+    LiesPlanet(datei, objekt, *tab, f);
+    const auto alle = Ereignisse(*tab, objekt);
+    std::size_t zusammen = 0;
+    for (const Diagramm d : {Diagramm::Leuchtkraft, Diagramm::Elongation, Diagramm::Entfernung}) {
+      const auto eigene = Ereignisse(*tab, objekt, d);
+      zusammen += eigene.size();
+      for (const Ereignis& e : eigene) EXPECT_EQ(EreignisDiagramm(e.Art), d) << objekt;
+    }
+    EXPECT_EQ(zusammen, alle.size()) << objekt;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -50,6 +50,22 @@ TEST(JahrErzeugen, EinstellungszeileGleichNurFuerGleicheAuftraege) {
     EXPECT_NE(Einstellungszeile(andere[i]), Einstellungszeile(kBerlin)) << i;
 }
 
+// The window reads the Red Spot setting back from line 2 for its read-out.
+TEST(JahrErzeugen, RoterFleckAusDerEinstellungszeileZurueck) {
+  const auto gleich = [](const Auftrag& a) {
+    const auto zurueck = GrsAusEinstellungszeile(Einstellungszeile(a));
+    const auto grs = GrsLesen(a.GrsText);
+    return zurueck && grs && zurueck->Laenge == grs->Laenge && zurueck->EpocheUt == grs->EpocheUt &&
+           zurueck->DriftProMonat == grs->DriftProMonat;
+  };
+  EXPECT_TRUE(gleich(kBerlin));
+  EXPECT_TRUE(gleich(AuftragFuer(2026, 52.52, 13.40, 34, "Berlin", "311.5@2025-03-31-1.5")));
+  EXPECT_TRUE(gleich(AuftragFuer(2026, 52.52, 13.40, 34, "Ort --grs 99@2000-01-01")));
+  EXPECT_FALSE(GrsAusEinstellungszeile("Ephemeris Tool 4.0"));
+  EXPECT_FALSE(GrsAusEinstellungszeile("velmora-ephem --year 2026 --grs 26@2022-13-01"));
+  EXPECT_FALSE(GrsAusEinstellungszeile(""));
+}
+
 TEST(JahrErzeugen, UngueltigeEinstellungenGebenEinenDeutschenFehlerUndKeineDatei) {
   TempVerzeichnis dir;
   struct Fall {

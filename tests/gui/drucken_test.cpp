@@ -55,12 +55,6 @@ QStringList Titel(const std::filesystem::path& datei) {
   return titel;
 }
 
-QAction* Menuepunkt(PruefFenster& f, const QString& text) {
-  for (QAction* punkt : f.menuBar()->actions().front()->menu()->actions())
-    if (punkt->text() == text) return punkt;
-  return nullptr;
-}
-
 const QString kOrt = QStringLiteral("Berlin (52°31' N, 13°24' O)");
 
 QString Titelzeile(const char* diagramm, const char* zeit) {

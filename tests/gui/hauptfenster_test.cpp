@@ -38,33 +38,6 @@ std::vector<QImage> Charts(PruefFenster& f) {
   return bilder;
 }
 
-QAction* Menuepunkt(PruefFenster& f, const QString& text) {
-  for (QAction* menue : f.menuBar()->actions())
-    for (QAction* punkt : menue->menu()->actions())
-      if (punkt->text() == text) return punkt;
-  return nullptr;
-}
-
-// Runs `oeffnen`, which opens a modal dialog, and returns the dialog that was modal meanwhile,
-// closed with its "OK", or cancelled when it has none.
-QWidget* ModalGeoeffnet(const std::function<void()>& oeffnen) {
-  QWidget* modal = nullptr;
-  QTimer nachOeffnen;  // fires inside the dialog's own event loop, if there is one
-  nachOeffnen.setSingleShot(true);
-  QObject::connect(&nachOeffnen, &QTimer::timeout, [&] {
-    modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    if (auto* ok = modal->findChild<QPushButton*>(); ok && ok->text() == QStringLiteral("OK"))
-      ok->click();
-    else if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-  });
-  nachOeffnen.start(0);
-  oeffnen();
-  nachOeffnen.stop();
-  return modal;
-}
-
 }  // namespace
 
 class HauptfensterTest : public QObject {

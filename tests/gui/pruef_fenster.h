@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +159,33 @@ class Jahresordner : public TempVerzeichnis {
     }
   }
 };
+
+// The entry of the window's menus with this text.
+inline QAction* Menuepunkt(PruefFenster& f, const QString& text) {
+  for (QAction* menue : f.menuBar()->actions())
+    for (QAction* punkt : menue->menu()->actions())
+      if (punkt->text() == text) return punkt;
+  return nullptr;
+}
+
+// Runs `oeffnen`, which opens a modal dialog, and returns the dialog that was modal meanwhile,
+// closed with its "OK", or cancelled when it has none.
+inline QWidget* ModalGeoeffnet(const std::function<void()>& oeffnen) {
+  QWidget* modal = nullptr;
+  QTimer nachOeffnen;  // fires inside the dialog's own event loop, if there is one
+  nachOeffnen.setSingleShot(true);
+  QObject::connect(&nachOeffnen, &QTimer::timeout, [&] {
+    modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    for (auto* knopf : modal->findChildren<QPushButton*>())
+      if (knopf->text() == QStringLiteral("OK")) return knopf->click();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  nachOeffnen.start(0);
+  oeffnen();
+  nachOeffnen.stop();
+  return modal;
+}
 
 // Shows a window for `startjahr` on `ordner` and waits until its start-up has ended and it has
 // the keyboard; the caller checks Bereit().

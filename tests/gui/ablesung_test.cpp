@@ -1,0 +1,152 @@
+// The read-out under the mouse in the window, driven by real move events: the status panels show
+// the date and values under the pointer and name a Jupiter moon event, without redrawing the
+// chart; leaving the chart gives the status line back. And the dialog of the year's events.
+#include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include "app/qt/diagrammbild.h"
+#include "app/qt/formereignisse.h"
+#include "sky/achse.h"
+#include "sky/objekte.h"
+#include "tests/gui/pruef_fenster.h"
+
+namespace velmora::test {
+namespace {
+
+// Counts the paint events a widget receives.
+class Maler : public QObject {
+ public:
+  explicit Maler(QWidget& w) { w.installEventFilter(this); }
+  int anzahl = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    anzahl += e->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+}  // namespace
+
+class AblesungTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // A move with no button held reaches the chart only because it tracks the mouse itself, and
+    // only once its window is shown (QTest::mouseMove goes through the cursor's position then).
+    fenster_ = Gestartet(ordner_.Pfad(), 2001);
+    QVERIFY(fenster_->Bereit());
+    QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+  }
+
+  // Year view of the Moon, the chart's own axis: day d of the year stands at RandLinks + 2(d − 1),
+  // midnight on the middle row, an hour 24 pixels higher.
+  void datumUndUhrzeitImJahr() {
+    auto& f = *fenster_;
+    auto& bild = f.Element<Diagrammbild>("SichtbarChart");
+    Maler maler(bild);
+    const QStringList vorher = f.Statusfelder();
+    f.Vergessen();
+
+    // 10 January 2001, a Wednesday, at 01:00.
+    QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 9, RandOben + PlotHoehe / 2 - 24));
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001  01:00 MEZ"));
+    QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
+    QVERIFY(f.Statusfelder().at(0).contains(QStringLiteral("Mond ")));
+    QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 31, RandOben + PlotHoehe / 2));
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 01.02.2001  00:00 MEZ"));
+
+    // On the value charts the curve's value with its unit.
+    auto& karten = f.Element<QTabWidget>("RegisterKarten");
+    karten.setCurrentIndex(static_cast<int>(Diagramm::Entfernung));
+    auto& entfernung = f.Element<Diagrammbild>("EntfChart");
+    QTest::mouseMove(&entfernung, QPoint(RandLinks + 2 * 9, RandOben + 100));
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001"));
+    QVERIFY2(f.Statusfelder().at(0).contains(QRegularExpression(QStringLiteral("^Entfernung \\d+ km$"))),
+             qPrintable(f.Statusfelder().at(0)));
+
+    // Moving on the chart runs no sequence and paints nothing; leaving it restores the line.
+    QVERIFY(f.status.isEmpty());
+    QCOMPARE(maler.anzahl, 0);
+    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
+    QCOMPARE(f.Statusfelder(), vorher);
+    karten.setCurrentIndex(0);
+  }
+
+  // January in the month view, 732 / 31 pixels a day: the night of 2 January stands at
+  // RandLinks + Round(23.6) = 74, and Europa's BV from 22:40 to 01:05, the night's first event,
+  // 4 pixels left of it, from height 184 (22:40) to 242 (01:05) above the bottom line.
+  void jupiterMondereignis() {
+    auto& f = *fenster_;
+    f.Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
+    f.Element<QComboBox>("MonatBox").setCurrentIndex(1);
+    QVERIFY(f.Bereit());
+    auto& bild = f.Element<Diagrammbild>("SichtbarChart");
+    const int x = RandLinks + 24 - 4;
+    const int unten = BildHoehe - RandUnten;
+    QTest::mouseMove(&bild, QPoint(x + 3, unten - 200));
+    QCOMPARE(f.Statusfelder().at(0),
+             QString::fromUtf8("Europa: Bedeckung, dann Verfinsterung (BV), 02.01.2001 22:40–01:05 MEZ"));
+    QTest::mouseMove(&bild, QPoint(x + 4, unten - 200));
+    QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
+    // A sequence while the mouse rests on the chart writes into the status line as it was.
+    f.Element<QComboBox>("MonatBox").setCurrentIndex(0);
+    QVERIFY(f.Bereit());
+    QTest::mouseMove(&bild, QPoint(x, unten - 200));
+    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
+    QVERIFY(f.Bereit());
+  }
+
+  // "Ereignisse 2001" from the menu "Hilfe": the selected object's events one a line, read-only
+  // but selectable; a line saying so where there are none. (The test file's Moon has one.)
+  void ereignisliste() {
+    auto& f = *fenster_;
+    QAction* aktion = Menuepunkt(f, QString::fromUtf8("Ereignisse des Jahres…"));
+    QVERIFY(aktion);
+    const auto liste = [&](int objekt) {
+      f.Element<QComboBox>("ListePlaneten").setCurrentIndex(objekt);
+      QWidget* dialog = ModalGeoeffnet([&] { aktion->trigger(); });
+      if (!dialog) qFatal("Der Dialog ist nicht modal aufgegangen.");
+      return dialog;
+    };
+    QWidget* dialog = liste(0);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Ereignisse 2001"));
+    auto& text = *dialog->findChild<QPlainTextEdit*>(QStringLiteral("EreignisListe"));
+    QVERIFY(text.isReadOnly());
+    QVERIFY(text.textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(text.toPlainText(), QString::fromUtf8("02.01.2001\tErstes Viertel\t04:13 MEZ\t90.0°"));
+    liste(kJupiter);
+    QCOMPARE(text.toPlainText(), QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
+  }
+
+  // An own object has no events of its own.
+  void ereignislisteEigenesObjekt() {
+    struct : Oberflaeche {
+      void Status(std::string_view) override {}
+      void Meldung(std::string_view, bool) override {}
+      void JetztNeuzeichnen() override {}
+      void WartenAusblenden() override {}
+    } still;
+    Planetenmodell modell(still, TestSchrift(), ordner_.Pfad());
+    modell.ObjektSetzen(kEigenesObjekt, "Wega");
+    modell.Starten(2001);
+    TFormEreignisse dialog;
+    dialog.Fuellen(modell, QStringLiteral("Wega"));
+    QCOMPARE(dialog.findChild<QPlainTextEdit*>()->toPlainText(),
+             QString::fromUtf8("Für ein eigenes Objekt werden keine Ereignisse bestimmt."));
+  }
+
+ private:
+  Zuhause zuhause_;
+  Jahresordner ordner_{2001};
+  std::unique_ptr<PruefFenster> fenster_;
+};
+
+}  // namespace velmora::test
+
+QTEST_MAIN(velmora::test::AblesungTest)
+#include "ablesung_test.moc"
