@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/qt/fenster.h"
 
@@ -42,12 +43,17 @@ constexpr Zeile kZeilen[] = {
     {"Werte:", "Grüne Kurve = Helligkeit, Durchmesser, Elongation, beleuchteter", false},
     {nullptr, "Teil oder Entfernung über das Jahr; beim Mond auf eigenen Achsen", true},
     {nullptr, "Silberne Kurve = Durchmesser der Saturnringe", false},
+    {nullptr, "Kürzel an der Kurve = Ereignisse des Jahres: UK/OK untere/obere", false},
+    {nullptr, "Konjunktion, GöE/GwE größte östl./westl. Elongation,", true},
+    {nullptr, "GH größte Helligkeit, K Konjunktion, O Opposition,", true},
+    {nullptr, "EN/EF Erdnähe/Erdferne, NM/EV/VM/LV Mondphasen", true},
 };
 
 constexpr int kLinks = 8;
 constexpr int kEinzug = 56;       // left edge of the lines, right of the headings
 constexpr int kZeilenhoehe = 16;
 constexpr int kGruppenabstand = 8;
+constexpr int kMindestbreite = 421;
 
 }  // namespace
 
@@ -58,6 +64,7 @@ TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
 
   const QFontMetrics masse(font());
   int oben = 8;
+  int rechts = 0;  // the right edge of the widest line
   int erklaerung = kEinzug;  // where the explanation of the last full line begins
   for (const Zeile& z : kZeilen) {
     const QString text = QString::fromUtf8(z.text);
@@ -76,15 +83,18 @@ TFormLegende::TFormLegende(QWidget* parent) : QDialog(parent) {
       if (gleich >= 0) erklaerung = kEinzug + masse.horizontalAdvance(text.left(gleich + 2));
     }
     zeile->adjustSize();
+    rechts = std::max(rechts, zeile->geometry().right());
     oben += kZeilenhoehe;
   }
 
-  // The dialog is as tall as its lines, with the button below them.
+  // The dialog is as tall as its lines, with the button centred below them, and at least as wide
+  // as its longest line, whatever font the desktop gives.
+  const int breite = std::max(kMindestbreite, rechts + 1 + kLinks);
   okKnopf_.setText(QStringLiteral("OK"));
   okKnopf_.setDefault(true);
-  okKnopf_.setGeometry(173, oben + 12, 75, 25);
+  okKnopf_.setGeometry((breite - 75) / 2, oben + 12, 75, 25);
   connect(&okKnopf_, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedSize(421, oben + 12 + 25 + 13);
+  setFixedSize(breite, oben + 12 + 25 + 13);
 
   BildschirmMitte(*this);
 }

@@ -219,6 +219,9 @@ class HauptfensterTest : public QObject {
     QTest::keyClick(f.get(), Qt::Key_F1);
     QVERIFY(legende.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    // No line is cut at the dialog's edge, whatever its length.
+    for (const QLabel* zeile : legende.findChildren<QLabel*>())
+      QVERIFY2(legende.rect().contains(zeile->geometry()), qPrintable(zeile->text()));
     f->Vergessen();
     QTest::mouseClick(&f->Element<QToolButton>("ButtonMESZ"), Qt::LeftButton);  // still usable
     QVERIFY(f->Bereit());
