@@ -43,9 +43,9 @@ bool BeispielDa(benchmark::State& state) {
 }
 
 // A model started on the example year with Jupiter selected (the object with the most data).
-std::unique_ptr<Planetenmodell> Gestartet(Still& ui) {
+std::unique_ptr<Planetenmodell> Gestartet(Still& ui, int objekt = kJupiter) {
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektSetzen(kJupiter);
+  m->ObjektSetzen(objekt);
   m->Starten(kJahr);
   return m;
 }
@@ -58,17 +58,22 @@ void BM_Start(benchmark::State& state) {
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
 
 // A year change, back and forth between the two shipped example years.
-void BM_Neuberechnung(benchmark::State& state) {
+// Year changes back and forth between kJahr and the next with `objekt` selected.
+void Jahreswechsel(benchmark::State& state, int objekt) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = Gestartet(ui);
+  auto m = Gestartet(ui, objekt);
   int jahr = kJahr;
   for (auto _ : state) {
     jahr = jahr == kJahr ? kJahr + 1 : kJahr;
     m->JahrWaehlen(jahr);
   }
 }
+void BM_Neuberechnung(benchmark::State& state) { Jahreswechsel(state, kJupiter); }
 BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
+// The Moon's year change: its event marks (BM_EreignisseMarkieren/0) are the most of any object.
+void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, 0); }
+BENCHMARK(BM_NeuberechnungMond)->Unit(benchmark::kMillisecond);
 
 void BM_Neuzeichnung(benchmark::State& state) {
   if (!BeispielDa(state)) return;
