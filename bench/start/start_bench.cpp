@@ -159,9 +159,7 @@ BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 void BM_EreignisseMarkieren(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektSetzen(static_cast<int>(state.range(0)));
-  m->Starten(kJahr);
+  auto m = Gestartet(ui, static_cast<int>(state.range(0)));
   Diagramme ziel(test::TestSchrift());
   const Lage lage{m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Objekt(), m->Jahr()};
   std::vector<const Zeichenschritt*> schritte;
@@ -176,9 +174,7 @@ BENCHMARK(BM_EreignisseMarkieren)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicr
 void BM_Ereignisse(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektSetzen(static_cast<int>(state.range(0)));
-  m->Starten(kJahr);
+  auto m = Gestartet(ui, static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(Ereignisse(m->Tabellen(), m->Objekt()));
 }
 BENCHMARK(BM_Ereignisse)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
