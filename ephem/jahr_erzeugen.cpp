@@ -53,7 +53,7 @@ Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
   return GepruefterAuftrag{a, *name1252, *grs};
 }
 
-Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Tagesfolge& tage,
                                            int threads, const Rueckmeldung& rueckmeldung) {
   // The year is computed in threads of its own, so that this one can ask `rueckmeldung` every
   // few milliseconds, however long a piece of the work takes.
@@ -75,7 +75,7 @@ Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zei
   std::optional<Ergebnis<Jahresdaten>> daten;
   {
     std::jthread rechner([&] {
-      auto ergebnis = Berechnen(zeitraum, a.Angaben.Ort, a.Grs, steuerung);
+      auto ergebnis = Berechnen(tage, a.Angaben.Ort, a.Grs, steuerung);
       const std::lock_guard sperre(stand.Sperre);
       daten.emplace(std::move(ergebnis));
       stand.Fertig = true;
@@ -99,9 +99,9 @@ Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zei
   return std::move(*daten);
 }
 
-Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Tagesfolge& tage,
                                          int threads, const Rueckmeldung& rueckmeldung) {
-  const auto daten = JahresdatenBerechnen(a, zeitraum, threads, rueckmeldung);
+  const auto daten = JahresdatenBerechnen(a, tage, threads, rueckmeldung);
   if (!daten) return daten.Grund();
   return Jahresdateitext(*daten, Zeile(a.Angaben, a.Name1252), Ortszeile(a.Angaben.Ort, a.Name1252));
 }
@@ -115,7 +115,7 @@ Ergebnis<Jahresumfang> JahresdateiSchreiben(const Auftrag& a, const std::filesys
   // the year is computed.
   auto datei = SichereDatei::Anlegen(ziel, "Die Jahresdatei", ersetzen);
   if (!datei) return datei.Grund();
-  const auto daten = JahresdatenBerechnen(*geprueft, JahrAlsZeitraum(a.Jahr), threads, rueckmeldung);
+  const auto daten = JahresdatenBerechnen(*geprueft, JahrAlsTagesfolge(a.Jahr), threads, rueckmeldung);
   if (!daten) return daten.Grund();
   const std::string text = Jahresdateitext(*daten, Zeile(a, geprueft->Name1252),
                                            Ortszeile(a.Ort, geprueft->Name1252));

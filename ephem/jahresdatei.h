@@ -24,14 +24,14 @@ struct GepruefterAuftrag {
 };
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a);
 
-// The data of the file for `zeitraum`, computed by `threads` threads (1 or 2) while
+// The data of the file for `tage`, computed by `threads` threads (1 or 2) while
 // `rueckmeldung` is asked every few milliseconds.
-Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Tagesfolge& tage,
                                            int threads, const Rueckmeldung& rueckmeldung = {});
 
-// The whole file text for `zeitraum`, computed by `threads` threads (1 or 2); the bytes do not
+// The whole file text for `tage`, computed by `threads` threads (1 or 2); the bytes do not
 // depend on the number of threads.
-Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Zeitraum& zeitraum,
+Ergebnis<std::string> DateitextBerechnen(const GepruefterAuftrag& a, const Tagesfolge& tage,
                                          int threads, const Rueckmeldung& rueckmeldung = {});
 
 // What a written year file holds beyond the daily rows: the Jupiter moon events listed, and

@@ -26,9 +26,9 @@ AufUnter Teilen(const std::vector<Nulldurchgang>& durchgaenge) {
 
 class Rechnung {
  public:
-  Rechnung(const Zeitraum& zeitraum, const Standort& ort, Arbeitsteilung& teilung)
-      : erster_(zeitraum.ErsterJdn),
-        tage_(zeitraum.Tage),
+  Rechnung(const Tagesfolge& tage, const Standort& ort, Arbeitsteilung& teilung)
+      : erster_(tage.ErsterJdn),
+        tage_(tage.Tage),
         von_(MezTagesbeginn(erster_)),
         bis_(MezTagesbeginn(erster_ + tage_)),
         himmel_(von_ - 1, bis_ + 1, teilung),
@@ -152,7 +152,7 @@ std::vector<Uhrzeit> NachDatum(const std::vector<double>& zeitenUt, long long er
   return spalte;
 }
 
-Zeitraum JahrAlsZeitraum(int jahr) {
+Tagesfolge JahrAlsTagesfolge(int jahr) {
   const long long erster = JdnVon({1, 1, jahr});
   return {erster, static_cast<int>(JdnVon({1, 1, jahr + 1}) - erster)};
 }
@@ -164,11 +164,11 @@ constexpr double kAnteilSonne = 0.063, kAnteilKoerper = 0.027, kAnteilGrf = 0.06
                  kAnteilMondereignisTeil = 0.035;
 }  // namespace
 
-Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+Ergebnis<Jahresdaten> Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs,
                                 const Steuerung& steuerung) {
   Arbeitsteilung teilung(steuerung.Threads, steuerung.Abbruch, steuerung.Meldung);
   teilung.Melden("Bahnen");
-  const Rechnung rechnung(zeitraum, ort, teilung);
+  const Rechnung rechnung(tage, ort, teilung);
   Jahresdaten d;
   std::array<std::vector<Mondereignis>, kMondereignisTeile> teile;
   std::vector<Arbeit> arbeiten{{"Sonne", kAnteilSonne, [&] { d.Tage[0] = rechnung.Sonne(); }},
@@ -192,8 +192,8 @@ Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, c
   return d;
 }
 
-Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs) {
-  return *Berechnen(zeitraum, ort, grs, Steuerung{});
+Jahresdaten Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs) {
+  return *Berechnen(tage, ort, grs, Steuerung{});
 }
 
 }  // namespace velmora::ephem

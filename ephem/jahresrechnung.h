@@ -51,11 +51,11 @@ struct Jahresdaten {
 };
 
 // Consecutive MEZ dates: a year, or a few days for a test.
-struct Zeitraum {
+struct Tagesfolge {
   long long ErsterJdn = 0;
   int Tage = 0;
 };
-Zeitraum JahrAlsZeitraum(int jahr);
+Tagesfolge JahrAlsTagesfolge(int jahr);
 
 // How a computation runs: on how many threads (1 or 2), stopped by what, reporting to whom.
 struct Steuerung {
@@ -66,10 +66,10 @@ struct Steuerung {
 
 // The data of the file; the Fehler "Abgebrochen." once the Halt is set. The data do not depend
 // on the number of threads.
-Ergebnis<Jahresdaten> Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs,
+Ergebnis<Jahresdaten> Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs,
                                 const Steuerung& steuerung);
 // The same in the calling thread alone.
-Jahresdaten Berechnen(const Zeitraum& zeitraum, const Standort& ort, const GrsAngabe& grs);
+Jahresdaten Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs);
 
 inline constexpr const char* kAbgebrochen = "Abgebrochen.";
 

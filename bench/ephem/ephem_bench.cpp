@@ -18,7 +18,7 @@ void BM_JahrBerechnen(benchmark::State& state) {
   }
   const int threads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto text = DateitextBerechnen(*geprueft, JahrAlsZeitraum(auftrag.Jahr), threads);
+    auto text = DateitextBerechnen(*geprueft, JahrAlsTagesfolge(auftrag.Jahr), threads);
     benchmark::DoNotOptimize(text);
   }
 }

@@ -151,7 +151,7 @@ TEST(JahrErzeugen, EinOderZweiThreadsGebenDieselbenBytes) {
   for (const Fall& f : faelle) {
     const auto a = AuftragPruefen(f.A);
     ASSERT_TRUE(a) << a.Meldung();
-    const Zeitraum z = f.Tage ? Zeitraum{JdnVon({1, 1, f.A.Jahr}), f.Tage} : JahrAlsZeitraum(f.A.Jahr);
+    const Tagesfolge z = f.Tage ? Tagesfolge{JdnVon({1, 1, f.A.Jahr}), f.Tage} : JahrAlsTagesfolge(f.A.Jahr);
     const auto eins = DateitextBerechnen(*a, z, 1), zwei = DateitextBerechnen(*a, z, 2);
     ASSERT_TRUE(eins && zwei);
     EXPECT_GT(eins->size(), 1000u);

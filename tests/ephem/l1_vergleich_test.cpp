@@ -22,7 +22,7 @@ TEST(JupitermondeL1, JederKontaktAufDieMinuteUndKeinSichtbaresEreignisFehlt) {
   for (int o = 0; o < static_cast<int>(std::size(kL1Orte)); ++o) {
     const L1Ort& ort = kL1Orte[o];
     SCOPED_TRACE(std::string(ort.Name) + " " + std::to_string(ort.Jahr));
-    const Jahresdaten d = Berechnen(JahrAlsZeitraum(ort.Jahr),
+    const Jahresdaten d = Berechnen(JahrAlsTagesfolge(ort.Jahr),
                                     {ort.Breite, ort.Laenge, ort.Hoehe, ""}, {60, 2461041.5, 1.5});
     std::vector<const L1Kontakt*> gefunden;
     for (const JMondZeile& z : d.JMonde) {

@@ -26,7 +26,7 @@ std::string OrtText(const Standort& ort) {
 void GrsAlterPruefen(const Auftrag& a, std::ostream& meldungen) {
   const auto grs = GrsLesen(a.GrsText);
   constexpr double kJahrTage = 365.25;
-  if (!grs || JahrAlsZeitraum(a.Jahr).ErsterJdn - grs->EpocheUt <= kJahrTage) return;
+  if (!grs || JahrAlsTagesfolge(a.Jahr).ErsterJdn - grs->EpocheUt <= kJahrTage) return;
   meldungen << "velmora-ephem: Warnung: Die Position des Großen Roten Flecks (--grs " << a.GrsText
             << ") liegt mehr als ein Jahr vor " << a.Jahr
             << "; seine Durchgänge können weit daneben liegen. Eine aktuelle Position gibt --grs an.\n";
