@@ -10,6 +10,7 @@
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
 #include "ephem/zeit.h"
+#include "sky/objekte.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
 
@@ -54,6 +55,17 @@ std::string Zeitpunkt(double datum, double mez, const NachtKorrektur& korrektur)
 // The scale's name for a clock time of the file (MEZ) in the night of `korrektur`.
 const char* SkalaBei(double mez, const NachtKorrektur& korrektur, Zeitskala modus) {
   return SkalaName(modus, modus == Zeitskala::MezMesz && Verschiebung(mez, korrektur) == 1);
+}
+
+// `wert` with `stellen` decimals as German texts write it: a decimal comma and a true minus sign.
+std::string Zahl(double wert, int stellen) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", stellen, std::fabs(wert));
+  std::string zahl = text;
+  if (const auto punkt = zahl.find('.'); punkt != std::string::npos) zahl[punkt] = ',';
+  // No sign for a value that rounds to zero.
+  const bool negativ = wert < 0 && zahl.find_first_not_of("0,") != std::string::npos;
+  return negativ ? "−" + zahl : zahl;
 }
 
 const char* MondName(int mond) {
@@ -117,9 +129,7 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
           ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
       const double laenge =
           std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
-      char teil[48];
-      std::snprintf(teil, sizeof teil, ", Länge %.1f° (System II)", laenge);
-      text += teil;
+      text += ", Länge " + Zahl(laenge, 1) + "° (System II)";
     } else {
       text += ", Länge nicht in der Jahresdatei";
     }
@@ -156,18 +166,23 @@ Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
                    ? "  nicht dunkel"
                    : "  dunkel " + zeit(ende) + "–" + zeit(beginn);
   }
+  // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
+  // transit, and its illuminated part follows in either case.
   const auto& planet = lage.Tabellen.Planet;
-  if (lage.Objekt != 0)
+  if (lage.Objekt != kErdmond)
     if (const Nachbarn k = Klammer(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
-      a.Werte += "  Objekt A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " +
-                 zeit(p.Zeit(PlanetTag::Meridian)) + " U " + zeit(p.Zeit(PlanetTag::Untergang));
+      a.Werte += std::string("  ") + (lage.Objekt == kEigenesObjekt ? "Objekt" : kObjektNamen[lage.Objekt]) +
+                 " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
+                 " U " + zeit(p.Zeit(PlanetTag::Untergang));
     }
   const auto& mond = lage.Tabellen.Mond;
   if (const Nachbarn k = Klammer(mond, tag); k.k1 != 0) {
-    char teil[32];
-    std::snprintf(teil, sizeof teil, "  Mond %.0f %%", mond[k.k1].Beleuchtet * 100);
-    a.Werte += teil;
+    const MondTag& m = mond[k.k1];
+    a.Werte += "  Mond ";
+    if (lage.Objekt == kErdmond)
+      a.Werte += "A " + zeit(m.Zeit(MondTag::Aufgang)) + " U " + zeit(m.Zeit(MondTag::Untergang)) + " ";
+    a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
   return a;
 }
@@ -189,20 +204,13 @@ Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
   }
   Ablesung a{Tag(datum), {}};
   if (!v) return a;
-  char text[48];
   switch (diagramm) {
-    case Diagramm::Leuchtkraft: std::snprintf(text, sizeof text, "Helligkeit %.2f m", *v); break;
-    case Diagramm::Durchmesser: std::snprintf(text, sizeof text, "Durchmesser %.1f\"", *v); break;
-    case Diagramm::Elongation: std::snprintf(text, sizeof text, "Elongation %.1f°", *v); break;
-    case Diagramm::Beleuchtet:
-      std::snprintf(text, sizeof text, "Beleuchtet %.1f %%", *v * 100);
-      break;
-    default:
-      if (mond) std::snprintf(text, sizeof text, "Entfernung %.0f km", *v);
-      else std::snprintf(text, sizeof text, "Entfernung %.4f AU", *v);
-      break;
+    case Diagramm::Leuchtkraft: a.Werte = "Helligkeit " + Zahl(*v, 2) + " m"; break;
+    case Diagramm::Durchmesser: a.Werte = "Durchmesser " + Zahl(*v, 1) + "\""; break;
+    case Diagramm::Elongation: a.Werte = "Elongation " + Zahl(*v, 1) + "°"; break;
+    case Diagramm::Beleuchtet: a.Werte = "Beleuchtet " + Zahl(*v * 100, 1) + " %"; break;
+    default: a.Werte = "Entfernung " + (mond ? Zahl(*v, 0) + " km" : Zahl(*v, 4) + " AU"); break;
   }
-  a.Werte = text;
   return a;
 }
 

@@ -10,6 +10,7 @@
 
 #include "import/leser.h"
 #include "sky/achse.h"
+#include "sky/objekte.h"
 
 namespace velmora {
 namespace {
@@ -31,11 +32,18 @@ TEST(Ablesung, DatumZeitUndWerte) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Datum, "Sa 10.01.2026  00:00 MEZ");
   EXPECT_EQ(s->Werte,
-            "SU 16:13  SA 08:14  dunkel 18:18–06:09  Objekt A 16:04 M 00:20 U 08:32  Mond 67 %");
+            "SU 16:13  SA 08:14  dunkel 18:18–06:09  Jupiter A 16:04 M 00:20 U 08:32  Mond 67 %");
   const auto e = Ablesen(Diagramm::Elongation, x, mitte, lage);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Datum, "Sa 10.01.2026");
-  EXPECT_EQ(e->Werte, "Elongation -179.5°");
+  EXPECT_EQ(e->Werte, "Elongation −179,5°");
+  // With the Moon selected its own rise and set stand beside its illuminated part (the night's
+  // row of the Moon table), and its distance is in kilometres.
+  const Lage mond{*t, z, Zeitskala::Mez, kErdmond, 2026};
+  EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
+            "SU 16:13  SA 08:14  dunkel 18:18–06:09  Mond A 00:07 U 10:54 67 %");
+  EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");
+  EXPECT_EQ(Ablesen(Diagramm::Leuchtkraft, x, mitte, mond)->Werte, "Helligkeit −10,40 m");
   // One hour is 24 pixels higher in UT's scale as in any other.
   const Lage ut{*t, z, Zeitskala::Ut, 4, 2026};
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte - 24, ut)->Datum, "Sa 10.01.2026  01:00 UT");
@@ -77,7 +85,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
       // Night of 9 January, column 239: the GRS transit at 17:50 (height 68, ring rows 399..402);
       // 26° on 1 Nov 2022 + 2°/month · (JD 2461050.201 − 2459884.5) / 30.4375 = 102.6°.
       {"_2026.txt", 2026, 239, 401, Zeitskala::Mez,
-       "Großer Roter Fleck: Durchgang 09.01.2026 17:50 MEZ, Länge 102.6° (System II)"},
+       "Großer Roter Fleck: Durchgang 09.01.2026 17:50 MEZ, Länge 102,6° (System II)"},
       // Io's shadow 15:48–18:04 stands at 239 − 4 + 2 = 237 (rows 395..450), its disc at 235.
       {"_2026.txt", 2026, 237, 420, Zeitskala::Mez, "Io: Schattendurchgang (S), 09.01.2026 15:48–18:04 MEZ"},
       {"_2026.txt", 2026, 234, 420, Zeitskala::Mez, "Io: Durchgang (D), 09.01.2026 15:49–18:05 MEZ"},
@@ -88,7 +96,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
       {"_2026.txt", 2026, 263, 380, Zeitskala::Mez, nullptr},
       // In UT every mark stands an hour (24 pixels) lower and says its time in UT.
       {"_2026.txt", 2026, 239, 425, Zeitskala::Ut,
-       "Großer Roter Fleck: Durchgang 09.01.2026 16:50 UT, Länge 102.6° (System II)"},
+       "Großer Roter Fleck: Durchgang 09.01.2026 16:50 UT, Länge 102,6° (System II)"},
       // The test file made by another program: a transit without a longitude. Night of 1
       // January, column 50: the ring at 19:40 (rows 355..358) beats Io's line 4 pixels left.
       {"_2001.txt", 2001, 50, 357, Zeitskala::Mez,
