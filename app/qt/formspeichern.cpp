@@ -14,6 +14,24 @@ constexpr const char* kPdfAlle = "diagramme.pdf";
 
 QString Pfad(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
 
+struct Wahl {
+  QRadioButton* knopf;
+  const char* name;  // the object name the window tests find it by
+};
+
+// A row of two choices at height y: the label at the left, the first choice (preset) and the
+// second beside it, one group so that one of them is chosen.
+void Wahlzeile(QLabel& beschriftung, QButtonGroup& gruppe, Wahl erste, Wahl zweite, int y) {
+  beschriftung.setGeometry(8, y + 2, 80, 16);
+  erste.knopf->setGeometry(96, y, 200, 20);
+  zweite.knopf->setGeometry(300, y, 112, 20);
+  for (const Wahl& w : {erste, zweite}) {
+    w.knopf->setObjectName(QString::fromLatin1(w.name));
+    gruppe.addButton(w.knopf);
+  }
+  erste.knopf->setChecked(true);
+}
+
 }  // namespace
 
 TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
@@ -22,23 +40,8 @@ TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
   setFont(Fensterschrift());
   setFixedSize(420, 214);
 
-  umfangBeschriftung_.setGeometry(8, 12, 80, 16);
-  gezeigtes_.setObjectName(QStringLiteral("SpeichernGezeigtes"));
-  gezeigtes_.setGeometry(96, 10, 200, 20);
-  alle_.setObjectName(QStringLiteral("SpeichernAlle"));
-  alle_.setGeometry(300, 10, 112, 20);
-  umfang_.addButton(&gezeigtes_);
-  umfang_.addButton(&alle_);
-  gezeigtes_.setChecked(true);
-
-  formatBeschriftung_.setGeometry(8, 42, 80, 16);
-  png_.setObjectName(QStringLiteral("SpeichernPng"));
-  png_.setGeometry(96, 40, 200, 20);
-  pdf_.setObjectName(QStringLiteral("SpeichernPdf"));
-  pdf_.setGeometry(300, 40, 112, 20);
-  format_.addButton(&png_);
-  format_.addButton(&pdf_);
-  png_.setChecked(true);
+  Wahlzeile(umfangBeschriftung_, umfang_, {&gezeigtes_, "SpeichernGezeigtes"}, {&alle_, "SpeichernAlle"}, 10);
+  Wahlzeile(formatBeschriftung_, format_, {&png_, "SpeichernPng"}, {&pdf_, "SpeichernPdf"}, 40);
 
   massstabBeschriftung_.setGeometry(8, 72, 80, 16);
   massstab_.setObjectName(QStringLiteral("SpeichernMassstab"));
