@@ -10,6 +10,7 @@
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
 #include "ephem/zeit.h"
+#include "import/felder.h"
 #include "sky/objekte.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
@@ -61,8 +62,7 @@ const char* SkalaBei(double mez, const NachtKorrektur& korrektur, Zeitskala modu
 std::string Zahl(double wert, int stellen) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", stellen, std::fabs(wert));
-  std::string zahl = text;
-  if (const auto punkt = zahl.find('.'); punkt != std::string::npos) zahl[punkt] = ',';
+  const std::string zahl = PunktZuKomma(text);
   // No sign for a value that rounds to zero.
   const bool negativ = wert < 0 && zahl.find_first_not_of("0,") != std::string::npos;
   return negativ ? "−" + zahl : zahl;

@@ -417,7 +417,6 @@ void TFormPlaneten::LegendeModalZeigen() {
 }
 
 void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort& ort) {
-  if (name.isEmpty()) return;
   {
     // Entry 9 is set here; the model runs the object change once, below.
     const QSignalBlocker still(objektListe_);
