@@ -29,6 +29,10 @@ std::string Tag(double datum) {
   return std::string(WochentagNamen[Wochentag(std::floor(datum))]) + " " + DatumText(datum);
 }
 
+// An instant (day number with the day's fraction) to the nearest minute, so that a time that
+// rounds up to midnight names the next day.
+double AufMinute(double t) { return std::floor(t * 1440 + 0.5) / 1440; }
+
 const char* SkalaName(Zeitskala modus, bool sommer) {
   if (modus == Zeitskala::Ut) return "UT";
   return sommer ? "MESZ" : "MEZ";
@@ -48,8 +52,7 @@ std::string Zeit(double mez, const NachtKorrektur& korrektur) {
 // "DD.MM.YYYY HH:MM" of a clock time of the file (MEZ) on day `datum`, as the chosen time scale
 // shows it in the night of `korrektur` (UT can move it to the day before).
 std::string Zeitpunkt(double datum, double mez, const NachtKorrektur& korrektur) {
-  const double t = datum + (mez + Verschiebung(mez, korrektur)) / 24;
-  const double minute = std::floor(t * 1440 + 0.5) / 1440;
+  const double minute = AufMinute(datum + (mez + Verschiebung(mez, korrektur)) / 24);
   return DatumText(minute) + " " + UhrzeitText(minute);
 }
 
@@ -97,16 +100,24 @@ int Abstand(int x, int y, int links, int oben, int rechts, int unten) {
   return std::max(dx, dy);
 }
 
+// A Jupiter mark under the pointer: its text and the night it is drawn in.
+struct Marke {
+  std::string Text;
+  double Nacht = 0;
+};
+
 // The moon event line or Red Spot ring nearest to (x, y) within kMarkenAbstand, in words; the
 // places come from the layer that draws them.
-std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
-                                        const std::optional<ephem::GrsAngabe>& grs) {
+std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
+                                  const std::optional<ephem::GrsAngabe>& grs) {
   int bester = kMarkenAbstand + 1;
-  std::string text;
+  Marke marke;
+  std::string& text = marke.Text;
   for (const MondLinie& l : MondLinien(lage)) {
     const int d = Abstand(x, y, l.X, std::min(l.Y1, l.Y2), l.X, std::max(l.Y1, l.Y2));
     if (d >= bester) continue;
     bester = d;
+    marke.Nacht = l.Nacht;
     const JMondEreignis& e = lage.Tabellen.JMonde[l.Ereignis];
     const NachtKorrektur k = Zeitkorrektur(false, l.Nacht, lage.Zeitskala, lage.Zeitraum);
     const char* name = MondName(e.Mond);
@@ -118,6 +129,7 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
     const int d = Abstand(x, y, r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
     if (d >= bester) continue;
     bester = d;
+    marke.Nacht = r.Nacht;
     const NachtKorrektur k = Zeitkorrektur(false, r.Nacht, lage.Zeitskala, lage.Zeitraum);
     const double datum = lage.Tabellen.Grf[r.Eintrag].Datum;
     text = "Großer Roter Fleck: Durchgang " + Zeitpunkt(datum, r.Zeit, k) + " " +
@@ -135,26 +147,46 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
     }
   }
   if (bester > kMarkenAbstand) return std::nullopt;
-  return text;
+  return marke;
 }
 
-Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
+// The rows of the night that begins on day `nacht`: its evening's and the next, its morning's
+// (the last row stands for both at the table's end); {0, 0} when the table has no row of that
+// day. Klammer would give the row before the night's evening.
+template <class Tab>
+Nachbarn NachtZeilen(const Tab& tabelle, double nacht) {
+  if (tabelle.Leer()) return {};
+  const int k = ErsteNichtVor(tabelle, nacht);
+  if (tabelle[k].Datum != nacht) return {};
+  return {k, std::min(k + 1, tabelle.Anzahl())};
+}
+
+// Weekday, date and clock time of the pointer at height `uhr` (the time scale's clock, hours
+// from −12 to 12 around midnight) in the night that begins on day `nacht`: the evening is that
+// day, the hours after midnight are the next.
+std::string Nachtzeit(double nacht, double uhr, const char* skala) {
+  const double minute = AufMinute(nacht + 1 + uhr / 24);
+  return Tag(minute) + "  " + UhrzeitText(minute) + " " + skala;
+}
+
+Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
                       const std::optional<ephem::GrsAngabe>& grs) {
-  const double tag = std::floor(datum);
-  const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
   // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
   // clock time of summer time is an hour after its MEZ instant.
   const double h = YVonUnten(y) - RandUnten;
   const double uhr = (h - PlotHoehe * 0.5) / ZeitSkala;
-  const bool sommer = lage.Zeitskala == Zeitskala::MezMesz && korrektur.Stunden(uhr - 1) == 1;
-  Ablesung a{Tag(datum) + "  " + Uhr(uhr) + " " + SkalaName(lage.Zeitskala, sommer), {}};
-  if (auto marke = JupiterMarke(x, y, lage, grs)) {
-    a.Werte = std::move(*marke);
-    return a;
-  }
+  const auto datum = [&](double nacht) {
+    const NachtKorrektur k = Zeitkorrektur(false, nacht, lage.Zeitskala, lage.Zeitraum);
+    const bool sommer = lage.Zeitskala == Zeitskala::MezMesz && k.Stunden(uhr - 1) == 1;
+    return Nachtzeit(nacht, uhr, SkalaName(lage.Zeitskala, sommer));
+  };
+  // A named mark dates the pointer by its own night, so that the two never disagree.
+  if (auto marke = JupiterMarke(x, y, lage, grs)) return {datum(marke->Nacht), std::move(marke->Text)};
+  Ablesung a{datum(tag), {}};
+  const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
   const auto zeit = [korrektur](double mez) { return Zeit(mez, korrektur); };
   const auto& sonne = lage.Tabellen.Sonne;
-  if (const Nachbarn k = Klammer(sonne, tag); k.k1 != 0) {
+  if (const Nachbarn k = NachtZeilen(sonne, tag); k.k1 != 0) {
     const SonnenTag& s = sonne[k.k1];
     const SonnenTag& n = sonne[k.k2];
     a.Werte +=
@@ -170,14 +202,14 @@ Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
   // transit, and its illuminated part follows in either case.
   const auto& planet = lage.Tabellen.Planet;
   if (lage.Objekt != kErdmond)
-    if (const Nachbarn k = Klammer(planet, tag); k.k1 != 0) {
+    if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
       a.Werte += std::string("  ") + (lage.Objekt == kEigenesObjekt ? "Objekt" : kObjektNamen[lage.Objekt]) +
                  " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeit(PlanetTag::Untergang));
     }
   const auto& mond = lage.Tabellen.Mond;
-  if (const Nachbarn k = Klammer(mond, tag); k.k1 != 0) {
+  if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
     if (lage.Objekt == kErdmond)
@@ -222,10 +254,16 @@ std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lag
   if (j < 0 || j > PlotBreite || y < RandOben || y > RandOben + PlotHoehe) return std::nullopt;
   const bool sicht = diagramm == Diagramm::Sichtbarkeit;
   const Ansicht a = sicht ? SichtbarAnsicht(lage.Zeitraum) : JahresAnsicht(lage.Zeitraum);
-  // The year view shows whole days two pixels wide; the month view the day's fraction.
-  const double datum = a.Monatsansicht ? a.SpaltenDatum(j) : a.Anfang + j / PixelProTag;
-  if (datum > a.Ende + (a.Monatsansicht ? 1 : 0)) return std::nullopt;
-  return sicht ? Sichtbarkeit(datum, x, y, lage, grs) : Wert(diagramm, datum, lage);
+  if (a.Monatsansicht) {
+    // One line per night, its marks beside it: the pointer reads the night of the nearest line,
+    // and right of the last line still the last night.
+    const double nacht = std::min(a.Anfang + std::round(j / a.ProTag), a.Ende);
+    return Sichtbarkeit(nacht, x, y, lage, grs);
+  }
+  // The year view shows whole days two pixels wide.
+  const double datum = a.Anfang + j / PixelProTag;
+  if (datum > a.Ende) return std::nullopt;
+  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, lage);
 }
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace velmora::ephem {
 namespace {
 constexpr double kL1Epoche = 2433282.5;           // 1950 January 1, 0h TT
 constexpr double kLichtzeitProAe = 0.0057755183;  // days
-constexpr double kJupiterradienProAe = 149597870.7 / 71492;
+constexpr double kJupiterradienProAe = 149597870.7 / kJupiterAequatorradiusKm;
 
 struct Reihen {
   double laenge0, laengeProTag;

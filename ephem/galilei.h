@@ -22,10 +22,17 @@ struct Satellitenort {
 // it and one "behind" it is eclipsed.
 Satellitenort OrtDesSatelliten(std::size_t k, double jdTt, const Vektor& zuJupiter);
 
-// Squared distance from the centre of Jupiter's flattened disc (0.9335 times as high as wide)
-// in units of its limb: below 1 while the satellite stands on the disc.
+// Jupiter's radii at the 1 bar level, from the IAU Working Group on Cartographic Coordinates and
+// Rotational Elements, report 2015 (Archinal et al., Celest. Mech. Dyn. Astr. 130:22, 2018).
+inline constexpr double kJupiterAequatorradiusKm = 71492;
+inline constexpr double kJupiterPolradiusKm = 66854;
+
+// Squared distance from the centre of Jupiter's flattened disc (the polar over the equatorial
+// radius, 0.9351, as high as wide; the few degrees that Jupiter's pole leans toward or away
+// from us change that by less than 0.001) in units of its limb: below 1 while the satellite
+// stands on the disc.
 inline double ScheibenAbstand(const Satellitenort& s) {
-  const double y = 1.071374 * s.Y;
+  const double y = kJupiterAequatorradiusKm / kJupiterPolradiusKm * s.Y;
   return s.X * s.X + y * y;
 }
 

@@ -26,32 +26,82 @@ TEST(Ablesung, DatumZeitUndWerte) {
   ASSERT_TRUE(f.empty());
   const Zeitraum z = ZeitraumSetzen(0, 2026);
   const Lage lage{*t, z, Zeitskala::Mez, 4, 2026};
-  // Column 68 is 10 January (day 9 at two pixels a day); the middle row is midnight.
+  // Column 68 is the night of 10 January (day 9 at two pixels a day); the middle row is its
+  // midnight, the beginning of 11 January.
   const int x = RandLinks + 18, mitte = RandOben + PlotHoehe / 2;
   const auto s = Ablesen(Diagramm::Sichtbarkeit, x, mitte, lage);
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->Datum, "Sa 10.01.2026  00:00 MEZ");
+  EXPECT_EQ(s->Datum, "So 11.01.2026  00:00 MEZ");
+  // The night's rows: the 10th's sunset, astronomical dusk and Jupiter, the 11th's dawn and
+  // sunrise, and the Moon's row of the night.
   EXPECT_EQ(s->Werte,
-            "SU 16:13  SA 08:14  dunkel 18:18–06:09  Jupiter A 16:04 M 00:20 U 08:32  Mond 67 %");
+            "SU 16:14  SA 08:13  dunkel 18:19–06:08  Jupiter A 15:59 M 00:16 U 08:28  Mond 57 %");
   const auto e = Ablesen(Diagramm::Elongation, x, mitte, lage);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Datum, "Sa 10.01.2026");
   EXPECT_EQ(e->Werte, "Elongation −179,5°");
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
-  // row of the Moon table), and its distance is in kilometres.
+  // row of the Moon table: rise and set in the morning of the 11th), and its distance is in
+  // kilometres.
   const Lage mond{*t, z, Zeitskala::Mez, kErdmond, 2026};
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
-            "SU 16:13  SA 08:14  dunkel 18:18–06:09  Mond A 00:07 U 10:54 67 %");
+            "SU 16:14  SA 08:13  dunkel 18:19–06:08  Mond A 01:21 U 11:05 57 %");
   EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");
   EXPECT_EQ(Ablesen(Diagramm::Leuchtkraft, x, mitte, mond)->Werte, "Helligkeit −10,40 m");
-  // One hour is 24 pixels higher in UT's scale as in any other.
-  const Lage ut{*t, z, Zeitskala::Ut, 4, 2026};
-  EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte - 24, ut)->Datum, "Sa 10.01.2026  01:00 UT");
   // 20 June (column 50 + 2 · 170): Berlin has no astronomical darkness then.
   EXPECT_NE(Ablesen(Diagramm::Sichtbarkeit, RandLinks + 340, mitte, lage)->Werte.find("  nicht dunkel  "),
             std::string::npos);
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, RandLinks - 1, mitte, lage));
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, x, 5, lage));
+}
+
+// The date panel of the visibility chart names the day of the instant under the pointer: a
+// night's evening is its own day, the hours after midnight the next, in every time scale (the
+// rows count the scale's own clock). Rows: midnight is RandOben + 216, an hour 24 pixels higher.
+TEST(Ablesung, NachMitternachtDerNaechsteTag) {
+  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  auto t = std::make_unique<Jahrestabellen>();
+  Fehlerliste f;
+  std::string ort;
+  LiesDaemmerung(datei, t->Sonne, ort, f);
+  LiesMond(datei, t->Mond, f);
+  LiesPlanet(datei, 4, *t, f);
+  ASSERT_TRUE(f.empty());
+  const int mitte = RandOben + PlotHoehe / 2;
+  // March 2026: 31 days on 732 pixels; the night of Sunday 8 March is the line at RandLinks +
+  // Round(7 · 23.61) = 215. Its events, in file order: Ganymed B at 215 − 4, Io D at 215 + 2,
+  // Ganymed V at 211 + 2, Io S 01:35–03:52 at 217 + 2 = 219.
+  const struct {
+    int monat, x, y;
+    Zeitskala skala;
+    const char* datum;
+    const char* werte;  // its beginning
+  } faelle[] = {
+      // Year view, the night of Saturday 10 January (column 68): 23:00 is still the 10th.
+      {0, RandLinks + 18, mitte + 24, Zeitskala::Mez, "Sa 10.01.2026  23:00 MEZ", "SU 16:14"},
+      {0, RandLinks + 18, mitte - 24, Zeitskala::Ut, "So 11.01.2026  01:00 UT", "SU 15:14"},
+      // The night of Saturday 20 June (column 50 + 2 · 170) in summer time.
+      {0, RandLinks + 340, mitte - 24, Zeitskala::MezMesz, "So 21.06.2026  01:00 MESZ", "SU "},
+      // The year's last night, Thursday 31 December (column 50 + 2 · 364), ends in the next year.
+      {0, RandLinks + 728, mitte - 48, Zeitskala::Mez, "Fr 01.01.2027  02:00 MEZ", "SU "},
+      // The case: 02:00 on Io's shadow line names Monday, as the event does.
+      {3, 219, mitte - 48, Zeitskala::Mez, "Mo 09.03.2026  02:00 MEZ",
+       "Io: Schattendurchgang (S), 09.03.2026 01:35–03:52 MEZ"},
+      // In UT the line stands an hour lower and 02:00 UT is still on it.
+      {3, 219, mitte - 48, Zeitskala::Ut, "Mo 09.03.2026  02:00 UT",
+       "Io: Schattendurchgang (S), 09.03.2026 00:35–02:52 UT"},
+      // Ten pixels left of the line, clear of its marks, is still the night of 8 March: sunset
+      // of the 8th, sunrise of the 9th.
+      {3, 205, mitte - 48, Zeitskala::Mez, "Mo 09.03.2026  02:00 MEZ", "SU 17:58  SA 06:35"},
+  };
+  for (const auto& c : faelle) {
+    const Zeitraum z = ZeitraumSetzen(c.monat, 2026);
+    const Lage lage{*t, z, c.skala, 4, 2026};
+    const auto a = Ablesen(Diagramm::Sichtbarkeit, c.x, c.y, lage);
+    ASSERT_TRUE(a) << c.x;
+    EXPECT_EQ(a->Datum, c.datum);
+    EXPECT_EQ(a->Werte.substr(0, std::string(c.werte).size()), c.werte) << a->Werte;
+  }
 }
 
 // January: 31 days on 732 pixels, 23.61 a day; a night's column is RandLinks + Round(23.61 ·

@@ -104,6 +104,7 @@ def value_rows():
 
 # --- Jupiter's satellites ---------------------------------------------------------------------
 POLE = (math.radians(268.05), math.radians(64.50))  # Jupiter's north pole, J2000
+JUPITER_EQUATOR_KM, JUPITER_POLE_KM = 71492, 66854  # radii at 1 bar, IAU WGCCRE report 2015
 
 
 def vec(ra, dec, r=1.0):
@@ -131,7 +132,7 @@ def on_disc(offset, sight):
     pole = unit(comb((1, pole), (-dot(pole, sight), sight)))
     y = dot(across, pole)
     x2 = max(dot(across, across) - y * y, 0)
-    return x2 + (1.071374 * y) ** 2 < 1, along > 0
+    return x2 + (JUPITER_EQUATOR_KM / JUPITER_POLE_KM * y) ** 2 < 1, along > 0
 
 
 def moon_state(date):

@@ -43,8 +43,9 @@ class AblesungTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
   }
 
-  // Year view of the Moon, the chart's own axis: day d of the year stands at RandLinks + 2(d − 1),
-  // midnight on the middle row, an hour 24 pixels higher.
+  // Year view of the Moon, the chart's own axis: the night of day d of the year stands at
+  // RandLinks + 2(d − 1), its midnight (the next day's beginning) on the middle row, an hour 24
+  // pixels higher.
   void datumUndUhrzeitImJahr() {
     auto& f = *fenster_;
     auto& bild = f.Element<Diagrammbild>("SichtbarChart");
@@ -52,15 +53,15 @@ class AblesungTest : public QObject {
     const QStringList vorher = f.Statusfelder();
     f.Vergessen();
 
-    // 10 January 2001, a Wednesday, at 01:00.
+    // The night of Wednesday 10 January 2001 at 01:00: Thursday the 11th.
     QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 9, RandOben + PlotHoehe / 2 - 24));
-    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001  01:00 MEZ"));
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 11.01.2001  01:00 MEZ"));
     QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
     QVERIFY(f.Statusfelder().at(0).contains(QStringLiteral("Mond ")));
     QTest::mouseMove(&bild, QPoint(RandLinks + 2 * 31, RandOben + PlotHoehe / 2));
-    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 01.02.2001  00:00 MEZ"));
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Fr 02.02.2001  00:00 MEZ"));
 
-    // On the value charts the curve's value with its unit.
+    // On the value charts the curve's value with its unit, and the day alone.
     auto& karten = f.Element<QTabWidget>("RegisterKarten");
     karten.setCurrentIndex(static_cast<int>(Diagramm::Entfernung));
     auto& entfernung = f.Element<Diagrammbild>("EntfChart");

@@ -17,7 +17,9 @@ const MONDE = ["io", "europa", "ganymede", "callisto"];
 const LICHTZEIT = 1 / A.C_AUDAY;  // days per AU
 const KM_PRO_AE = A.KM_PER_AU;
 const RADIUS_AE = A.JUPITER_EQUATORIAL_RADIUS_KM / KM_PRO_AE;
-const ABPLATTUNG = 1.071374;  // the disc's width over its height, as in the program
+// The disc's width over its height: Astronomy Engine's radii are the IAU 2015 ones (71 492 and
+// 66 854 km), as in the program.
+const ABPLATTUNG = A.JUPITER_EQUATORIAL_RADIUS_KM / A.JUPITER_POLAR_RADIUS_KM;
 const SCHRITT = 2 / 1440;  // days; shorter than any event
 const J2000 = 2451545.0;
 
