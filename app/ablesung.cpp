@@ -100,7 +100,7 @@ int Abstand(int x, int y, int links, int oben, int rechts, int unten) {
 // The moon event line or Red Spot ring nearest to (x, y) within kMarkenAbstand, in words; the
 // places come from the layer that draws them.
 std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
-                                        const std::optional<ephem::GrsAngabe>& grs) {
+                                        const std::optional<GrsAngabe>& grs) {
   int bester = kMarkenAbstand + 1;
   std::string text;
   for (const MondLinie& l : MondLinien(lage)) {
@@ -139,7 +139,7 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
 }
 
 Ablesung Sichtbarkeit(double datum, int x, int y, const Lage& lage,
-                      const std::optional<ephem::GrsAngabe>& grs) {
+                      const std::optional<GrsAngabe>& grs) {
   const double tag = std::floor(datum);
   const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
   // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
@@ -217,7 +217,7 @@ Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
 }  // namespace
 
 std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
-                                const std::optional<ephem::GrsAngabe>& grs) {
+                                const std::optional<GrsAngabe>& grs) {
   const int j = x - RandLinks;
   if (j < 0 || j > PlotBreite || y < RandOben || y > RandOben + PlotHoehe) return std::nullopt;
   const bool sicht = diagramm == Diagramm::Sichtbarkeit;
