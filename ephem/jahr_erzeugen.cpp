@@ -39,6 +39,7 @@ Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
     return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + std::to_string(a.Jahr)};
   if (auto ort = StandortPruefen(a.Ort); !ort) return ort.Grund();
   if (auto grs = GrsPruefen(a.Grs); !grs) return grs.Grund();
+  // StandortPruefen has found every character of the name in Windows-1252.
   return GepruefterAuftrag{a, *Utf8ZuWindows1252(a.Ort.Name)};
 }
 
