@@ -109,7 +109,7 @@ struct Marke {
 // The moon event line or Red Spot ring nearest to (x, y) within kMarkenAbstand, in words; the
 // places come from the layer that draws them.
 std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
-                                  const std::optional<ephem::GrsAngabe>& grs) {
+                                  const std::optional<GrsAngabe>& grs) {
   int bester = kMarkenAbstand + 1;
   Marke marke;
   std::string& text = marke.Text;
@@ -170,7 +170,7 @@ std::string Nachtzeit(double nacht, double uhr, const char* skala) {
 }
 
 Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
-                      const std::optional<ephem::GrsAngabe>& grs) {
+                      const std::optional<GrsAngabe>& grs) {
   // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
   // clock time of summer time is an hour after its MEZ instant.
   const double h = YVonUnten(y) - RandUnten;
@@ -249,7 +249,7 @@ Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
 }  // namespace
 
 std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
-                                const std::optional<ephem::GrsAngabe>& grs) {
+                                const std::optional<GrsAngabe>& grs) {
   const int j = x - RandLinks;
   if (j < 0 || j > PlotBreite || y < RandOben || y > RandOben + PlotHoehe) return std::nullopt;
   const bool sicht = diagramm == Diagramm::Sichtbarkeit;

@@ -9,7 +9,7 @@
 
 #include "charts/diagramme.h"
 #include "charts/lage.h"
-#include "ephem/grs_text.h"
+#include "ephem/grs_laenge.h"
 
 namespace velmora {
 
@@ -22,9 +22,9 @@ struct Ablesung {
 inline constexpr int kMarkenAbstand = 3;
 
 // The read-out at pixel (x, y) of chart `diagramm`; nullopt outside the plot or its year. `grs`
-// is the Red Spot setting the year file was made with (ephem/grs_text.h: GrsAusEinstellungszeile),
+// is the Red Spot setting the year file was made with (import/kopfzeilen.h: GrsDerDatei),
 // if it names one: a transit's read-out then gives the spot's longitude.
 std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
-                                const std::optional<ephem::GrsAngabe>& grs = std::nullopt);
+                                const std::optional<GrsAngabe>& grs = std::nullopt);
 
 }  // namespace velmora

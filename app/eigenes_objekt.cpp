@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "import/felder.h"
-#include "sky/winkel.h"
 
 namespace velmora {
 
@@ -124,26 +123,6 @@ Ergebnis<Sternort> SternortLesen(const KatalogEintrag& e) {
     return Fehler{"Die Deklination von „" + e.Name + "“ im Katalog ist ungültig: „" + e.Deklination +
                   "“ (erwartet: Grad Minuten Sekunden, z. B. -05 23 28)."};
   return Sternort{*ra, *de};
-}
-
-Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
-  const auto fehler = [&] {
-    return Fehler{"Die Ortszeile der Jahresdatei nennt keine Breite und Länge: „" + std::string(zeile) +
-                  "“."};
-  };
-  const auto auf = zeile.rfind('('), zu = zeile.rfind(')');
-  if (auf == std::string_view::npos || zu == std::string_view::npos || zu < auf) return fehler();
-  const std::string_view innen = zeile.substr(auf + 1, zu - auf - 1);
-  const auto komma1 = innen.find(", ");
-  if (komma1 == std::string_view::npos) return fehler();
-  const auto komma2 = innen.find(", ", komma1 + 2);
-  const auto breite = WinkelLesen(innen.substr(0, komma1), Achse::Breite);
-  const auto laenge = WinkelLesen(innen.substr(komma1 + 2, komma2 == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : komma2 - komma1 - 2),
-                                  Achse::Laenge);
-  if (!breite || !laenge) return fehler();
-  return Beobachtungsort{*breite, *laenge};
 }
 
 }  // namespace velmora

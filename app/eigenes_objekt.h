@@ -1,6 +1,6 @@
 // An own object taken from the catalogue (OBJEKTE.TXT) or typed in: its entry found by name, its
 // coordinates read from the entry's lines or from the entry dialog's fields, and the site they
-// are charted for, read from the year file's location line.
+// are charted for (read from the year file's location line by import/kopfzeilen.h).
 #pragma once
 
 #include <filesystem>
@@ -42,8 +42,5 @@ SternortFelder FelderVon(Sternort ort);
 // The coordinates the fields give, or a Fehler saying which of the two is incomplete or out of
 // range (hours 0–23, degrees 0–90 and at most 90°00'00", minutes and seconds 0–59).
 Ergebnis<Sternort> SternortAusFeldern(const SternortFelder& felder);
-
-// The site in the year file's location line "Name (52°31' N, 13°24' O, 34 m)".
-Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view ortszeile);
 
 }  // namespace velmora

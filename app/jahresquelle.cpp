@@ -1,9 +1,9 @@
 #include "app/jahresquelle.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "import/jahresdatei.h"
+#include "import/kopfzeilen.h"
 #include "import/leser.h"
 
 namespace velmora {
@@ -12,16 +12,6 @@ namespace {
 bool Existiert(const std::filesystem::path& datei) {
   std::error_code fehler;
   return std::filesystem::exists(datei, fehler);
-}
-
-// Line 2 of a year file: the program and the settings it was made with; empty for a missing
-// file. Only the head is read: the year change reads the whole file once, in the model.
-std::string ZweiteZeile(const std::filesystem::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::string zeile;
-  if (!std::getline(ein, zeile) || !std::getline(ein, zeile)) return {};
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-  return zeile;
 }
 
 }  // namespace
@@ -44,20 +34,11 @@ bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(Jahresdate
 bool Jahresablage::Vorhanden(int jahr) const { return ImArbeitsordner(jahr) || Existiert(Datendatei(jahr)); }
 
 bool Jahresablage::MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const {
-  return !ImArbeitsordner(jahr) && ZweiteZeile(Datendatei(jahr)) != einstellungszeile;
-}
-
-void Jahresablage::ErzeugungGescheitert(int jahr, std::string grund) {
-  if (grund.empty())
-    gescheitert_.reset();
-  else
-    gescheitert_.emplace(jahr, std::move(grund));
+  return !ImArbeitsordner(jahr) && EinstellungszeileLesen(Datendatei(jahr)) != einstellungszeile;
 }
 
 std::string Jahresablage::FehltText(int jahr) const {
   const std::string name = DateiName(jahr);
-  if (gescheitert_ && gescheitert_->first == jahr)
-    return "Die Jahresdatei " + name + " konnte nicht erzeugt werden.\n\n" + gescheitert_->second;
   return "Jahresdatei " + name + " für " + std::to_string(jahr) +
          " nicht gefunden oder in falschem Format.\n\nGesucht in:\n  " + arbeitsordner_.string() +
          " (Arbeitsordner)\n  " + datenordner_.string() +

@@ -36,8 +36,7 @@ class Jahresablage final : public Jahresquelle {
   Jahresablage(std::filesystem::path arbeitsordner, std::filesystem::path datenordner);
 
   std::filesystem::path Datei(int jahr) const override;
-  // Names the year, both folders and the two ways out; or, after a failed attempt to make the
-  // year, why that failed.
+  // Names the year, both folders and the two ways out.
   std::string FehltText(int jahr) const override;
 
   const std::filesystem::path& Datenordner() const { return datenordner_; }
@@ -50,13 +49,10 @@ class Jahresablage final : public Jahresquelle {
   // True when the year has to be made for the settings whose line 2 is `einstellungszeile`: the
   // working folder has no file, and the data folder's is missing or was made for other settings.
   bool MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const;
-  // Records why making `jahr` failed, for FehltText; an empty `grund` forgets it.
-  void ErzeugungGescheitert(int jahr, std::string grund);
 
  private:
   std::filesystem::path arbeitsordner_;
   std::filesystem::path datenordner_;
-  std::optional<std::pair<int, std::string>> gescheitert_;
 };
 
 }  // namespace velmora

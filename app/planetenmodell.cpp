@@ -1,27 +1,14 @@
 #include "app/planetenmodell.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/eigenes_objekt.h"
 #include "app/zeichenschritte.h"
+#include "import/kopfzeilen.h"
 #include "import/leser.h"
 #include "sky/eigenes_objekt.h"
 
 namespace velmora {
-
-namespace {
-
-// The Red Spot setting in line 2 of a year file made by velmora-ephem or the window; none for
-// another program's file or an invalid one.
-std::optional<ephem::GrsAngabe> GrsDerDatei(const Jahresdatei& datei) {
-  if (!datei.Gueltig()) return std::nullopt;
-  ZeilenLeser zeilen = datei.Leser();
-  zeilen.Lies();
-  return ephem::GrsAusEinstellungszeile(zeilen.Lies());
-}
-
-}  // namespace
 
 const char* ZeitskalaText(Zeitskala zeitskala) {
   switch (zeitskala) {
@@ -55,27 +42,27 @@ void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12);
 
 void Planetenmodell::ZeitskalaSetzen(velmora::Zeitskala zeitskala) { zeitskala_ = zeitskala; }
 
-void Planetenmodell::Starten(int jahr) {
+void Planetenmodell::Starten(int jahr, std::optional<Fehler> nichtErzeugt) {
   ui_.Status("Programm wird initialisiert.");
   jahr_ = std::clamp(jahr, kErstesJahr, kLetztesJahr);
   ZeitraumSetzen();
-  Einlesen(true);
+  Einlesen(true, nichtErzeugt);
   SichtbarZeichnen();
   WerteZeichnen();
   ui_.WartenAusblenden();
   Bereit();
 }
 
-void Planetenmodell::JahrWaehlen(int jahr) {
+void Planetenmodell::JahrWaehlen(int jahr, std::optional<Fehler> nichtErzeugt) {
   if (jahr == jahr_ || jahr < kErstesJahr || jahr > kLetztesJahr) return;
   ui_.Status("Anderes Jahr wurde ausgewählt.");
   jahr_ = jahr;
-  Neuberechnung(true);
+  Neuberechnung(true, nichtErzeugt);
 }
 
-void Planetenmodell::OrtGewechselt() {
+void Planetenmodell::OrtGewechselt(std::optional<Fehler> nichtErzeugt) {
   ui_.Status("Anderer Beobachtungsort wurde ausgewählt.");
-  Neuberechnung(true);
+  Neuberechnung(true, nichtErzeugt);
 }
 
 void Planetenmodell::ObjektWaehlen(int objekt) {
@@ -106,12 +93,12 @@ void Planetenmodell::ZeitskalaWeiter() {
   Neuzeichnung();
 }
 
-void Planetenmodell::Neuberechnung(bool mitSonneUndMond) {
+void Planetenmodell::Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   ZeitraumSetzen();
   ui_.Status(kStatusLoeschen);
   diagramme_->DiagrammeLoeschen();
   ui_.JetztNeuzeichnen();
-  Einlesen(mitSonneUndMond);
+  Einlesen(mitSonneUndMond, nichtErzeugt);
   SichtbarZeichnen();
   WerteZeichnen();
   Bereit();
@@ -168,7 +155,7 @@ void Planetenmodell::Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Sc
   DiagrammZeichnen(diagramm, leinwand);
 }
 
-void Planetenmodell::Einlesen(bool mitSonneUndMond) {
+void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   const Jahresdatei datei(Datei());  // read once for every reader of this step
   // A fault of the whole file, such as rows of another year, reaches every reader in the same
   // words: the user is told once per reading.
@@ -178,8 +165,9 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond) {
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
       grs_ = GrsDerDatei(datei);
-      // The reader knows one file; the lookup knows where it looked and what the user can do.
-      if (!datei.Gueltig()) m = {Fehler{quelle_->FehltText(jahr_)}};
+      // The reader knows one file; the lookup knows where it looked and what the user can do,
+      // and a failed attempt to make the file knows why it is missing.
+      if (!datei.Gueltig()) m = {nichtErzeugt ? *nichtErzeugt : Fehler{quelle_->FehltText(jahr_)}};
       Melden(m, gemeldet);
     });
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
@@ -215,14 +203,7 @@ void Planetenmodell::Bereit() { ui_.Status("Bereit."); }
 template <class F>
 void Planetenmodell::Schritt(const char* status, F schritt, bool zeigen) {
   if (zeigen) ui_.Status(status);
-  // The last resort for a table index out of its range: no year file can cause one, so it is a
-  // fault of a step, and the user learns which step failed while the program stays usable. An
-  // exhausted memory (std::bad_alloc) is not caught: it ends the program.
-  try {
-    schritt();
-  } catch (const std::out_of_range& e) {
-    ui_.Meldung(std::string("Interner Fehler bei „") + status + "“: " + e.what(), false);
-  }
+  schritt();
 }
 
 void Planetenmodell::Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet) {

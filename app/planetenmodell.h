@@ -47,10 +47,12 @@ class Planetenmodell {
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
-  // The start-up sequence for `jahr` (kept within 1997..2100).
-  void Starten(int jahr);
+  // The start-up sequence for `jahr` (kept within 1997..2100). `nichtErzeugt`, given by whoever
+  // tried to make the year's file and failed, is the message for a file that is then missing,
+  // in place of the source's FehltText; the same for JahrWaehlen and OrtGewechselt.
+  void Starten(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
   // The user's actions. A year outside 1997..2100 or equal to the current one changes nothing.
-  void JahrWaehlen(int jahr);
+  void JahrWaehlen(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
   void ObjektWaehlen(int objekt);
   void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
@@ -59,7 +61,7 @@ class Planetenmodell {
   void EigenesObjektUebernehmen(const std::string& name,
                                 std::optional<Sternort> ort = std::nullopt);
   // The observing site was set anew: the current year is read again (its file may be another).
-  void OrtGewechselt();
+  void OrtGewechselt(std::optional<Fehler> nichtErzeugt = std::nullopt);
 
   // The selections, the location line of the year file, what has been read and drawn. Each is
   // named after what it returns.
@@ -76,7 +78,7 @@ class Planetenmodell {
   std::filesystem::path Datei() const;
   const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
   // The Red Spot setting the year file was made with, when its line 2 names one.
-  const std::optional<ephem::GrsAngabe>& Grs() const { return grs_; }
+  const std::optional<GrsAngabe>& Grs() const { return grs_; }
 
   // The read-out under the mouse at pixel (x, y) of a chart as it is shown now (app/ablesung.h).
   std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const {
@@ -92,9 +94,9 @@ class Planetenmodell {
   void Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen, int massstab);
 
  private:
-  void Neuberechnung(bool mitSonneUndMond);
+  void Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt = std::nullopt);
   void Neuzeichnung();
-  void Einlesen(bool mitSonneUndMond);
+  void Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
   void SichtbarZeichnen();
   void WerteZeichnen();
   // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
@@ -105,9 +107,7 @@ class Planetenmodell {
   void ZeitraumSetzen();
   void Bereit();
   // Shows `status` and runs one reading or drawing step. The steps report faults of the year
-  // file as values; the one exception they can raise is std::out_of_range from the guarded
-  // table indices, a fault of the program, which ends the step with a message while the
-  // sequence goes on.
+  // file as values.
   template <class F>
   void Schritt(const char* status, F schritt, bool zeigen = true);
   // Shows each message of `fehler` not yet in `gemeldet` and adds it there.
@@ -124,7 +124,7 @@ class Planetenmodell {
   velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
   velmora::Zeitraum zeitraum_;
   std::string ort_;
-  std::optional<ephem::GrsAngabe> grs_;
+  std::optional<GrsAngabe> grs_;
   Jahrestabellen tabellen_;
   std::unique_ptr<Diagramme> diagramme_;
 };

@@ -10,6 +10,7 @@
 
 #include "ephem/dateitext.h"
 #include "ephem/jahresdatei.h"
+#include "ephem/ortsangaben.h"
 #include "ephem/text1252.h"
 #include "ephem/zahltext.h"
 #include "platform/sichere_datei.h"
@@ -23,7 +24,7 @@ constexpr std::chrono::milliseconds kNachfrage{10};
 std::string Zeile(const Auftrag& a, std::string_view name1252) {
   return "velmora-ephem --year " + std::to_string(a.Jahr) + " --lat " + Kurz(a.Ort.Breite) +
          " --lon " + Kurz(a.Ort.Laenge) + " --height " + Kurz(a.Ort.Hoehe) + " --name \"" +
-         std::string(name1252) + "\" --grs " + a.GrsText;
+         std::string(name1252) + "\" --grs " + GrsText(a.Grs);
 }
 }  // namespace
 
@@ -36,21 +37,10 @@ std::string Einstellungszeile(const Auftrag& a) {
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
   if (a.Jahr < 1997 || a.Jahr > 2100)
     return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + std::to_string(a.Jahr)};
-  const Standort& o = a.Ort;
-  if (!(o.Breite >= -90 && o.Breite <= 90))
-    return Fehler{"Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " +
-                  Kurz(o.Breite)};
-  if (!(o.Laenge >= -180 && o.Laenge <= 180))
-    return Fehler{"Die Länge muss zwischen -180 und 180 Grad liegen (Ost positiv): " +
-                  Kurz(o.Laenge)};
-  if (!(o.Hoehe >= -500 && o.Hoehe <= 9000))
-    return Fehler{"Die Höhe muss zwischen -500 und 9000 Metern liegen: " + Kurz(o.Hoehe)};
-  const auto name1252 = Utf8ZuWindows1252(o.Name);
-  if (!name1252)
-    return Fehler{"Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: " + o.Name};
-  auto grs = GrsLesen(a.GrsText);
-  if (!grs) return grs.Grund();
-  return GepruefterAuftrag{a, *name1252, *grs};
+  if (auto ort = StandortPruefen(a.Ort); !ort) return ort.Grund();
+  if (auto grs = GrsPruefen(a.Grs); !grs) return grs.Grund();
+  // StandortPruefen has found every character of the name in Windows-1252.
+  return GepruefterAuftrag{a, *Utf8ZuWindows1252(a.Ort.Name)};
 }
 
 Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Tagesfolge& tage,
@@ -75,7 +65,7 @@ Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Tag
   std::optional<Ergebnis<Jahresdaten>> daten;
   {
     std::jthread rechner([&] {
-      auto ergebnis = Berechnen(tage, a.Angaben.Ort, a.Grs, steuerung);
+      auto ergebnis = Berechnen(tage, a.Angaben.Ort, a.Angaben.Grs, steuerung);
       const std::lock_guard sperre(stand.Sperre);
       daten.emplace(std::move(ergebnis));
       stand.Fertig = true;
@@ -95,7 +85,7 @@ Ergebnis<Jahresdaten> JahresdatenBerechnen(const GepruefterAuftrag& a, const Tag
       if (fertig) break;
     }
   }  // joins the computation
-  if (halt.Gesetzt()) return Fehler{kAbgebrochen};
+  if (halt.Gesetzt()) return Fehler::Abbruch();
   return std::move(*daten);
 }
 

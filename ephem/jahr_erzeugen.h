@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ephem/grs_text.h"
+#include "sky/grs_angabe.h"
 #include "ephem/horizont.h"
 #include "platform/fehler.h"
 
@@ -15,8 +15,8 @@ namespace velmora::ephem {
 // What a year file is made from: the site, the Great Red Spot setting and the year.
 struct Auftrag {
   int Jahr = 0;
-  Standort Ort;                       // Name in UTF-8
-  std::string GrsText = kGrsVorgabe;  // LAENGE@JJJJ-MM-TT[+DRIFT], as velmora-ephem's --grs
+  Standort Ort;  // Name in UTF-8
+  GrsAngabe Grs = kGrsVorgabe;
 };
 
 // Line 2 of the file that Auftrag gives; two files made from equal Auftraege have equal lines.
@@ -26,9 +26,10 @@ std::string Einstellungszeile(const Auftrag& a);
 using Weiter = std::function<bool(int prozent)>;
 
 // Computes the year and writes it to `ziel` through the safe writer (replacing an older file
-// there when `ersetzen`). A cancel gives a Fehler whose Meldung is "Abgebrochen." and leaves
-// no file and no temporary file. Bad settings (GrsText that does not parse, a name outside
-// Windows-1252, a year outside 1997–2100) give a Fehler with a German text.
+// there when `ersetzen`). A cancel gives Fehler::Abbruch() and leaves no file and no
+// temporary file. Bad settings (a site outside ephem/ortsangaben.h's rules, a
+// Red Spot setting outside sky/grs_angabe.h's, a year outside 1997–2100) give a Fehler with a
+// German text.
 Ergebnis<> JahresdateiErzeugen(const Auftrag& a, const std::filesystem::path& ziel, bool ersetzen,
                                const Weiter& weiter = {});
 

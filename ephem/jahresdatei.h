@@ -16,11 +16,10 @@ namespace velmora::ephem {
 // cancels. Called from the thread that asked for the work only.
 using Rueckmeldung = std::function<bool(std::string_view schritt, int prozent)>;
 
-// The Auftrag checked: the name in Windows-1252 and the spot's setting read.
+// The Auftrag checked, with the name in Windows-1252.
 struct GepruefterAuftrag {
   Auftrag Angaben;
   std::string Name1252;
-  GrsAngabe Grs;
 };
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a);
 

@@ -184,7 +184,7 @@ Ergebnis<Jahresdaten> Berechnen(const Tagesfolge& tage, const Standort& ort, con
                           teile[static_cast<std::size_t>(t)] = rechnung.MondereignisTeil(t);
                         }});
   teilung.Ausfuehren(std::move(arbeiten));
-  if (teilung.Abgebrochen()) return Fehler{kAbgebrochen};
+  if (teilung.Abgebrochen()) return Fehler::Abbruch();
   std::vector<Mondereignis> ereignisse;
   for (const auto& teil : teile) ereignisse.insert(ereignisse.end(), teil.begin(), teil.end());
   std::tie(d.JMonde, d.JMondeWeggelassen) = rechnung.JMonde(MondereignisseOrdnen(std::move(ereignisse)));

@@ -64,14 +64,12 @@ struct Steuerung {
   Fortschritt Meldung;  // called from the working threads, one call at a time
 };
 
-// The data of the file; the Fehler "Abgebrochen." once the Halt is set. The data do not depend
+// The data of the file; Fehler::Abbruch() once the Halt is set. The data do not depend
 // on the number of threads.
 Ergebnis<Jahresdaten> Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs,
                                 const Steuerung& steuerung);
 // The same in the calling thread alone.
 Jahresdaten Berechnen(const Tagesfolge& tage, const Standort& ort, const GrsAngabe& grs);
-
-inline constexpr const char* kAbgebrochen = "Abgebrochen.";
 
 // For each of `tage` dates from `ersterJdn` on, the first of the moments (UT) that falls on it
 // once rounded to the MEZ minute.

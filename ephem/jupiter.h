@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ephem/bahnen.h"
-#include "ephem/grs_text.h"
+#include "ephem/grs_laenge.h"
 
 namespace velmora::ephem {
 

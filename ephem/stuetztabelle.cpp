@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/vertrag.h"
+
 namespace velmora::ephem {
 
 namespace {
@@ -24,7 +26,7 @@ Vektor Stuetztabelle::Wert(double t) const {
   const double u = (t - anfang_) / schritt_;
   const int i0 = static_cast<int>(std::floor(u)) - (kRand - 1);  // first of the eight nodes
   if (i0 < 0 || i0 + kPunkte > static_cast<int>(knoten_.size()))
-    throw std::out_of_range("Stuetztabelle: Zeitpunkt außerhalb der Tabelle");
+    Vertragsbruch("Stuetztabelle: Zeitpunkt außerhalb der Tabelle");
   const double x = u - i0;  // position within the nodes 0..7, between 3 and 4
   std::array<double, kPunkte> differenz{};
   for (int k = 0; k < kPunkte; ++k) differenz[static_cast<std::size_t>(k)] = x - k;

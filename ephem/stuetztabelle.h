@@ -4,7 +4,6 @@
 // interpolation error of a planet stays below 0.01", on a quarter-day grid that of the Moon too.
 #pragma once
 
-#include <stdexcept>
 #include <vector>
 
 #include "ephem/halt.h"
@@ -26,7 +25,8 @@ class Stuetztabelle {
     for (int i = 0; i < n && !Gehalten(halt); ++i) knoten_.push_back(f(anfang_ + i * schritt_));
   }
 
-  // The interpolated value; std::out_of_range outside the span given to the constructor.
+  // The interpolated value; only within the span given to the constructor (else a
+  // Vertragsbruch: the generator asks for the days it sampled, never for a user's date).
   Vektor Wert(double t) const;
 
  private:

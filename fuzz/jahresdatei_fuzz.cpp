@@ -2,8 +2,8 @@
 // start-up sequence on it with one selection: object (every planet, the Moon, the own object),
 // month range and time scale follow from the input's length, so the fuzzer meets them all while
 // each input costs one sequence. Reading and drawing after a user's change run the same steps.
-// A caught exception inside a step ("Interner Fehler") means a drawing or reading step reached
-// past a table, so it counts as a crash here.
+// A step that reaches past a table aborts (platform/vertrag.h), which the fuzzer counts as a
+// crash.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +23,7 @@ constexpr int kJahr = 2026;
 
 struct Still : velmora::Oberflaeche {
   void Status(std::string_view) override {}
-  void Meldung(std::string_view text, bool) override {
-    if (text.starts_with("Interner Fehler")) {
-      std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-      std::abort();
-    }
-  }
+  void Meldung(std::string_view, bool) override {}
   void JetztNeuzeichnen() override {}
   void WartenAusblenden() override {}
 };

@@ -12,8 +12,16 @@
 
 namespace velmora {
 
+// What a caller must tell apart from other faults: a cancel is the user's own choice, reported
+// with no error and nothing left behind. Every other fault is only shown.
+enum class Fehlerart { Allgemein, Abgebrochen };
+
 struct Fehler {
   std::string Meldung;  // German, complete: names the file or option and what is wrong
+  Fehlerart Art = Fehlerart::Allgemein;
+
+  // The work was cancelled at the user's request.
+  static Fehler Abbruch() { return {"Abgebrochen.", Fehlerart::Abgebrochen}; }
 };
 
 using Fehlerliste = std::vector<Fehler>;
@@ -35,6 +43,7 @@ class [[nodiscard]] Ergebnis {
   // The Fehler; only when !Ok().
   const Fehler& Grund() const { return std::get<1>(inhalt_); }
   const std::string& Meldung() const { return Grund().Meldung; }
+  bool Abgebrochen() const { return !Ok() && Grund().Art == Fehlerart::Abgebrochen; }
 
  private:
   std::variant<T, Fehler> inhalt_;
@@ -51,6 +60,7 @@ class [[nodiscard]] Ergebnis<void> {
   explicit operator bool() const { return Ok(); }
   const Fehler& Grund() const { return *fehler_; }
   const std::string& Meldung() const { return fehler_->Meldung; }
+  bool Abgebrochen() const { return !Ok() && fehler_->Art == Fehlerart::Abgebrochen; }
 
  private:
   std::optional<Fehler> fehler_;

@@ -1,11 +1,13 @@
-// Tabelle: a fixed-capacity table of rows indexed from 1 with a separate row count. Every index
-// is checked against the capacity, and rows are only added while there is room, so no bad year
-// file can make the program write or read outside a table.
+// Tabelle: a fixed-capacity table of rows indexed from 1 with a separate row count. Rows are only
+// added while there is room, so no bad year file can fill a table past its end; every index is
+// still checked against the capacity, and one outside it is a fault of the program
+// (platform/vertrag.h), not of a file.
 #pragma once
 
 #include <array>
-#include <stdexcept>
 #include <string>
+
+#include "platform/vertrag.h"
 
 namespace velmora {
 
@@ -19,7 +21,7 @@ class Tabelle {
   bool Voll() const { return anzahl_ == Kapazitaet; }
 
   // Rows 1..Kapazitaet may be addressed (the sun table keeps a copy after its last row);
-  // any other index throws std::out_of_range.
+  // any other index is a Vertragsbruch.
   Zeile& operator[](int k) { return zeilen_[Index(k)]; }
   const Zeile& operator[](int k) const { return zeilen_[Index(k)]; }
 
@@ -32,15 +34,16 @@ class Tabelle {
   }
   // Lowers the row count (the Moon reader drops incomplete nights at the end).
   void Kuerzen(int neueAnzahl) {
-    if (neueAnzahl < 0 || neueAnzahl > anzahl_) throw std::out_of_range("Tabelle::Kuerzen");
+    if (neueAnzahl < 0 || neueAnzahl > anzahl_) [[unlikely]]
+      Vertragsbruch("Tabelle::Kuerzen auf " + std::to_string(neueAnzahl) + " von " + std::to_string(anzahl_) +
+                    " Zeilen");
     anzahl_ = neueAnzahl;
   }
 
  private:
   static std::size_t Index(int k) {
-    if (k < 1 || k > Kapazitaet)
-      throw std::out_of_range("Tabellenzeile " + std::to_string(k) + " außerhalb 1.." +
-                              std::to_string(Kapazitaet));
+    if (k < 1 || k > Kapazitaet) [[unlikely]]
+      Vertragsbruch("Tabellenzeile " + std::to_string(k) + " außerhalb 1.." + std::to_string(Kapazitaet));
     return static_cast<std::size_t>(k - 1);
   }
 

@@ -134,9 +134,9 @@ Ergebnis<double> WinkelLesen(std::string_view text, Achse achse) {
   }
   const double grad =
       vorzeichen * (richtung < 0 ? -1 : 1) * (teile[0] + teile[1] / 60 + teile[2] / 3600);
-  if (achse == Achse::Breite && std::fabs(grad) > 90)
+  if (achse == Achse::Breite && std::fabs(grad) > WinkelGrenze(achse))
     return Fehler{"die Breite liegt zwischen 90° S und 90° N (-90 bis 90)"};
-  if (achse == Achse::Laenge && std::fabs(grad) > 180)
+  if (achse == Achse::Laenge && std::fabs(grad) > WinkelGrenze(achse))
     return Fehler{"die Länge liegt zwischen 180° W und 180° O (-180 bis 180)"};
   return grad;
 }

@@ -10,6 +10,9 @@ namespace velmora {
 
 enum class Achse { Breite, Laenge };
 
+// The largest latitude or longitude either way, in degrees.
+constexpr double WinkelGrenze(Achse achse) { return achse == Achse::Breite ? 90 : 180; }
+
 // Degrees, north and east positive, from
 //   a decimal with point or comma and an optional sign: "52.52", "52,52", "-13.4";
 //   degrees, minutes and seconds, each a number followed by its mark: ° (or º), ′ or ', ″ or ":

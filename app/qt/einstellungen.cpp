@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <cmath>
 
-#include "app/qt/jahreserzeugung.h"
-#include "app/qt/ortsangaben.h"
+#include "ephem/ortsangaben.h"
+#include "sky/winkel.h"
 
 namespace velmora {
 namespace {
@@ -29,29 +29,21 @@ QString Text(const QSettings& s, const char* key) {
   return wert.typeId() == QMetaType::QStringList ? wert.toStringList().join(QLatin1Char(',')) : wert.toString();
 }
 
+// The keys of the Red Spot's parts (a faulty one leaves its part at the default).
+constexpr std::pair<GrsTeil, const char*> kGrsSchluessel[] = {
+    {GrsTeil::Laenge, "GRF/Laenge"}, {GrsTeil::Datum, "GRF/Datum"}, {GrsTeil::Drift, "GRF/Drift"}};
+
 std::optional<ephem::Standort> OrtLesen(const QSettings& s) {
-  const auto name = OrtsnameLesen(Text(s, "Ort/Name"));
-  const auto breite = BreiteLesen(Text(s, "Ort/Breite"));
-  const auto laenge = LaengeLesen(Text(s, "Ort/Laenge"));
-  const auto hoehe = s.contains(QStringLiteral("Ort/Hoehe")) ? HoeheLesen(Text(s, "Ort/Hoehe")) : Ergebnis<double>(0.0);
+  const auto name = ephem::OrtsnameLesen(Text(s, "Ort/Name").toStdString());
+  const auto breite = WinkelLesen(Text(s, "Ort/Breite").toStdString(), Achse::Breite);
+  const auto laenge = WinkelLesen(Text(s, "Ort/Laenge").toStdString(), Achse::Laenge);
+  const auto hoehe = s.contains(QStringLiteral("Ort/Hoehe")) ? ephem::HoeheLesen(Text(s, "Ort/Hoehe").toStdString())
+                                                             : Ergebnis<double>(0.0);
   if (!name || !breite || !laenge || !hoehe) return std::nullopt;
   return ephem::Standort{*breite, *laenge, *hoehe, *name};
 }
 
 }  // namespace
-
-GrsAngaben GrsVorgabe() {
-  const std::string vorgabe = GrsVorgabeText();  // LAENGE@JJJJ-MM-TT+DRIFT
-  const auto at = vorgabe.find('@');
-  std::string drift = vorgabe.substr(at + 11);
-  if (!drift.empty() && drift[0] == '+') drift.erase(0, 1);
-  return {vorgabe.substr(0, at), vorgabe.substr(at + 1, 10), drift.empty() ? "0" : drift};
-}
-
-std::string GrsText(const GrsAngaben& grs) {
-  const bool negativ = !grs.Drift.empty() && grs.Drift[0] == '-';
-  return grs.Laenge + "@" + grs.Datum + (negativ ? "" : "+") + grs.Drift;
-}
 
 std::filesystem::path Einstellungsdatei() {
   return XdgOrdner("XDG_CONFIG_HOME", ".config") / "velmora" / "velmora.conf";
@@ -63,13 +55,8 @@ Einstellungen EinstellungenLesen(const std::filesystem::path& datei) {
   const QSettings s(Pfadtext(datei), QSettings::IniFormat);
   Einstellungen e;
   e.Ort = OrtLesen(s);
-  const auto teil = [&](const char* key, auto lesen, std::string& ziel) {
-    if (!s.contains(QLatin1String(key))) return;
-    if (const auto wert = lesen(Text(s, key))) ziel = *wert;
-  };
-  teil("GRF/Laenge", GrsLaengeLesen, e.Grs.Laenge);
-  teil("GRF/Datum", GrsDatumLesen, e.Grs.Datum);
-  teil("GRF/Drift", GrsDriftLesen, e.Grs.Drift);
+  for (const auto& [teil, key] : kGrsSchluessel)
+    if (s.contains(QLatin1String(key))) static_cast<void>(GrsTeilLesen(teil, Text(s, key).toStdString(), e.Grs));
   return e;
 }
 
@@ -83,16 +70,13 @@ Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Eins
   } else {
     s.remove(QStringLiteral("Ort"));
   }
-  const GrsAngaben vorgabe = GrsVorgabe();
-  const auto teil = [&](const char* key, const std::string& wert, const std::string& standard) {
-    if (wert == standard)
+  for (const auto& [teil, key] : kGrsSchluessel) {
+    const std::string wert = GrsTeilText(teil, e.Grs);
+    if (wert == GrsTeilText(teil, kGrsVorgabe))
       s.remove(QLatin1String(key));
     else
       s.setValue(QLatin1String(key), QString::fromStdString(wert));
-  };
-  teil("GRF/Laenge", e.Grs.Laenge, vorgabe.Laenge);
-  teil("GRF/Datum", e.Grs.Datum, vorgabe.Datum);
-  teil("GRF/Drift", e.Grs.Drift, vorgabe.Drift);
+  }
   s.sync();
   if (s.status() != QSettings::NoError)
     return Fehler{"Die Einstellungen können nicht in „" + datei.string() + "“ gespeichert werden."};

@@ -13,26 +13,13 @@
 
 #include "ephem/horizont.h"
 #include "platform/fehler.h"
+#include "sky/grs_angabe.h"
 
 namespace velmora {
 
-
-// The parts of velmora-ephem's --grs LAENGE@JJJJ-MM-TT[+DRIFT], in that option's form.
-struct GrsAngaben {
-  std::string Laenge;  // System II degrees, "26"
-  std::string Datum;   // "2022-11-01"
-  std::string Drift;   // degrees a month, "2.0" or "-1.5"
-  bool operator==(const GrsAngaben&) const = default;
-};
-
-// The generator's default GRS setting, split into its parts.
-GrsAngaben GrsVorgabe();
-// The parts joined as --grs takes them: "26@2022-11-01+2.0".
-std::string GrsText(const GrsAngaben& grs);
-
 struct Einstellungen {
   std::optional<ephem::Standort> Ort;  // none until the user sets one; Name in Windows-1252 letters
-  GrsAngaben Grs = GrsVorgabe();
+  GrsAngabe Grs = kGrsVorgabe;
 };
 
 // $XDG_CONFIG_HOME/velmora/velmora.conf (~/.config/velmora/velmora.conf without it).

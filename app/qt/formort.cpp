@@ -1,7 +1,8 @@
 #include "app/qt/formort.h"
 
 #include "app/qt/fenster.h"
-#include "app/qt/ortsangaben.h"
+#include "ephem/ortsangaben.h"
+#include "sky/winkel.h"
 #include "app/qt/ortsliste.h"
 
 namespace velmora {
@@ -118,22 +119,23 @@ void TFormOrt::Setzen(const Einstellungen& e) {
   breite_.setText(e.Ort ? Kurz(e.Ort->Breite) : QString());
   laenge_.setText(e.Ort ? Kurz(e.Ort->Laenge) : QString());
   hoehe_.setText(e.Ort ? Kurz(e.Ort->Hoehe) : QString());
-  grfLaenge_.setText(QString::fromStdString(e.Grs.Laenge));
-  grfDatum_.setText(QString::fromStdString(e.Grs.Datum));
-  grfDrift_.setText(QString::fromStdString(e.Grs.Drift));
+  grfLaenge_.setText(QString::fromStdString(GrsTeilText(GrsTeil::Laenge, e.Grs)));
+  grfDatum_.setText(QString::fromStdString(GrsTeilText(GrsTeil::Datum, e.Grs)));
+  grfDrift_.setText(QString::fromStdString(GrsTeilText(GrsTeil::Drift, e.Grs)));
   Pruefen();
 }
 
 Einstellungen TFormOrt::Eingabe() const {
   Einstellungen e;
-  const auto name = OrtsnameLesen(name_.text());
-  const auto breite = BreiteLesen(breite_.text());
-  const auto laenge = LaengeLesen(laenge_.text());
-  const auto hoehe = HoeheLesen(hoehe_.text());
+  const auto name = ephem::OrtsnameLesen(name_.text().toStdString());
+  const auto breite = WinkelLesen(breite_.text().toStdString(), Achse::Breite);
+  const auto laenge = WinkelLesen(laenge_.text().toStdString(), Achse::Laenge);
+  const auto hoehe = ephem::HoeheLesen(hoehe_.text().toStdString());
   if (name && breite && laenge && hoehe) e.Ort = ephem::Standort{*breite, *laenge, *hoehe, *name};
-  if (const auto l = GrsLaengeLesen(grfLaenge_.text())) e.Grs.Laenge = *l;
-  if (const auto d = GrsDatumLesen(grfDatum_.text())) e.Grs.Datum = *d;
-  if (const auto d = GrsDriftLesen(grfDrift_.text())) e.Grs.Drift = *d;
+  // A faulty part keeps the default (OK is disabled while one is faulty).
+  static_cast<void>(GrsTeilLesen(GrsTeil::Laenge, grfLaenge_.text().toStdString(), e.Grs));
+  static_cast<void>(GrsTeilLesen(GrsTeil::Datum, grfDatum_.text().toStdString(), e.Grs));
+  static_cast<void>(GrsTeilLesen(GrsTeil::Drift, grfDrift_.text().toStdString(), e.Grs));
   return e;
 }
 
@@ -153,13 +155,14 @@ void TFormOrt::StadtUebernehmen(QListWidgetItem* eintrag) {
 
 void TFormOrt::Pruefen() {
   QStringList gruende;
-  bool gueltig = Markieren(name_, OrtsnameLesen(name_.text()), gruende);
-  gueltig &= Markieren(breite_, BreiteLesen(breite_.text()), gruende);
-  gueltig &= Markieren(laenge_, LaengeLesen(laenge_.text()), gruende);
-  gueltig &= Markieren(hoehe_, HoeheLesen(hoehe_.text()), gruende);
-  gueltig &= Markieren(grfLaenge_, GrsLaengeLesen(grfLaenge_.text()), gruende);
-  gueltig &= Markieren(grfDatum_, GrsDatumLesen(grfDatum_.text()), gruende);
-  gueltig &= Markieren(grfDrift_, GrsDriftLesen(grfDrift_.text()), gruende);
+  GrsAngabe grs;
+  bool gueltig = Markieren(name_, ephem::OrtsnameLesen(name_.text().toStdString()), gruende);
+  gueltig &= Markieren(breite_, WinkelLesen(breite_.text().toStdString(), Achse::Breite), gruende);
+  gueltig &= Markieren(laenge_, WinkelLesen(laenge_.text().toStdString(), Achse::Laenge), gruende);
+  gueltig &= Markieren(hoehe_, ephem::HoeheLesen(hoehe_.text().toStdString()), gruende);
+  gueltig &= Markieren(grfLaenge_, GrsTeilLesen(GrsTeil::Laenge, grfLaenge_.text().toStdString(), grs), gruende);
+  gueltig &= Markieren(grfDatum_, GrsTeilLesen(GrsTeil::Datum, grfDatum_.text().toStdString(), grs), gruende);
+  gueltig &= Markieren(grfDrift_, GrsTeilLesen(GrsTeil::Drift, grfDrift_.text().toStdString(), grs), gruende);
   fehler_.setText(gruende.isEmpty() ? QString() : gruende.front());  // each field tells its own in its tooltip
   okKnopf_.setEnabled(gueltig);
 }

@@ -11,6 +11,7 @@
 #include "app/diagrammausgabe.h"
 #include "app/qt/druckausgabe.h"
 #include "app/qt/fenster.h"
+#include "import/jahresdatei.h"
 #include "sky/objekte.h"
 
 namespace velmora {
@@ -72,6 +73,11 @@ std::string Grund(std::error_code fehler) {
   if (fehler == std::errc::read_only_file_system) return "das Dateisystem ist schreibgeschützt";
   if (fehler == std::errc::no_space_on_device) return "der Datenträger ist voll";
   return "Systemfehler " + std::to_string(fehler.value());
+}
+
+// What the sequence reports for a year whose file could not be made, and why.
+Fehler NichtErzeugt(int jahr, const std::string& grund) {
+  return {"Die Jahresdatei " + DateiName(jahr) + " konnte nicht erzeugt werden.\n\n" + grund};
 }
 
 }  // namespace
@@ -293,11 +299,11 @@ void TFormPlaneten::Starten() {
   // A first start without a site: asked only when this year's file is found nowhere, so that a
   // folder of year files (the shipped examples) starts as before.
   if (!einstellungen_.Ort && !ablage_->Vorhanden(jahr)) OrtErfragen();
-  MitJahresdatei(jahr, [this, jahr] {
+  MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
     warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
     warteHinweis_->show();
     warteHinweis_->repaint();
-    modell_.Starten(jahr);
+    modell_.Starten(jahr, std::move(nichtErzeugt));
     Anzeigen();
     // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
     activateWindow();
@@ -307,8 +313,8 @@ void TFormPlaneten::Starten() {
 void TFormPlaneten::JahrWaehlen(int jahr) {
   jahrPfeile_.PositionSetzen(jahr);
   jahrFeld_.JahrZeigen(jahr);
-  MitJahresdatei(jahr, [this, jahr] {
-    modell_.JahrWaehlen(jahr);
+  MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
+    modell_.JahrWaehlen(jahr, std::move(nichtErzeugt));
     Anzeigen();
   });
 }
@@ -326,8 +332,8 @@ void TFormPlaneten::OrtWaehlen() {
     box.exec();
     return;
   }
-  MitJahresdatei(jahr, [this] {
-    modell_.OrtGewechselt();
+  MitJahresdatei(jahr, [this](std::optional<Fehler> nichtErzeugt) {
+    modell_.OrtGewechselt(std::move(nichtErzeugt));
     Anzeigen();
   });
 }
@@ -341,19 +347,17 @@ bool TFormPlaneten::OrtErfragen() {
   return true;
 }
 
-void TFormPlaneten::MitJahresdatei(int jahr, std::function<void()> folge) {
-  ablage_->ErzeugungGescheitert(jahr, {});
+void TFormPlaneten::MitJahresdatei(int jahr, Folge folge) {
   if (!einstellungen_.Ort ||
       !ablage_->MussErzeugtWerden(jahr, Einstellungszeile(*einstellungen_.Ort, einstellungen_.Grs, jahr))) {
-    folge();
+    folge(std::nullopt);
     return;
   }
   std::error_code fehler;
   std::filesystem::create_directories(ablage_->Datenordner(), fehler);
   if (fehler) {
-    ablage_->ErzeugungGescheitert(jahr, "Der Datenordner „" + ablage_->Datenordner().string() +
-                                            "“ kann nicht angelegt werden: " + Grund(fehler) + ".");
-    folge();
+    folge(NichtErzeugt(jahr, "Der Datenordner „" + ablage_->Datenordner().string() +
+                                 "“ kann nicht angelegt werden: " + Grund(fehler) + "."));
     return;
   }
   nachErzeugung_ = std::move(folge);
@@ -366,9 +370,9 @@ void TFormPlaneten::MitJahresdatei(int jahr, std::function<void()> folge) {
 
 void TFormPlaneten::ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis) {
   erzeugungsDialog_.Schliessen();
-  // A cancel is the user's own choice: the usual missing-file message says what is left to do.
-  if (!ergebnis && ergebnis.Meldung() != "Abgebrochen.") ablage_->ErzeugungGescheitert(jahr, ergebnis.Meldung());
-  if (auto folge = std::exchange(nachErzeugung_, {})) folge();
+  std::optional<Fehler> nichtErzeugt;
+  if (!ergebnis && !ergebnis.Abgebrochen()) nichtErzeugt = NichtErzeugt(jahr, ergebnis.Meldung());
+  if (auto folge = std::exchange(nachErzeugung_, {})) folge(std::move(nichtErzeugt));
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {

@@ -98,9 +98,13 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void OrtWaehlen();
   // Opens the dialog and keeps what the user sets; false when cancelled.
   bool OrtErfragen();
+  // What runs once the year file is at hand; it receives why the file could not be made, if an
+  // attempt failed (a cancel is no failure: the usual missing-file message then says what is left
+  // to do).
+  using Folge = std::function<void(std::optional<Fehler> nichtErzeugt)>;
   // Runs `folge` once the file of `jahr` is at hand: at once, or after it has been made in the
   // data folder for the site of the settings (then `folge` runs from the event loop).
-  void MitJahresdatei(int jahr, std::function<void()> folge);
+  void MitJahresdatei(int jahr, Folge folge);
   void ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis);
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
@@ -172,7 +176,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 
   // What runs once the year being made is there; dropped when the window closes meanwhile.
-  std::function<void()> nachErzeugung_;
+  Folge nachErzeugung_;
   // Last, so that it goes first: its destructor stops the worker before anything it reports to.
   Jahreserzeugung erzeugung_;
 };

@@ -7,15 +7,11 @@
 namespace velmora {
 namespace {
 
-ephem::Auftrag AuftragVon(const ephem::Standort& ort, const GrsAngaben& grs, int jahr) {
-  return {jahr, ort, GrsText(grs)};
-}
+ephem::Auftrag AuftragVon(const ephem::Standort& ort, const GrsAngabe& grs, int jahr) { return {jahr, ort, grs}; }
 
 }  // namespace
 
-std::string GrsVorgabeText() { return ephem::kGrsVorgabe; }
-
-std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngaben& grs, int jahr) {
+std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngabe& grs, int jahr) {
   return ephem::Einstellungszeile(AuftragVon(ort, grs, jahr));
 }
 
@@ -24,7 +20,7 @@ Jahreserzeugung::~Jahreserzeugung() {
   if (arbeiter_.joinable()) arbeiter_.join();
 }
 
-void Jahreserzeugung::Starten(const ephem::Standort& ort, const GrsAngaben& grs, int jahr,
+void Jahreserzeugung::Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr,
                               std::filesystem::path ziel, Fortschritt fortschritt, Fertig fertig) {
   abbrechen_ = false;
   arbeiter_ = std::thread([this, auftrag = AuftragVon(ort, grs, jahr), ziel = std::move(ziel),

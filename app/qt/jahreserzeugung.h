@@ -11,15 +11,14 @@
 #include <string>
 #include <thread>
 
-#include "app/qt/einstellungen.h"
+#include "ephem/horizont.h"
 #include "platform/fehler.h"
+#include "sky/grs_angabe.h"
 
 namespace velmora {
 
-// The generator's default GRS setting, LAENGE@JJJJ-MM-TT+DRIFT.
-std::string GrsVorgabeText();
 // Line 2 of the year file the generator writes for `ort`, `grs` and `jahr`.
-std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngaben& grs, int jahr);
+std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngabe& grs, int jahr);
 
 class Jahreserzeugung : public QObject {
  public:
@@ -32,9 +31,9 @@ class Jahreserzeugung : public QObject {
   bool Laeuft() const { return arbeiter_.joinable(); }
   // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
   // 100) and then `fertig` in the thread of this object. Only when nothing runs.
-  void Starten(const ephem::Standort& ort, const GrsAngaben& grs, int jahr, std::filesystem::path ziel,
+  void Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr, std::filesystem::path ziel,
                Fortschritt fortschritt, Fertig fertig);
-  // Asks the worker to stop; `fertig` then receives the Fehler "Abgebrochen.".
+  // Asks the worker to stop; `fertig` then receives Fehler::Abbruch().
   void Abbrechen() { abbrechen_ = true; }
 
  private:

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "import/kopfzeilen.h"
 #include "import/leser.h"
 #include "sky/achse.h"
 #include "sky/objekte.h"
@@ -119,13 +120,6 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     LiesPlanet(datei, 4, t, f);
     ASSERT_TRUE(f.empty());
   };
-  const auto zweiteZeile = [](const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::string zeile;
-    if (std::getline(ein, zeile)) std::getline(ein, zeile);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    return zeile;
-  };
   const struct {
     const char* datei;
     int jahr, x, y;
@@ -159,7 +153,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     const Zeitraum z = ZeitraumSetzen(1, f.jahr);
     const Lage lage{*t, z, f.skala, 4, f.jahr};
     const auto a = Ablesen(Diagramm::Sichtbarkeit, f.x, f.y, lage,
-                           ephem::GrsAusEinstellungszeile(zweiteZeile(datei)));
+                           GrsAusEinstellungszeile(EinstellungszeileLesen(datei)));
     ASSERT_TRUE(a) << f.x;
     if (f.werte)
       EXPECT_EQ(a->Werte, f.werte) << f.x << "," << f.y;

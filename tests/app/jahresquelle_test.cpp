@@ -37,19 +37,13 @@ TEST_F(AblageTest, ArbeitsordnerVorDatenordner) {
   EXPECT_FALSE(ablage.MussErzeugtWerden(2001, "irgendwas"));
 }
 
-// The missing-file message names the year, both folders and the ways out; a failed attempt to
-// make the year replaces it for that year only, until it is forgotten.
-TEST_F(AblageTest, FehltTextUndGescheitert) {
+// The missing-file message names the year, both folders and the ways out.
+TEST_F(AblageTest, FehltText) {
   const std::string text = ablage.FehltText(2030);
   for (const std::string& teil : {std::string("_2030.txt für 2030 nicht gefunden"), arbeit.Pfad().string(),
                                   daten.Pfad().string(), std::string("Beobachtungsort…"), std::string("velmora-ephem")})
     EXPECT_NE(text.find(teil), std::string::npos) << teil;
 
-  ablage.ErzeugungGescheitert(2030, "Der Datenordner „/x“ kann nicht angelegt werden.");
-  EXPECT_NE(ablage.FehltText(2030).find("„/x“"), std::string::npos);
-  EXPECT_EQ(ablage.FehltText(2031).find("„/x“"), std::string::npos);
-  ablage.ErzeugungGescheitert(2030, {});
-  EXPECT_EQ(ablage.FehltText(2030), text);
   EXPECT_EQ(Ordnerquelle(arbeit.Pfad()).FehltText(2030), kDateiFehlt);
 }
 

@@ -68,6 +68,16 @@ TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
                 kSonneUndMond.front(), std::string("Fehler: ") + kDateiFehlt));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 0);
   EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");  // keeps the last location
+
+  // Whoever failed to make the file hands the reason in, and it is reported in place of the
+  // missing-file text; a file that is there is read as ever.
+  modell->JahrWaehlen(2003, Fehler{"nicht erzeugt"});
+  EXPECT_EQ(ui.Abholen(),
+            Mit(Neugezeichnet(Neuberechnung(kJahrGewaehlt, Und(kSonneUndMond, {kPlanetLesen}))),
+                kSonneUndMond.front(), "Fehler: nicht erzeugt"));
+  modell->JahrWaehlen(2001, Fehler{"nicht erzeugt"});
+  EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 365);
+  for (const std::string& e : ui.Abholen()) EXPECT_FALSE(e.starts_with("Fehler")) << e;
 }
 
 TEST_F(ModellTest, JahrAnDenGrenzenOderUnveraendertTutNichts) {

@@ -10,6 +10,7 @@
 
 #include "ephem/jahresdatei.h"
 #include "ephem/zeit.h"
+#include "import/kopfzeilen.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora::ephem {
@@ -21,14 +22,14 @@ using test::TempVerzeichnis;
 
 // Field by field: GCC 12 warns wrongly about the string of a nested aggregate initialiser.
 Auftrag AuftragFuer(int jahr, double breite, double laenge, double hoehe, std::string name,
-                    std::string grs = kGrsVorgabe) {
+                    const GrsAngabe& grs = kGrsVorgabe) {
   Auftrag a;
   a.Jahr = jahr;
   a.Ort.Breite = breite;
   a.Ort.Laenge = laenge;
   a.Ort.Hoehe = hoehe;
   a.Ort.Name = std::move(name);
-  a.GrsText = std::move(grs);
+  a.Grs = grs;
   return a;
 }
 
@@ -45,25 +46,17 @@ TEST(JahrErzeugen, EinstellungszeileGleichNurFuerGleicheAuftraege) {
   andere[2].Ort.Laenge = -13.40;
   andere[3].Ort.Hoehe = 35;
   andere[4].Ort.Name = "Berlin-Köpenick";
-  andere[5].GrsText = "26@2022-11-01+2.1";
+  andere[5].Grs.DriftProMonat = 2.1;
   for (std::size_t i = 0; i < andere.size(); ++i)
     EXPECT_NE(Einstellungszeile(andere[i]), Einstellungszeile(kBerlin)) << i;
 }
 
-// The window reads the Red Spot setting back from line 2 for its read-out.
+// The window reads the Red Spot setting back from the line 2 the generator writes, for its
+// read-out (import/kopfzeilen.h), also past a name that looks like the option.
 TEST(JahrErzeugen, RoterFleckAusDerEinstellungszeileZurueck) {
-  const auto gleich = [](const Auftrag& a) {
-    const auto zurueck = GrsAusEinstellungszeile(Einstellungszeile(a));
-    const auto grs = GrsLesen(a.GrsText);
-    return zurueck && grs && zurueck->Laenge == grs->Laenge && zurueck->EpocheUt == grs->EpocheUt &&
-           zurueck->DriftProMonat == grs->DriftProMonat;
-  };
-  EXPECT_TRUE(gleich(kBerlin));
-  EXPECT_TRUE(gleich(AuftragFuer(2026, 52.52, 13.40, 34, "Berlin", "311.5@2025-03-31-1.5")));
-  EXPECT_TRUE(gleich(AuftragFuer(2026, 52.52, 13.40, 34, "Ort --grs 99@2000-01-01")));
-  EXPECT_FALSE(GrsAusEinstellungszeile("Ephemeris Tool 4.0"));
-  EXPECT_FALSE(GrsAusEinstellungszeile("velmora-ephem --year 2026 --grs 26@2022-13-01"));
-  EXPECT_FALSE(GrsAusEinstellungszeile(""));
+  for (const Auftrag& a : {kBerlin, AuftragFuer(2026, 52.52, 13.40, 34, "Berlin", {311.5, 2025, 3, 31, -1.5}),
+                           AuftragFuer(2026, 52.52, 13.40, 34, "Ort --grs 99@2000-01-01")})
+    EXPECT_EQ(GrsAusEinstellungszeile(Einstellungszeile(a)), a.Grs) << Einstellungszeile(a);
 }
 
 TEST(JahrErzeugen, UngueltigeEinstellungenGebenEinenDeutschenFehlerUndKeineDatei) {
@@ -79,7 +72,7 @@ TEST(JahrErzeugen, UngueltigeEinstellungenGebenEinenDeutschenFehlerUndKeineDatei
   faelle[1].Meldung = "Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: 2101";
   faelle[2].A.Ort.Name = "東京";
   faelle[2].Meldung = "Der Name enthält Zeichen, die es in Windows-1252 nicht gibt: 東京";
-  faelle[3].A.GrsText = "60@2025-02-30+1.5";
+  faelle[3].A.Grs = {60, 2025, 2, 30, 1.5};
   faelle[3].Meldung =
       "Die Angabe zum Großen Roten Fleck muss LAENGE@JJJJ-MM-TT[+DRIFT] lauten (Grad System II "
       "von 0 bis 360, Drift höchstens 10 Grad je Monat), z. B. 26@2022-11-01+2.0: "
@@ -128,6 +121,7 @@ TEST(JahrErzeugen, AbbruchLaesstKeineDateiZurueck) {
       return p < bei;
     });
     ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Abgebrochen());
     EXPECT_EQ(e.Meldung(), "Abgebrochen.");
     EXPECT_TRUE(std::filesystem::is_empty(dir.Pfad())) << bei;
   }
@@ -144,7 +138,7 @@ TEST(JahrErzeugen, EinOderZweiThreadsGebenDieselbenBytes) {
     int Tage;  // 0: the whole year
   };
   const std::vector<Fall> faelle = {
-      {AuftragFuer(2027, -33.87, 151.21, 58, "Sydney", "60@2025-09-01-1.5"), 0},
+      {AuftragFuer(2027, -33.87, 151.21, 58, "Sydney", {60, 2025, 9, 1, -1.5}), 0},
       {AuftragFuer(2026, 69.65, 18.96, 0, "Tromsø"), 20},  // polar night: days without events
       {AuftragFuer(2100, 0, -179.9, 0, ""), 10},            // the last year, the date line
   };

@@ -33,7 +33,7 @@ TEST(Jupiter, ZentralmeridianUndMondeWieInMeeusBeispielen) {
 }
 
 TEST(Jupiter, GrfDurchgaengeFolgenDemZentralmeridian) {
-  const GrsAngabe grs{60, 2461041.5, 1.5};
+  const GrsAngabe grs{60, 2026, 1, 1, 1.5};  // JD 2461041.5
   const double von = 2461050.5;
   const Bahnen bahnen(TtVon(von) - 2, TtVon(von) + 12);
   const auto zeiten = GrsDurchgaenge(bahnen, grs, von, von + 10);
@@ -49,7 +49,7 @@ TEST(Jupiter, GrfDurchgaengeFolgenDemZentralmeridian) {
 }
 
 TEST(Jupiter, GrfNurBeiNachtMitJupiterUeberDemHorizontHoechstensZweiJeDatum) {
-  const GrsAngabe grs{60, 2461041.5, 1.5};
+  const GrsAngabe grs{60, 2026, 1, 1, 1.5};  // JD 2461041.5
   // Jupiter stands by the Sun in July 2026: no transit can be seen from Berlin.
   EXPECT_TRUE(Berechnen({JdnVon({20, 7, 2026}), 20}, {52.52, 13.40, 34, ""}, grs).Grf.empty());
   // In Tromsø's polar night Jupiter is circumpolar: up to three transits on a date in the dark.

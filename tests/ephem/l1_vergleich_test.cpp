@@ -23,7 +23,7 @@ TEST(JupitermondeL1, JederKontaktAufDieMinuteUndKeinSichtbaresEreignisFehlt) {
     const L1Ort& ort = kL1Orte[o];
     SCOPED_TRACE(std::string(ort.Name) + " " + std::to_string(ort.Jahr));
     const Jahresdaten d = Berechnen(JahrAlsTagesfolge(ort.Jahr),
-                                    {ort.Breite, ort.Laenge, ort.Hoehe, ""}, {60, 2461041.5, 1.5});
+                                    {ort.Breite, ort.Laenge, ort.Hoehe, ""}, {60, 2026, 1, 1, 1.5});
     std::vector<const L1Kontakt*> gefunden;
     for (const JMondZeile& z : d.JMonde) {
       const double beginn = UtVon(z.Jdn, z.Beginn);

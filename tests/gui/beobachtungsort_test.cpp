@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/qt/ortsangaben.h"
 #include "app/qt/ortsliste.h"
 #include "ephem/jahr_erzeugen.h"
+#include "import/kopfzeilen.h"
 #include "sky/winkel.h"
 #include "tests/gui/pruef_fenster.h"
 #include "tests/support/testdateien.h"
@@ -23,24 +23,15 @@ constexpr int kJahr = 2001;
 constexpr const char* kBerlinEinstellungen = "[Ort]\nName=Berlin\nBreite=\"52,52\"\nLaenge=13.4\nHoehe=34\n";
 
 
-std::string ZweiteZeile(const std::filesystem::path& pfad) {
-  std::istringstream zeilen(Inhalt(pfad));
-  std::string zeile;
-  std::getline(zeilen, zeile);
-  std::getline(zeilen, zeile);
-  if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-  return zeile;
-}
-
 ephem::Auftrag Auftrag(double breite, double laenge, double hoehe, const char* name,
-                       const char* grs = ephem::kGrsVorgabe) {
+                       const GrsAngabe& grs = kGrsVorgabe) {
   ephem::Auftrag a;
   a.Jahr = kJahr;
   a.Ort.Breite = breite;
   a.Ort.Laenge = laenge;
   a.Ort.Hoehe = hoehe;
   a.Ort.Name = name;
-  a.GrsText = grs;
+  a.Grs = grs;
   return a;
 }
 
@@ -148,7 +139,7 @@ class BeobachtungsortTest : public QObject {
       QVERIFY(f->Bereit());
       QCOMPARE(f->ortDialoge, 0);
       QVERIFY(f->meldungen.isEmpty());
-      QCOMPARE(ZweiteZeile(datei), ephem::Einstellungszeile(Auftrag(52.52, 13.4, 34, "Berlin")));
+      QCOMPARE(EinstellungszeileLesen(datei), ephem::Einstellungszeile(Auftrag(52.52, 13.4, 34, "Berlin")));
 
       f->Vergessen();
       f->ortAntwort = Waehlen(QStringLiteral("Wien"));
@@ -157,12 +148,12 @@ class BeobachtungsortTest : public QObject {
       QCOMPARE(f->ortDialoge, 1);
       QCOMPARE(f->status.front(), QStringLiteral("Anderer Beobachtungsort wurde ausgewählt."));
       QVERIFY(f->Element<QLineEdit>("Location").text().startsWith(QStringLiteral("Wien")));
-      QVERIFY(ZweiteZeile(datei).find("--name \"Wien\"") != std::string::npos);
+      QVERIFY(EinstellungszeileLesen(datei).find("--name \"Wien\"") != std::string::npos);
     }
     zuhause.Einstellen(std::string(kBerlinEinstellungen) + "[GRF]\nLaenge=40\n");
     auto f = Gestartet(leer.Pfad(), kJahr);
     QVERIFY(f->Bereit());
-    QCOMPARE(ZweiteZeile(datei), ephem::Einstellungszeile(Auftrag(52.52, 13.4, 34, "Berlin", "40@2022-11-01+2.0")));
+    QCOMPARE(EinstellungszeileLesen(datei), ephem::Einstellungszeile(Auftrag(52.52, 13.4, 34, "Berlin", {40, 2022, 11, 1, 2.0})));
   }
 
   // The working folder's file wins over the site and is never written; the data folder stays.

@@ -79,10 +79,11 @@ TEST(DunkelUndNachtZeiten, InterpolierenZwischenZeilen) {
   EXPECT_DOUBLE_EQ(nacht.Morgen, 7.5);
 }
 
-TEST(Tabelle, IndexAusserhalbWirftStattZuSchreiben) {
+TEST(Tabelle, IndexAusserhalbBeendetStattZuSchreiben) {
   JMondTabelle t;
-  EXPECT_THROW(t[0], std::out_of_range);
-  EXPECT_THROW(t[401], std::out_of_range);
+  EXPECT_DEATH(t[0], "Tabellenzeile 0 außerhalb 1..400");
+  EXPECT_DEATH(t[401], "Tabellenzeile 401 außerhalb 1..400");
+  EXPECT_DEATH(t.Kuerzen(1), "Kuerzen");
   for (int i = 0; i < 400; ++i) ASSERT_TRUE(t.Anhaengen({}));
   EXPECT_FALSE(t.Anhaengen({}));
   EXPECT_EQ(t.Anzahl(), 400);

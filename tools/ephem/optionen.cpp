@@ -1,15 +1,14 @@
 #include "tools/ephem/optionen.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "ephem/grs_text.h"
-#include "ephem/text1252.h"
-#include "ephem/zahltext.h"
+#include "ephem/ortsangaben.h"
+#include "sky/grs_angabe.h"
 #include "sky/winkel.h"
+#include "sky/zahl.h"
 
 namespace velmora::ephem {
 
@@ -57,9 +56,8 @@ std::optional<int> JahrImNamen(std::string_view name) {
 }
 
 // A number with a decimal point or comma within [min, max], or why not.
-Ergebnis<double> Zahl(std::string text, double min, double max, std::string_view bereich) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  const auto z = ZahlVon(text);
+Ergebnis<double> Zahl(std::string_view text, double min, double max, std::string_view bereich) {
+  const auto z = DezimalzahlLesen(text);
   if (!z) return Fehler{"keine Zahl"};
   if (*z < min || *z > max) return Fehler{std::string(bereich)};
   return *z;
@@ -94,20 +92,21 @@ Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente)
       if (!w) return FalscherWert(name, wert, w.Meldung());
       (name == "--lat" ? breite : laenge) = *w;
     } else if (name == "--height") {
-      const auto z = Zahl(wert, -500, 9000, "die Höhe liegt nicht zwischen -500 und 9000 Metern");
+      const auto z = Zahl(wert, kHoeheMin, kHoeheMax, "die Höhe liegt nicht zwischen -500 und 9000 Metern");
       if (!z) return FalscherWert(name, wert, z.Meldung());
       o.Angaben.Ort.Hoehe = *z;
     } else if (name == "--name") {
-      if (!Utf8ZuWindows1252(wert))
+      if (FremdesZeichen(wert))
         return FalscherWert(name, wert, "enthält Zeichen, die es in Windows-1252 nicht gibt");
       o.Angaben.Ort.Name = wert;
     } else if (name == "--grs") {
-      o.Angaben.GrsText = wert;
       // The library's own text names no option; here the user typed --grs.
-      if (!GrsLesen(wert))
+      const auto grs = GrsLesen(wert);
+      if (!grs)
         return FalscherWert(name, wert,
                             "erwartet LAENGE@JJJJ-MM-TT[+DRIFT] (Grad System II von 0 bis 360, "
-                            "Drift höchstens 10 Grad je Monat), z. B. " + std::string(kGrsVorgabe));
+                            "Drift höchstens 10 Grad je Monat), z. B. " + GrsText(kGrsVorgabe));
+      o.Angaben.Grs = *grs;
     } else if (name == "--out") {
       if (wert.empty()) return FalscherWert(name, wert, "leer");
       o.Ausgabe = wert;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ephem/dateitext.h"
-#include "ephem/grs_text.h"
+#include "ephem/grs_laenge.h"
 #include "ephem/jahresdatei.h"
 #include "tools/ephem/optionen.h"
 
@@ -24,10 +24,9 @@ std::string OrtText(const Standort& ort) {
 
 // The spot drifts by tens of degrees a year; an old position puts its transits hours off.
 void GrsAlterPruefen(const Auftrag& a, std::ostream& meldungen) {
-  const auto grs = GrsLesen(a.GrsText);
   constexpr double kJahrTage = 365.25;
-  if (!grs || JahrAlsTagesfolge(a.Jahr).ErsterJdn - grs->EpocheUt <= kJahrTage) return;
-  meldungen << "velmora-ephem: Warnung: Die Position des Großen Roten Flecks (--grs " << a.GrsText
+  if (JahrAlsTagesfolge(a.Jahr).ErsterJdn - GrsEpocheUt(a.Grs) <= kJahrTage) return;
+  meldungen << "velmora-ephem: Warnung: Die Position des Großen Roten Flecks (--grs " << GrsText(a.Grs)
             << ") liegt mehr als ein Jahr vor " << a.Jahr
             << "; seine Durchgänge können weit daneben liegen. Eine aktuelle Position gibt --grs an.\n";
 }
