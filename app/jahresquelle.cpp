@@ -14,17 +14,16 @@ bool Existiert(const std::filesystem::path& datei) {
   return std::filesystem::exists(datei, fehler);
 }
 
-// Line 2 of a year file: the program and the settings it was made with; empty for a missing
-// file. Only the head is read: the year change reads the whole file once, in the model.
+}  // namespace
+
 std::string ZweiteZeile(const std::filesystem::path& datei) {
+  // Only the head is read: the year change reads the whole file once, in the model.
   std::ifstream ein(datei, std::ios::binary);
   std::string zeile;
   if (!std::getline(ein, zeile) || !std::getline(ein, zeile)) return {};
   if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
   return zeile;
 }
-
-}  // namespace
 
 std::filesystem::path Ordnerquelle::Datei(int jahr) const { return JahresdateiIn(ordner_, jahr); }
 
@@ -34,17 +33,20 @@ Jahresablage::Jahresablage(std::filesystem::path arbeitsordner, std::filesystem:
     : arbeitsordner_(std::move(arbeitsordner)), datenordner_(std::move(datenordner)) {}
 
 std::filesystem::path Jahresablage::Datei(int jahr) const {
-  return ImArbeitsordner(jahr) ? JahresdateiIn(arbeitsordner_, jahr) : Datendatei(jahr);
+  const std::filesystem::path arbeitsdatei = JahresdateiIn(arbeitsordner_, jahr);
+  if (!Existiert(arbeitsdatei)) return Datendatei(jahr);
+  if (!einstellungszeile_ || ZweiteZeile(arbeitsdatei) == einstellungszeile_(jahr)) return arbeitsdatei;
+  return Datendatei(jahr);
 }
 
 std::filesystem::path Jahresablage::Datendatei(int jahr) const { return datenordner_ / DateiName(jahr); }
 
-bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(JahresdateiIn(arbeitsordner_, jahr)); }
+bool Jahresablage::Vorhanden(int jahr) const {
+  return Existiert(JahresdateiIn(arbeitsordner_, jahr)) || Existiert(Datendatei(jahr));
+}
 
-bool Jahresablage::Vorhanden(int jahr) const { return ImArbeitsordner(jahr) || Existiert(Datendatei(jahr)); }
-
-bool Jahresablage::MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const {
-  return !ImArbeitsordner(jahr) && ZweiteZeile(Datendatei(jahr)) != einstellungszeile;
+bool Jahresablage::MussErzeugtWerden(int jahr) const {
+  return einstellungszeile_ && ZweiteZeile(Datei(jahr)) != einstellungszeile_(jahr);
 }
 
 void Jahresablage::ErzeugungGescheitert(int jahr, std::string grund) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 #include "app/qt/jahreserzeugung.h"
@@ -40,13 +41,15 @@ std::optional<ephem::Standort> OrtLesen(const QSettings& s) {
 
 }  // namespace
 
-GrsAngaben GrsVorgabe() {
-  const std::string vorgabe = GrsVorgabeText();  // LAENGE@JJJJ-MM-TT+DRIFT
-  const auto at = vorgabe.find('@');
-  std::string drift = vorgabe.substr(at + 11);
+GrsAngaben GrsAngabenAus(std::string_view text) {
+  const auto at = std::min(text.find('@'), text.size());
+  const std::string_view rest = text.substr(std::min(at + 1, text.size()));
+  std::string drift(rest.substr(std::min<std::size_t>(10, rest.size())));
   if (!drift.empty() && drift[0] == '+') drift.erase(0, 1);
-  return {vorgabe.substr(0, at), vorgabe.substr(at + 1, 10), drift.empty() ? "0" : drift};
+  return {std::string(text.substr(0, at)), std::string(rest.substr(0, 10)), drift.empty() ? "0" : drift};
 }
+
+GrsAngaben GrsVorgabe() { return GrsAngabenAus(GrsVorgabeText()); }
 
 std::string GrsText(const GrsAngaben& grs) {
   const bool negativ = !grs.Drift.empty() && grs.Drift[0] == '-';

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ephem/horizont.h"
 #include "platform/fehler.h"
@@ -25,6 +26,9 @@ struct GrsAngaben {
   bool operator==(const GrsAngaben&) const = default;
 };
 
+// A setting LAENGE@JJJJ-MM-TT[+DRIFT] split into its parts, unchecked (a part that is not one
+// stays wrong, for the dialog to mark).
+GrsAngaben GrsAngabenAus(std::string_view text);
 // The generator's default GRS setting, split into its parts.
 GrsAngaben GrsVorgabe();
 // The parts joined as --grs takes them: "26@2022-11-01+2.0".
