@@ -8,9 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "app/diagrammausgabe.h"
 #include "app/qt/dateiort.h"
