@@ -24,17 +24,20 @@ Jahresablage::Jahresablage(std::filesystem::path arbeitsordner, std::filesystem:
     : arbeitsordner_(std::move(arbeitsordner)), datenordner_(std::move(datenordner)) {}
 
 std::filesystem::path Jahresablage::Datei(int jahr) const {
-  return ImArbeitsordner(jahr) ? JahresdateiIn(arbeitsordner_, jahr) : Datendatei(jahr);
+  const std::filesystem::path arbeitsdatei = JahresdateiIn(arbeitsordner_, jahr);
+  if (!Existiert(arbeitsdatei)) return Datendatei(jahr);
+  if (!einstellungszeile_ || EinstellungszeileLesen(arbeitsdatei) == einstellungszeile_(jahr)) return arbeitsdatei;
+  return Datendatei(jahr);
 }
 
 std::filesystem::path Jahresablage::Datendatei(int jahr) const { return datenordner_ / DateiName(jahr); }
 
-bool Jahresablage::ImArbeitsordner(int jahr) const { return Existiert(JahresdateiIn(arbeitsordner_, jahr)); }
+bool Jahresablage::Vorhanden(int jahr) const {
+  return Existiert(JahresdateiIn(arbeitsordner_, jahr)) || Existiert(Datendatei(jahr));
+}
 
-bool Jahresablage::Vorhanden(int jahr) const { return ImArbeitsordner(jahr) || Existiert(Datendatei(jahr)); }
-
-bool Jahresablage::MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const {
-  return !ImArbeitsordner(jahr) && EinstellungszeileLesen(Datendatei(jahr)) != einstellungszeile;
+bool Jahresablage::MussErzeugtWerden(int jahr) const {
+  return einstellungszeile_ && EinstellungszeileLesen(Datei(jahr)) != einstellungszeile_(jahr);
 }
 
 std::string Jahresablage::FehltText(int jahr) const {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace velmora {
 
@@ -29,11 +29,19 @@ class Ordnerquelle final : public Jahresquelle {
   std::filesystem::path ordner_;
 };
 
-// The window's year files: the working folder's _JJJJ.txt first (shipped and hand-made files;
-// never written), then the data folder's, where the window makes the years of the set site.
+// The window's year files, in the working folder (shipped and hand-made files; never written)
+// and in the data folder, where the window makes the years of the set site. Without a site the
+// working folder's _JJJJ.txt comes first; with one, the working folder's file only when it was
+// made for the same settings, so that every year shows the site the user chose.
 class Jahresablage final : public Jahresquelle {
  public:
+  // Line 2 that a year made for the settings has, by year.
+  using Einstellungszeile = std::function<std::string(int jahr)>;
+
   Jahresablage(std::filesystem::path arbeitsordner, std::filesystem::path datenordner);
+
+  // The settings' site, as the line 2 of its years; an empty function: no site is set.
+  void OrtEinstellen(Einstellungszeile zeile) { einstellungszeile_ = std::move(zeile); }
 
   std::filesystem::path Datei(int jahr) const override;
   // Names the year, both folders and the two ways out.
@@ -44,15 +52,14 @@ class Jahresablage final : public Jahresquelle {
   std::filesystem::path Datendatei(int jahr) const;
   // True when either folder holds a file for `jahr`.
   bool Vorhanden(int jahr) const;
-  // True when the working folder holds a file for `jahr`: it wins over any site setting.
-  bool ImArbeitsordner(int jahr) const;
-  // True when the year has to be made for the settings whose line 2 is `einstellungszeile`: the
-  // working folder has no file, and the data folder's is missing or was made for other settings.
-  bool MussErzeugtWerden(int jahr, std::string_view einstellungszeile) const;
+  // True when a site is set and neither the working folder nor the data folder holds a file of
+  // `jahr` made for the settings (a missing, cut-short or other settings' file).
+  bool MussErzeugtWerden(int jahr) const;
 
  private:
   std::filesystem::path arbeitsordner_;
   std::filesystem::path datenordner_;
+  Einstellungszeile einstellungszeile_;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 #include "ephem/ortsangaben.h"

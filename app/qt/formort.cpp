@@ -30,7 +30,7 @@ TFormOrt::TFormOrt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormOrt"));
   setWindowTitle(QStringLiteral("Beobachtungsort"));
   setFont(Fensterschrift());
-  setFixedSize(560, 420);
+  setFixedSize(560, 450);
 
   sucheBeschriftung_.setGeometry(8, 10, 60, 16);
   suche_.setObjectName(QStringLiteral("OrtSuche"));
@@ -96,24 +96,39 @@ TFormOrt::TFormOrt(QWidget* parent) : QDialog(parent) {
   fehler_.setStyleSheet(QStringLiteral("color: #b00000;"));
   fehler_.setWordWrap(true);
   fehler_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  fehler_.setGeometry(8, 370, 376, 44);
+  fehler_.setGeometry(8, 370, 544, 36);
+  arbeitsordnerKnopf_.setObjectName(QStringLiteral("OrtArbeitsordner"));
+  arbeitsordnerKnopf_.setToolTip(QString::fromUtf8(
+      "Den Ort aus den Einstellungen entfernen und wieder die Jahresdateien des Arbeitsordners zeigen"));
+  arbeitsordnerKnopf_.setAutoDefault(false);
+  arbeitsordnerKnopf_.setGeometry(8, 416, 300, 25);
   okKnopf_.setDefault(true);
-  okKnopf_.setGeometry(396, 386, 75, 25);
-  abbrechenKnopf_.setGeometry(477, 386, 75, 25);
+  okKnopf_.setGeometry(396, 416, 75, 25);
+  abbrechenKnopf_.setGeometry(477, 416, 75, 25);
 
   connect(&suche_, &QLineEdit::textChanged, this, &TFormOrt::ListeFiltern);
-  connect(&liste_, &QListWidget::currentItemChanged, this, &TFormOrt::StadtUebernehmen);
+  // A town is taken when it is selected (a click, the arrow keys), not when the list merely
+  // gets a current item: focusing the list makes its first town current, which must not
+  // overwrite the site the dialog opened with.
+  connect(&liste_, &QListWidget::itemSelectionChanged, this, &TFormOrt::StadtUebernehmen);
   for (QLineEdit* feld : {&name_, &breite_, &laenge_, &hoehe_, &grfLaenge_, &grfDatum_, &grfDrift_})
     connect(feld, &QLineEdit::textChanged, this, &TFormOrt::Pruefen);
+  connect(&arbeitsordnerKnopf_, &QPushButton::clicked, this, [this] {
+    arbeitsordnerGewaehlt_ = true;
+    accept();
+  });
   connect(&okKnopf_, &QPushButton::clicked, this, &QDialog::accept);
   connect(&abbrechenKnopf_, &QPushButton::clicked, this, &QDialog::reject);
 
-  Setzen({});
+  Setzen({}, false);
   BildschirmMitte(*this);
 }
 
-void TFormOrt::Setzen(const Einstellungen& e) {
+void TFormOrt::Setzen(const Einstellungen& e, bool ortEingestellt) {
+  arbeitsordnerGewaehlt_ = false;
+  arbeitsordnerKnopf_.setEnabled(ortEingestellt);
   suche_.clear();
+  liste_.clearSelection();
   liste_.setCurrentItem(nullptr);
   name_.setText(e.Ort ? QString::fromStdString(e.Ort->Name) : QString());
   breite_.setText(e.Ort ? Kurz(e.Ort->Breite) : QString());
@@ -144,9 +159,10 @@ void TFormOrt::ListeFiltern(const QString& suche) {
     liste_.item(i)->setHidden(!liste_.item(i)->text().contains(suche.trimmed(), Qt::CaseInsensitive));
 }
 
-void TFormOrt::StadtUebernehmen(QListWidgetItem* eintrag) {
-  if (!eintrag) return;
-  const Stadt& stadt = Ortsliste()[static_cast<std::size_t>(eintrag->data(Qt::UserRole).toInt())];
+void TFormOrt::StadtUebernehmen() {
+  const QList<QListWidgetItem*> gewaehlt = liste_.selectedItems();
+  if (gewaehlt.isEmpty()) return;
+  const Stadt& stadt = Ortsliste()[static_cast<std::size_t>(gewaehlt.front()->data(Qt::UserRole).toInt())];
   name_.setText(QString::fromUtf8(stadt.Name));
   breite_.setText(Zahl(stadt.Breite, 2));
   laenge_.setText(Zahl(stadt.Laenge, 2));

@@ -1,7 +1,8 @@
 // TFormOrt: the dialog "Beobachtungsort". A searchable list of towns fills the site fields (name,
 // latitude, longitude, height), which take coordinates as people write them; below, the Great
 // Red Spot's longitude, date and drift. A wrong entry is marked and explained in German, and
-// OK stays disabled until every field is valid.
+// OK stays disabled until every field is valid. "Jahresdateien des Arbeitsordners verwenden"
+// closes it too, asking to drop the site from the settings.
 #pragma once
 
 #include <QDialog>
@@ -21,14 +22,18 @@ class TFormOrt : public QDialog {
  public:
   explicit TFormOrt(QWidget* parent = nullptr);
 
-  // Fills the fields from `e`; without a site its fields stay empty.
-  void Setzen(const Einstellungen& e);
+  // Fills the fields from `e`; without a site its fields stay empty. `ortEingestellt`: the
+  // settings hold a site, which the way back to the working folder's files would remove.
+  void Setzen(const Einstellungen& e, bool ortEingestellt);
   // What the fields hold; complete once OK is enabled.
   Einstellungen Eingabe() const;
+  // The dialog was closed with "Jahresdateien des Arbeitsordners verwenden".
+  bool ArbeitsordnerGewaehlt() const { return arbeitsordnerGewaehlt_; }
 
  private:
   void ListeFiltern(const QString& suche);
-  void StadtUebernehmen(QListWidgetItem* eintrag);
+  // Fills the site fields from the town selected in the list, if any.
+  void StadtUebernehmen();
   // Checks every field, marks the wrong ones, lists why and enables OK when all are valid.
   void Pruefen();
 
@@ -53,8 +58,10 @@ class TFormOrt : public QDialog {
   QLineEdit grfDrift_{&grf_};
   QLabel grfHinweis_{&grf_};
   QLabel fehler_{this};
+  QPushButton arbeitsordnerKnopf_{QStringLiteral("Jahresdateien des Arbeitsordners verwenden"), this};
   QPushButton okKnopf_{QStringLiteral("OK"), this};
   QPushButton abbrechenKnopf_{QStringLiteral("Abbrechen"), this};
+  bool arbeitsordnerGewaehlt_ = false;
 };
 
 }  // namespace velmora

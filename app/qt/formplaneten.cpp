@@ -9,9 +9,11 @@
 #include <system_error>
 
 #include "app/diagrammausgabe.h"
+#include "app/qt/dateiort.h"
 #include "app/qt/druckausgabe.h"
 #include "app/qt/fenster.h"
 #include "import/jahresdatei.h"
+#include "import/kopfzeilen.h"
 #include "sky/objekte.h"
 
 namespace velmora {
@@ -93,6 +95,7 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
       katalogDialog_(verzeichnis / "OBJEKTE.TXT", this) {
+  OrtAnAblage();
   setObjectName(QStringLiteral("FormPlaneten"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(Programmsymbol());
@@ -321,35 +324,40 @@ void TFormPlaneten::JahrWaehlen(int jahr) {
 
 void TFormPlaneten::OrtWaehlen() {
   if (!OrtErfragen()) return;
-  const int jahr = modell_.Jahr();
-  if (ablage_->ImArbeitsordner(jahr)) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Beobachtungsort"),
-                    QString::fromUtf8("Für %1 liegt eine Jahresdatei im Arbeitsordner; sie wird weiter gezeigt. "
-                                      "Der neue Ort gilt für die Jahre ohne eigene Datei dort.")
-                        .arg(jahr),
-                    QMessageBox::Ok, this);
-    box.setFont(Fensterschrift());
-    box.exec();
-    return;
-  }
-  MitJahresdatei(jahr, [this](std::optional<Fehler> nichtErzeugt) {
+  MitJahresdatei(modell_.Jahr(), [this](std::optional<Fehler> nichtErzeugt) {
     modell_.OrtGewechselt(std::move(nichtErzeugt));
     Anzeigen();
   });
 }
 
 bool TFormPlaneten::OrtErfragen() {
-  ortDialog_.Setzen(einstellungen_);
+  // The dialog shows the site the charts show: the settings' one, or without one that of the
+  // file shown, so that OK on it unchanged keeps that file.
+  Einstellungen felder = einstellungen_;
+  if (!felder.Ort)
+    if (auto ausDatei = EinstellungenDerDatei(EinstellungszeileLesen(modell_.Datei()), modell_.Ort(), felder.Grs))
+      felder = *ausDatei;
+  ortDialog_.Setzen(felder, einstellungen_.Ort.has_value());
   if (ortDialog_.exec() != QDialog::Accepted) return false;
-  einstellungen_ = ortDialog_.Eingabe();
+  if (ortDialog_.ArbeitsordnerGewaehlt())
+    einstellungen_.Ort.reset();
+  else
+    einstellungen_ = ortDialog_.Eingabe();
+  OrtAnAblage();
   if (const auto gespeichert = EinstellungenSchreiben(einstellungsdatei_, einstellungen_); !gespeichert)
     Meldung(gespeichert.Meldung() + "\nDer Ort gilt bis zum Ende dieser Sitzung.", false);
   return true;
 }
 
+void TFormPlaneten::OrtAnAblage() {
+  if (!einstellungen_.Ort) return ablage_->OrtEinstellen({});
+  ablage_->OrtEinstellen([ort = *einstellungen_.Ort, grs = einstellungen_.Grs](int jahr) {
+    return Einstellungszeile(ort, grs, jahr);
+  });
+}
+
 void TFormPlaneten::MitJahresdatei(int jahr, Folge folge) {
-  if (!einstellungen_.Ort ||
-      !ablage_->MussErzeugtWerden(jahr, Einstellungszeile(*einstellungen_.Ort, einstellungen_.Grs, jahr))) {
+  if (!ablage_->MussErzeugtWerden(jahr)) {
     folge(std::nullopt);
     return;
   }

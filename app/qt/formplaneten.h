@@ -1,6 +1,6 @@
 // TFormPlaneten: the main window and the model's Oberflaeche. It owns the model and the dialogs,
 // runs one model sequence per control event and then shows the result. A year whose file is
-// missing is first made in the data folder for the site of the settings, behind a wait dialog.
+// not at hand for the site of the settings is first made in the data folder, behind a wait dialog.
 #pragma once
 
 #include <QAction>
@@ -96,8 +96,11 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   Diagramm Gezeigt() const;
   // The dialog "Beobachtungsort"; on OK the settings are kept and the year is read again.
   void OrtWaehlen();
-  // Opens the dialog and keeps what the user sets; false when cancelled.
+  // Opens the dialog and keeps what the user sets (a site, or none to show the working
+  // folder's files); false when cancelled.
   bool OrtErfragen();
+  // Tells the year lookup the settings' site.
+  void OrtAnAblage();
   // What runs once the year file is at hand; it receives why the file could not be made, if an
   // attempt failed (a cancel is no failure: the usual missing-file message then says what is left
   // to do).

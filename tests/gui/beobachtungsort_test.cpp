@@ -1,14 +1,18 @@
 // The window on its own: the site dialog at the first start, years made in the data folder for
-// the site of the settings file, made again for another site, the working folder's file first,
+// the site of the settings file, made again for another site, the chosen site in every year
+// beside the working folder's files and the way back to them, a hand-made file never written,
 // a data folder that cannot be made, closing while a year is made, the keyboard year field,
 // and the dialog's fields read as people write them.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <map>
 
+#include "app/diagrammausgabe.h"
+#include "app/qt/dateiort.h"
+#include "app/qt/jahreserzeugung.h"
 #include "app/qt/ortsliste.h"
 #include "ephem/jahr_erzeugen.h"
 #include "import/kopfzeilen.h"
@@ -156,19 +160,122 @@ class BeobachtungsortTest : public QObject {
     QCOMPARE(EinstellungszeileLesen(datei), ephem::Einstellungszeile(Auftrag(52.52, 13.4, 34, "Berlin", {40, 2022, 11, 1, 2.0})));
   }
 
-  // The working folder's file wins over the site and is never written; the data folder stays.
-  void arbeitsordnerGewinnt() {
+  // A hand-made file in the working folder (another program's line 2) is shown while no site is
+  // set, and the dialog opens with its location line's site and no way back it would not need.
+  // With a site set the year is made in the data folder; the hand-made file is never written.
+  void handgemachteDateiImArbeitsordner() {
     Zuhause zuhause;
-    zuhause.Einstellen(kBerlinEinstellungen + std::string("[GRF]\nDrift=-1.5\n"));
     Jahresordner ordner{kJahr};
     const auto vorher = std::filesystem::last_write_time(ordner / "_2001.txt");
+    const auto unberuehrt = [&] {
+      return Inhalt(ordner / "_2001.txt") == Inhalt(kJahresdatei) &&
+             std::filesystem::last_write_time(ordner / "_2001.txt") == vorher;
+    };
+    {
+      auto f = Gestartet(ordner.Pfad(), kJahr);
+      QVERIFY(f->Bereit());
+      QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
+      QStringList felder;
+      bool zurueckMoeglich = true;
+      f->ortAntwort = [&](TFormOrt& dialog) {
+        for (const char* name : {"OrtName", "OrtBreite", "OrtLaenge", "OrtHoehe"}) felder << Feld(dialog, name).text();
+        zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
+        dialog.reject();
+      };
+      f->Element<QPushButton>("ButtonOrt").click();
+      QCOMPARE(f->ortDialoge, 1);
+      QCOMPARE(felder.front(), QStringLiteral("Berlin"));
+      QVERIFY(std::abs(felder[1].toDouble() - (52 + 31 / 60.0)) < 1e-6);  // to the arc minute
+      QCOMPARE(felder.back(), QStringLiteral("0"));
+      QVERIFY(!zurueckMoeglich);
+      QVERIFY(!std::filesystem::exists(zuhause.Daten()));
+    }
+    zuhause.Einstellen(kBerlinEinstellungen + std::string("[GRF]\nDrift=-1.5\n"));
     auto f = Gestartet(ordner.Pfad(), kJahr);
-    QVERIFY(f->Bereit());
+    QVERIFY(QTest::qWaitFor([&] { return f->Bereit(); }, 20000));
     QVERIFY(f->meldungen.isEmpty());
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
-    QVERIFY(Inhalt(ordner / "_2001.txt") == Inhalt(kJahresdatei));
-    QCOMPARE(std::filesystem::last_write_time(ordner / "_2001.txt"), vorher);
-    QVERIFY(!std::filesystem::exists(zuhause.Daten()));
+    QCOMPARE(f->Modell().Datei(), zuhause.Daten() / "_2001.txt");
+    QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O, 34 m)"));
+    QVERIFY(unberuehrt());
+  }
+
+  // München in the settings, the shipped Berlin files of 2026 and 2027 in the working folder:
+  // both years are München's, made in the data folder, and the working folder stays as it was.
+  // The dialog opens with München; "Jahresdateien des Arbeitsordners verwenden" drops the site
+  // from the settings and brings Berlin back, in every year; the dialog then offers Berlin's
+  // exact settings from the file's line 2.
+  void gewaehlterOrtInJedemJahr() {
+    Zuhause zuhause;
+    zuhause.Einstellen("[Ort]\nName=München\nBreite=48.14\nLaenge=11.58\nHoehe=519\n");
+    TempVerzeichnis arbeit;
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> vorher;
+    for (const char* name : {"_2026.txt", "_2027.txt"}) {
+      std::filesystem::copy_file(std::filesystem::path(VELMORA_BEISPIELE) / name, arbeit / name);
+      vorher[name] = {Inhalt(arbeit / name), std::filesystem::last_write_time(arbeit / name)};
+    }
+    const auto unberuehrt = [&] {
+      std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> jetzt;
+      for (const auto& eintrag : std::filesystem::directory_iterator(arbeit.Pfad()))
+        jetzt[eintrag.path().filename().string()] = {Inhalt(eintrag.path()), eintrag.last_write_time()};
+      return jetzt == vorher;
+    };
+    // What the window shows for `jahr`: the file, the Ort field and a page title.
+    const auto zeigt = [](PruefFenster& f, const std::filesystem::path& datei, const char* ort) {
+      const QString feld = f.Element<QLineEdit>("Location").text();
+      const std::string titel = SeitentitelVon(f.Modell(), Diagramm::Leuchtkraft);
+      return f.Modell().Datei() == datei && feld.startsWith(QString::fromUtf8(ort)) &&
+             titel.find(ort) != std::string::npos && f.Modell().Tabellen().Sonne.Anzahl() > 300;
+    };
+
+    PruefFenster f(arbeit.Pfad(), 2026);
+    f.show();
+    QVERIFY(QTest::qWaitFor([&] { return f.Bereit(); }, 60000));
+    QVERIFY2(f.meldungen.isEmpty(), qPrintable(f.meldungen.join('\n')));
+    QVERIFY(zeigt(f, zuhause.Daten() / "_2026.txt", "München"));
+    QVERIFY(EinstellungszeileLesen(zuhause.Daten() / "_2026.txt").find("--name \"M\xFCnchen\"") != std::string::npos);
+
+    f.Vergessen();
+    QTest::mouseClick(f.Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return f.Bereit(); }, 60000));
+    QVERIFY(f.meldungen.isEmpty());
+    QCOMPARE(f.Modell().Jahr(), 2027);
+    QVERIFY(zeigt(f, zuhause.Daten() / "_2027.txt", "München"));
+    QVERIFY(unberuehrt());
+
+    QStringList namen;
+    bool zurueckMoeglich = false;
+    f.Vergessen();
+    f.ortAntwort = [&](TFormOrt& dialog) {
+      namen << Feld(dialog, "OrtName").text();
+      zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
+      dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->click();
+    };
+    f.Element<QPushButton>("ButtonOrt").click();
+    QVERIFY(f.Bereit());
+    QCOMPARE(namen, QStringList({QStringLiteral("München")}));
+    QVERIFY(zurueckMoeglich);
+    QVERIFY(zeigt(f, arbeit / "_2027.txt", "Berlin"));
+    QVERIFY(Inhalt(zuhause.Einstellungen()).find("[Ort]") == std::string::npos);
+    QTest::mouseClick(f.Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
+    QVERIFY(f.Bereit());
+    QVERIFY(zeigt(f, arbeit / "_2026.txt", "Berlin"));
+
+    // Without a site the dialog offers the shown file's settings; OK on them keeps that file.
+    Einstellungen gesehen;
+    f.Vergessen();
+    f.ortAntwort = [&](TFormOrt& dialog) {
+      gesehen = dialog.Eingabe();
+      zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
+      OkKnopf(dialog).click();
+    };
+    f.Element<QPushButton>("ButtonOrt").click();
+    QVERIFY(f.Bereit());
+    QVERIFY(!zurueckMoeglich);
+    QVERIFY(gesehen.Ort);
+    QCOMPARE(Einstellungszeile(*gesehen.Ort, gesehen.Grs, 2026), EinstellungszeileLesen(arbeit / "_2026.txt"));
+    QVERIFY(zeigt(f, arbeit / "_2026.txt", "Berlin"));
+    QVERIFY(Inhalt(zuhause.Einstellungen()).find("Name=Berlin") != std::string::npos);
+    QVERIFY(unberuehrt());
   }
 
   // A data folder below a regular file cannot be made: one German message naming it, empty
@@ -262,7 +369,7 @@ class BeobachtungsortTest : public QObject {
     TFormOrt dialog;
     Einstellungen e;
     e.Ort = ephem::Standort{52.52, 13.4, 34, "Berlin"};
-    dialog.Setzen(e);
+    dialog.Setzen(e, true);
     Feld(dialog, feld.toLatin1().constData()).setText(text);
     const auto erwartet = WinkelLesen(text.toStdString(), feld == "OrtBreite" ? Achse::Breite : Achse::Laenge);
     QCOMPARE(erwartet.Ok(), gueltig);
@@ -278,10 +385,56 @@ class BeobachtungsortTest : public QObject {
     QCOMPARE(feld == "OrtBreite" ? ort->Breite : ort->Laenge, grad);
   }
 
-  // Every town of the list fills valid fields; wrong GRS entries are refused one by one.
+  // The site the dialog offers for a file shown without a site in the settings: line 2 of the
+  // generator exactly (a name with blanks, quotes and a Windows-1252 letter; a negative drift),
+  // else the location line, with its height when it gives one; nothing without a file or a site.
+  void ortDerDatei() {
+    const GrsAngabe eigene{40, 2023, 1, 2, 0.5};
+    const struct {
+      const char* zeile2;
+      const char* ortszeile;
+      std::optional<ephem::Standort> ort;
+      GrsAngabe grs;
+    } faelle[] = {
+        {"velmora-ephem --year 2026 --lat 52.52 --lon 13.4 --height 34 --name \"Berlin\" --grs 26@2022-11-01+2.0",
+         "egal", ephem::Standort{52.52, 13.4, 34, "Berlin"}, GrsAngabe{26, 2022, 11, 1, 2.0}},
+        {"velmora-ephem --year 2026 --lat -33.9 --lon -70.65 --height 570 --name \"Bad \"H\xF6" "f\" --grs x\" --grs "
+         "26@2022-11-01-1.5",
+         "egal", ephem::Standort{-33.9, -70.65, 570, "Bad \"Höf\" --grs x"}, GrsAngabe{26, 2022, 11, 1, -1.5}},
+        {"Ephemeris Tool 4.0", "Zürich (47°22' N, 8°33' O, 408 m)", ephem::Standort{47 + 22 / 60.0, 8.55, 408, "Zürich"},
+         eigene},
+        {"velmora-ephem --year 2026 --lat 52.52 --name \"Berlin\"", "Berlin (52°31' N, 13°24' O)",
+         ephem::Standort{52 + 31 / 60.0, 13.4, 0, "Berlin"}, eigene},
+        {"", "Berlin (52°31' N, 13°24' O)", std::nullopt, {}},
+        {"Ephemeris Tool 4.0", "Irgendwo", std::nullopt, {}},
+    };
+    for (const auto& f : faelle) {
+      const auto e = EinstellungenDerDatei(f.zeile2, f.ortszeile, eigene);
+      QCOMPARE(e.has_value(), f.ort.has_value());
+      if (!e) continue;
+      QCOMPARE(QString::fromStdString(e->Ort->Name), QString::fromStdString(f.ort->Name));
+      QVERIFY2(std::abs(e->Ort->Breite - f.ort->Breite) < 1e-9 && std::abs(e->Ort->Laenge - f.ort->Laenge) < 1e-9 &&
+                   e->Ort->Hoehe == f.ort->Hoehe,
+               f.zeile2);
+      QVERIFY(e->Grs == f.grs);
+    }
+  }
+
+  // Every town of the list fills valid fields, but focusing the list alone fills none; wrong
+  // GRS entries are refused one by one.
   void ortslisteUndGrf() {
     TFormOrt dialog;
     auto* liste = dialog.findChild<QListWidget*>(QStringLiteral("OrtListe"));
+    // The list taking the focus makes a town current without choosing it: the site stays.
+    Einstellungen berlin;
+    berlin.Ort = ephem::Standort{52.52, 13.4, 34, "Berlin"};
+    dialog.Setzen(berlin, true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    liste->setFocus(Qt::TabFocusReason);
+    QVERIFY(liste->currentItem());
+    QCOMPARE(Feld(dialog, "OrtName").text(), QStringLiteral("Berlin"));
+    dialog.hide();
     QCOMPARE(static_cast<std::size_t>(liste->count()), Ortsliste().size());
     for (int i = 0; i < liste->count(); ++i) {
       liste->setCurrentRow(i);
