@@ -51,6 +51,9 @@ Reihe<Zeile> ReiheVon(const Tab& jahr, const Rand& vorher, const Rand& nachher) 
   Reihe<Zeile> r;
   if (jahr.Leer()) return r;
   const double erster = jahr[1].Datum, letzter = jahr[jahr.Anzahl()].Datum;
+  const auto platz = static_cast<std::size_t>(vorher.Anzahl() + jahr.Anzahl() + nachher.Anzahl());
+  r.Zeilen.reserve(platz);
+  r.Daten.reserve(platz);
   const auto nehmen = [&r](const Zeile& z) {
     r.Zeilen.push_back(&z);
     r.Daten.push_back(z.Datum);

@@ -8,9 +8,14 @@ namespace velmora {
 std::vector<Durchgang> Durchgaenge(std::span<const double> winkel, double ziel,
                                    double hoechstensSchritt) {
   // Each angle as its signed distance from the target, the short way round: −180..180, exactly
-  // 0 on the target (both are rounded decimals, the target a whole number of degrees).
+  // 0 on the target (both are rounded decimals, the target a whole number of degrees). Angles
+  // and target lie within ±180, so one turn added or taken away is enough (std::remainder for
+  // a faulty value beyond; it costs as much as the rest of the search).
   const auto abstand = [&](int k) {
-    return std::remainder(winkel[static_cast<std::size_t>(k)] - ziel, 360.0);
+    double u = winkel[static_cast<std::size_t>(k)] - ziel;
+    if (u > 180) u -= 360;
+    else if (u <= -180) u += 360;
+    return u > 180 || u <= -180 ? std::remainder(u, 360.0) : u;
   };
   std::vector<Durchgang> aus;
   const int n = static_cast<int>(winkel.size());
