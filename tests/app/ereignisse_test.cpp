@@ -16,6 +16,7 @@
 #include "import/leser.h"
 #include "sky/tagesnummer.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
@@ -253,8 +254,8 @@ TEST(Ereignisse, Berlin2027) {
     void JetztNeuzeichnen() override {}
     void WartenAusblenden() override {}
   } ui;
-  const auto ereignisse = [&](int objekt) {
-    Planetenmodell m(ui, test::TestSchrift(), std::filesystem::path(VELMORA_EXAMPLES));
+  const auto ereignisse = [&](int objekt, std::filesystem::path ordner = VELMORA_EXAMPLES) {
+    Planetenmodell m(ui, test::TestSchrift(), ordner);
     m.ObjektSetzen(objekt);
     m.Starten(2027);
     return Ereignisse(m.Tabellen(), objekt);
@@ -271,6 +272,15 @@ TEST(Ereignisse, Berlin2027) {
   const auto venus = ereignisse(2);
   EXPECT_EQ(anzahl(venus, Ereignisart::GroessteWestlicheElongation, januar3, januar3 + 2), 1);
   EXPECT_EQ(anzahl(venus, Ereignisart::GroessteHelligkeit, 0, 1e9), 0);
+
+  // A year before made for another site is not taken: the elongation is left undecided.
+  test::TempVerzeichnis ordner;
+  std::string vorjahr = test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt");
+  vorjahr.replace(vorjahr.find("Berlin ("), 6, "Bernau");
+  ordner.Schreiben("_2026.txt", vorjahr);
+  ordner.Schreiben("_2027.txt", test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2027.txt"));
+  EXPECT_EQ(anzahl(ereignisse(2, ordner.Pfad()), Ereignisart::GroessteWestlicheElongation, 0, 1e9),
+            0);
 }
 
 }  // namespace
