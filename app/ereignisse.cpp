@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "charts/mond/zeichne_mondphasen.h"
+#include "sky/ereignissuche.h"
 #include "sky/objekte.h"
+#include "sky/tagesnummer.h"
 
 namespace velmora {
 
@@ -16,136 +19,134 @@ constexpr int kMerkur = 1;
 constexpr int kVenus = 2;
 constexpr int kPluto = 8;
 
-// Rows on each side that an extremum must beat: the tables give two or four decimals, so a flat
-// stretch or a last-digit wobble must not count as a maximum of its own. Planets change slowly
-// (a week between two extrema of one kind at the least); the Moon's distance turns twice a month.
-constexpr int kFensterPlanet = 5;
-constexpr int kFensterMond = 3;
+// The steps the year file rounds its values to: degrees, magnitudes, astronomical units and the
+// Moon's kilometres.
+constexpr double kStufeGrad = 0.1;
+constexpr double kStufeHelligkeit = 0.01;
+constexpr double kStufeAE = 0.0001;
+constexpr double kStufeKm = 1;
 
-// Day number at row position `p` (1-based, between rows k and k + 1 by its fraction).
-template <class Tab>
-double DatumBei(const Tab& tab, double p) {
-  const int k = std::clamp(static_cast<int>(std::floor(p)), 1, tab.Anzahl());
-  const double anteil = p - k;
-  if (anteil <= 0 || k == tab.Anzahl()) return tab[k].Datum;
-  return tab[k].Datum + anteil * (tab[k + 1].Datum - tab[k].Datum);
-}
+// The rows an event is searched in: the year's, with the neighbouring years' edge rows before
+// and after it when they are there, so that an event near the turn of the year is decided by
+// rows on both of its sides. Only events within the selected year are kept.
+template <class Zeile>
+struct Reihe {
+  std::vector<const Zeile*> Zeilen;
+  std::vector<double> Daten;
+  double Anfang = 0, Ende = 0;  // 1 January of the year and of the next
 
-// The row positions of the extrema of wert(1..n): a row (or a flat run of equal rows) that is
-// the lowest (`groesste`: the highest) within `fenster` rows on either side and strictly below
-// the rows at the window's ends. A flat run counts once, at its middle; a single row is refined
-// by the parabola through it and its two neighbours.
-template <class Wert>
-std::vector<double> Extrema(int n, Wert wert, int fenster, bool groesste) {
-  const auto w = [&](int k) { return groesste ? -wert(k) : wert(k); };
-  std::vector<double> lagen;
-  for (int k = 1 + fenster; k + fenster <= n; ++k) {
-    const double y = w(k);
-    int ende = k;
-    while (ende + fenster < n && w(ende + 1) == y) ++ende;
-    if (ende + fenster > n || !(w(k - fenster) > y) || !(w(ende + fenster) > y)) continue;
-    bool tiefst = true;
-    for (int j = k - fenster; j <= ende + fenster && tiefst; ++j) tiefst = w(j) >= y;
-    if (!tiefst) continue;
-    double lage = (k + ende) / 2.0;
-    if (ende == k) {
-      const double y0 = w(k - 1), y2 = w(k + 1);
-      const double krumm = y0 - 2 * y + y2;
-      if (krumm > 0) lage += std::clamp(0.5 * (y0 - y2) / krumm, -0.5, 0.5);
-    }
-    lagen.push_back(lage);
-    k = ende;
+  std::vector<double> Spalte(double Zeile::*wert) const {
+    std::vector<double> werte;
+    werte.reserve(Zeilen.size());
+    for (const Zeile* z : Zeilen) werte.push_back(z->*wert);
+    return werte;
   }
-  return lagen;
+  void Aufnehmen(double datum, Ereignisart art, double wert, std::vector<Ereignis>& aus) const {
+    if (datum >= Anfang && datum < Ende) aus.push_back({datum, art, wert});
+  }
+};
+
+template <class Zeile, class Tab, class Rand>
+Reihe<Zeile> ReiheVon(const Tab& jahr, const Rand& vorher, const Rand& nachher) {
+  Reihe<Zeile> r;
+  if (jahr.Leer()) return r;
+  const double erster = jahr[1].Datum, letzter = jahr[jahr.Anzahl()].Datum;
+  const auto platz = static_cast<std::size_t>(vorher.Anzahl() + jahr.Anzahl() + nachher.Anzahl());
+  r.Zeilen.reserve(platz);
+  r.Daten.reserve(platz);
+  const auto nehmen = [&r](const Zeile& z) {
+    r.Zeilen.push_back(&z);
+    r.Daten.push_back(z.Datum);
+  };
+  for (int k = 1; k <= vorher.Anzahl(); ++k)
+    if (vorher[k].Datum < erster) nehmen(vorher[k]);
+  for (int k = 1; k <= jahr.Anzahl(); ++k) nehmen(jahr[k]);
+  for (int k = 1; k <= nachher.Anzahl(); ++k)
+    if (nachher[k].Datum > letzter) nehmen(nachher[k]);
+  const int j = KalendertagVon(erster).Jahr;
+  r.Anfang = TagesNummerVon(1, 1, j);
+  r.Ende = TagesNummerVon(1, 1, j + 1);
+  return r;
 }
 
-// Linear value of wert at row position p.
-template <class Wert>
-double WertBei(int n, Wert wert, double p) {
-  const int k = std::clamp(static_cast<int>(std::floor(p)), 1, n);
-  const double anteil = p - k;
-  if (anteil <= 0 || k == n) return wert(k);
-  return wert(k) + anteil * (wert(k + 1) - wert(k));
-}
-
-// The extrema of one column as events of kind `art`, keeping those that `gilt` accepts by value.
-template <class Tab, class Wert, class Gilt>
-void ExtremaAlsEreignisse(const Tab& tab, Wert wert, int fenster, bool groesste, Ereignisart art,
-                          Gilt gilt, std::vector<Ereignis>& aus) {
-  const int n = tab.Anzahl();
-  for (const double p : Extrema(n, wert, fenster, groesste)) {
-    const double v = WertBei(n, wert, p);
-    if (gilt(v)) aus.push_back({DatumBei(tab, p), art, v});
+// The extrema of one column as events of kind `art`, keeping those that `gilt` accepts by row
+// position and value.
+template <class Zeile, class Gilt>
+void ExtremaAlsEreignisse(const Reihe<Zeile>& r, double Zeile::*spalte, double stufe,
+                          bool groesste, Ereignisart art, Gilt gilt, std::vector<Ereignis>& aus) {
+  const std::vector<double> werte = r.Spalte(spalte);
+  for (const double p : Extrema(werte, stufe, groesste)) {
+    const double v = WertBei(werte, p);
+    if (gilt(p, v)) r.Aufnehmen(WertBei(r.Daten, p), art, v, aus);
   }
 }
+
+const auto kImmer = [](double, double) { return true; };
 
 // Where the elongation passes 0° (a conjunction) or ±180° (an opposition). For Mercury and Venus
-// a passage from east to west is the inferior conjunction, from west to east the superior one.
-void Konjunktionen(const PlanetTabelle& tab, bool innen, std::vector<Ereignis>& aus) {
-  for (int k = 1; k < tab.Anzahl(); ++k) {
-    const double a = tab[k].ElongGrad;
-    const double b = tab[k + 1].ElongGrad;
-    const bool nachWest = a > 0 && b <= 0;
-    const bool nachOst = a <= 0 && b > 0;
-    if (!nachWest && !nachOst) continue;
-    const double schritt = std::remainder(b - a, 360.0);
-    if (schritt == 0) continue;
-    const bool opposition = std::fabs(a) > 90;
-    const double ziel = opposition ? (a > 0 ? 180.0 : -180.0) : 0.0;
-    const double anteil = std::clamp((ziel - a) / schritt, 0.0, 1.0);
-    const Ereignisart art = opposition ? Ereignisart::Opposition
-                            : !innen   ? Ereignisart::Konjunktion
-                            : nachWest ? Ereignisart::UntereKonjunktion
-                                       : Ereignisart::ObereKonjunktion;
-    if (innen && opposition) continue;  // an inner planet never stands opposite the Sun
-    aus.push_back({DatumBei(tab, k + anteil), art, ziel});
+// a passage from east to west is the inferior conjunction, from west to east the superior one;
+// they never stand opposite the Sun.
+void Konjunktionen(const Reihe<PlanetTag>& r, const std::vector<double>& elong, bool innen,
+                   std::vector<Ereignis>& aus) {
+  for (const Durchgang& d : Durchgaenge(elong, 0)) {
+    const Ereignisart art = !innen       ? Ereignisart::Konjunktion
+                            : d.Steigend ? Ereignisart::ObereKonjunktion
+                                         : Ereignisart::UntereKonjunktion;
+    r.Aufnehmen(WertBei(r.Daten, d.Lage), art, 0, aus);
   }
+  if (innen) return;
+  for (const Durchgang& d : Durchgaenge(elong, 180))
+    r.Aufnehmen(WertBei(r.Daten, d.Lage), Ereignisart::Opposition,
+                elong[static_cast<std::size_t>(d.Vor)] > 0 ? 180.0 : -180.0, aus);
 }
 
 // Whether the events of chart `d` are asked for (all when `nur` is empty).
 bool Gefragt(std::optional<Diagramm> nur, Diagramm d) { return !nur || *nur == d; }
 
-void Mondereignisse(const MondTabelle& mond, std::optional<Diagramm> nur,
+void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
                     std::vector<Ereignis>& aus) {
+  const auto r = ReiheVon<MondTag>(t.Mond, t.Vorjahr.Mond, t.Folgejahr.Mond);
   constexpr Ereignisart kPhasen[] = {Ereignisart::Neumond, Ereignisart::ErstesViertel,
                                      Ereignisart::Vollmond, Ereignisart::LetztesViertel};
   constexpr double kWinkel[] = {0, 90, 180, -90};
   if (Gefragt(nur, Diagramm::Elongation))
-    for (const Phasentermin& t : Mondphasen(mond)) {
-      const auto i = static_cast<std::size_t>(t.Phase);
-      aus.push_back({t.Datum, kPhasen[i], kWinkel[i]});
+    for (const Phasentermin& p : Mondphasen(r.Daten, r.Spalte(&MondTag::ElongGrad))) {
+      const auto i = static_cast<std::size_t>(p.Phase);
+      r.Aufnehmen(p.Datum, kPhasen[i], kWinkel[i], aus);
     }
   if (!Gefragt(nur, Diagramm::Entfernung)) return;
-  const auto abstand = [&mond](int k) { return mond[k].Abstand; };
-  const auto immer = [](double) { return true; };
-  ExtremaAlsEreignisse(mond, abstand, kFensterMond, false, Ereignisart::Erdnaehe, immer, aus);
-  ExtremaAlsEreignisse(mond, abstand, kFensterMond, true, Ereignisart::Erdferne, immer, aus);
+  ExtremaAlsEreignisse(r, &MondTag::Abstand, kStufeKm, false, Ereignisart::Erdnaehe, kImmer, aus);
+  ExtremaAlsEreignisse(r, &MondTag::Abstand, kStufeKm, true, Ereignisart::Erdferne, kImmer, aus);
 }
 
-void Planetenereignisse(const PlanetTabelle& tab, int objekt, std::optional<Diagramm> nur,
+void Planetenereignisse(const Jahrestabellen& t, int objekt, std::optional<Diagramm> nur,
                         std::vector<Ereignis>& aus) {
+  const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
   const bool innen = objekt == kMerkur || objekt == kVenus;
-  const auto immer = [](double) { return true; };
   if (Gefragt(nur, Diagramm::Elongation)) {
-    Konjunktionen(tab, innen, aus);
+    const std::vector<double> elong = r.Spalte(&PlanetTag::ElongGrad);
+    Konjunktionen(r, elong, innen, aus);
     if (innen) {
-      const auto elong = [&tab](int k) { return tab[k].ElongGrad; };
-      ExtremaAlsEreignisse(tab, elong, kFensterPlanet, true,
-                           Ereignisart::GroessteOestlicheElongation, [](double v) { return v > 0; },
-                           aus);
-      ExtremaAlsEreignisse(tab, elong, kFensterPlanet, false,
-                           Ereignisart::GroessteWestlicheElongation, [](double v) { return v < 0; },
-                           aus);
+      ExtremaAlsEreignisse(r, &PlanetTag::ElongGrad, kStufeGrad, true,
+                           Ereignisart::GroessteOestlicheElongation,
+                           [](double, double v) { return v > 0; }, aus);
+      ExtremaAlsEreignisse(r, &PlanetTag::ElongGrad, kStufeGrad, false,
+                           Ereignisart::GroessteWestlicheElongation,
+                           [](double, double v) { return v < 0; }, aus);
     }
   }
   if (innen && Gefragt(nur, Diagramm::Leuchtkraft)) {
-    const auto mag = [&tab](int k) { return tab[k].Helligkeit; };
-    ExtremaAlsEreignisse(tab, mag, kFensterPlanet, false, Ereignisart::GroessteHelligkeit, immer,
-                         aus);
+    // Greatest brilliancy is the brightness maximum of the crescent: less than half lit. At
+    // full phase near the superior conjunction the magnitude is flat for weeks, and its small
+    // turns there are no event of their own.
+    const std::vector<double> beleuchtet = r.Spalte(&PlanetTag::Beleuchtet);
+    ExtremaAlsEreignisse(r, &PlanetTag::Helligkeit, kStufeHelligkeit, false,
+                         Ereignisart::GroessteHelligkeit,
+                         [&](double p, double) { return WertBei(beleuchtet, p) < 0.5; }, aus);
   }
   if (!Gefragt(nur, Diagramm::Entfernung)) return;
-  const auto abstand = [&tab](int k) { return tab[k].Abstand; };
-  ExtremaAlsEreignisse(tab, abstand, kFensterPlanet, false, Ereignisart::Erdnaehe, immer, aus);
+  ExtremaAlsEreignisse(r, &PlanetTag::Abstand, kStufeAE, false, Ereignisart::Erdnaehe, kImmer,
+                       aus);
 }
 
 }  // namespace
@@ -200,9 +201,8 @@ Diagramm EreignisDiagramm(Ereignisart art) {
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
                                  std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == kErdmond) Mondereignisse(tabellen.Mond, diagramm, aus);
-  else if (objekt >= kMerkur && objekt <= kPluto)
-    Planetenereignisse(tabellen.Planet, objekt, diagramm, aus);
+  if (objekt == kErdmond) Mondereignisse(tabellen, diagramm, aus);
+  else if (objekt >= kMerkur && objekt <= kPluto) Planetenereignisse(tabellen, objekt, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;

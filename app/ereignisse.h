@@ -1,8 +1,9 @@
 // The year's events of the selected object, found in the tables already read (no ephemeris of
 // its own): conjunctions, oppositions, greatest elongations and brilliancy, the nearest (and for
 // the Moon farthest) distance, and the Moon's phases. The table rows stand at 0:00 MEZ; an event
-// lies between two rows and gets its time by interpolation. An event in the first or last rows
-// of a table may be missed, since it has no neighbours there.
+// lies between two rows and gets its time by interpolation. Near the turn of the year the
+// neighbouring years' rows (Jahrestabellen::Vorjahr, Folgejahr) decide; without them an event
+// there that the year's own rows cannot decide is left out, never guessed.
 #pragma once
 
 #include <optional>

@@ -194,6 +194,15 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
+  // The neighbouring years' edge rows for the events at the turn of the year: silently, as
+  // their files are not the year's, and without them nothing is missing but those events.
+  Schritt(
+      "Nachbarjahre werden gelesen.",
+      [&] {
+        if (datei.Gueltig()) randjahre_.Fuellen(*quelle_, jahr_, objekt_, ort_, tabellen_);
+        else tabellen_.Vorjahr = tabellen_.Folgejahr = {};
+      },
+      false);
 }
 
 void Planetenmodell::ZeitraumSetzen() { zeitraum_ = velmora::ZeitraumSetzen(monat_, jahr_); }

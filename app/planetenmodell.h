@@ -12,6 +12,7 @@
 #include "app/ablesung.h"
 #include "app/jahresquelle.h"
 #include "app/oberflaeche.h"
+#include "app/randjahre.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 #include "platform/fehler.h"
@@ -126,6 +127,7 @@ class Planetenmodell {
   std::string ort_;
   std::optional<GrsAngabe> grs_;
   Jahrestabellen tabellen_;
+  Randjahre randjahre_;
   std::unique_ptr<Diagramme> diagramme_;
 };
 

@@ -83,6 +83,15 @@ using MondTabelle = Tabelle<MondTag, 368>;
 using GrfTabelle = Tabelle<GrfEintrag, 368>;
 using JMondTabelle = Tabelle<JMondEreignis, 400>;
 
+// Rows of a neighbouring year's file next to the selected year: the last ones of the year
+// before or the first ones of the year after, of the Moon and of the selected object. The events
+// at the year's edges are decided with them; they are empty when that file is not there.
+inline constexpr int kRandTage = 62;
+struct Randzeilen {
+  Tabelle<MondTag, kRandTage> Mond;
+  Tabelle<PlanetTag, kRandTage> Planet;
+};
+
 // All tables of the selected year together.
 struct Jahrestabellen {
   SonnenTabelle Sonne;
@@ -90,6 +99,7 @@ struct Jahrestabellen {
   MondTabelle Mond;
   GrfTabelle Grf;
   JMondTabelle JMonde;
+  Randzeilen Vorjahr, Folgejahr;
 };
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #include "charts/mond/zeichne_mondphasen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "charts/geometrie.h"
+#include "sky/ereignissuche.h"
 
 namespace velmora {
 
@@ -28,22 +30,30 @@ void Symbol(Leinwand& c, int x, int y, int r, Mondphase phase) {
 
 }  // namespace
 
-std::vector<Phasentermin> Mondphasen(const MondTabelle& mond) {
+std::vector<Phasentermin> Mondphasen(std::span<const double> daten,
+                                     std::span<const double> elongation) {
+  // The elongation of each phase: 0 new, 90 first quarter, ±180 full, −90 last quarter.
+  constexpr double kZiel[] = {0, 90, 180, -90};
   std::vector<Phasentermin> termine;
-  for (int k = 1; k < mond.Anzahl(); ++k) {
-    const MondTag& a = mond[k];
-    const MondTag& b = mond[k + 1];
-    // Phase angle 0..360: 0 new, 90 first quarter, 180 full, 270 last quarter.
-    const double p1 = std::fmod(std::fmod(a.ElongGrad, 360.0) + 360.0, 360.0);
-    const double d = std::remainder(b.ElongGrad - a.ElongGrad, 360.0);
-    if (!(d > 0 && d < 90) || !(b.Datum > a.Datum)) continue;
-    for (int ziel = 0; ziel <= 360; ziel += 90) {
-      if (!(p1 < ziel && ziel <= p1 + d)) continue;
-      termine.push_back({a.Datum + (b.Datum - a.Datum) * (ziel - p1) / d,
-                         static_cast<Mondphase>((ziel / 90) % 4)});
+  for (int phase = 0; phase < 4; ++phase)
+    for (const Durchgang& d : Durchgaenge(elongation, kZiel[phase], 90)) {
+      if (!d.Steigend || !(daten[static_cast<std::size_t>(d.Nach)] >
+                           daten[static_cast<std::size_t>(d.Vor)]))
+        continue;
+      termine.push_back({WertBei(daten, d.Lage), static_cast<Mondphase>(phase)});
     }
-  }
+  std::sort(termine.begin(), termine.end(),
+            [](const Phasentermin& a, const Phasentermin& b) { return a.Datum < b.Datum; });
   return termine;
+}
+
+std::vector<Phasentermin> Mondphasen(const MondTabelle& mond) {
+  std::vector<double> daten, elongation;
+  for (int k = 1; k <= mond.Anzahl(); ++k) {
+    daten.push_back(mond[k].Datum);
+    elongation.push_back(mond[k].ElongGrad);
+  }
+  return Mondphasen(daten, elongation);
 }
 
 void ZeichneMondphasen(Leinwand& c, const Lage& lage) {

@@ -4,6 +4,7 @@
 // Moon's elongation in its table, where it passes 0°, 90°, ±180° and −90°.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "charts/lage.h"
@@ -25,9 +26,13 @@ struct Phasentermin {
   Mondphase Phase;
 };
 
-// The phases between the table's first and last row, in order: the elongation interpolated
-// linearly between two rows, the short way round. Two rows whose elongation does not grow by
-// 0° to 90° (a faulty file) give none.
+// The phases between the first and last of the rows with dates `daten` and the Moon's
+// elongation `elongation`, in order: where the elongation passes 0°, 90°, ±180° and −90°
+// (sky/ereignissuche.h: a row on the target counts once), interpolated linearly between two
+// rows. Two rows whose elongation does not grow by 0° to 90° (a faulty file) give none.
+std::vector<Phasentermin> Mondphasen(std::span<const double> daten,
+                                     std::span<const double> elongation);
+// The same for the rows of the Moon's table.
 std::vector<Phasentermin> Mondphasen(const MondTabelle& mond);
 
 void ZeichneMondphasen(Leinwand& c, const Lage& lage);

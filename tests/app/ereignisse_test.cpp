@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/planetenmodell.h"
 #include "import/leser.h"
 #include "sky/tagesnummer.h"
+#include "tests/support/test_schrift.h"
+#include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
@@ -84,16 +89,73 @@ TEST(Ereignisse, ExtremaDerElongationDerHelligkeitUndDesAbstands) {
   EXPECT_EQ(gefunden, erwartet);
 }
 
-TEST(Ereignisse, AmRandDesJahresUndOhneTabelle) {
-  // A minimum on the second row has no window before it: it is left out, not guessed.
-  const auto t = Planet(30, [](int i, PlanetTag& p) {
-    p.Abstand = 1 + 0.01 * (i - 1) * (i - 1);
-    p.ElongGrad = 100;
-  });
-  EXPECT_TRUE(Ereignisse(*t, 5).empty());
+// The turn of the year: a planet's nearest distance at day `mitte` (day 0 is 1 January), the
+// Moon's new Moon at day 29.5, with and without the neighbouring years' rows. Without them an
+// event the year's rows cannot decide is left out; one in the neighbour's rows is not listed.
+TEST(Ereignisse, AmRandDesJahres) {
+  struct Fall {
+    double mitte;
+    bool nachbarn;
+    std::vector<double> tage;
+  };
+  const Fall faelle[] = {
+      {3, false, {3}},   {1, false, {1}},  {0, false, {}},      {0, true, {0}},
+      {-3, true, {}},    {29, false, {}},  {29, true, {29}},    {-0.5, true, {}},
+  };
+  for (const Fall& f : faelle) {
+    auto t = std::make_unique<Jahrestabellen>();
+    for (int i = -20; i < 50; ++i) {
+      PlanetTag p;
+      p.Datum = kTag0 + i;
+      p.Abstand = 1 + 0.001 * (i - f.mitte) * (i - f.mitte);
+      p.ElongGrad = 100;
+      if (i >= 0 && i < 30) t->Planet.Anhaengen(p);
+      else if (f.nachbarn) (i < 0 ? t->Vorjahr : t->Folgejahr).Planet.Anhaengen(p);
+    }
+    std::vector<double> tage;
+    for (const auto& [art, tag] : Arten(Ereignisse(*t, 5))) tage.push_back(tag);
+    EXPECT_EQ(tage, f.tage) << f.mitte << " " << f.nachbarn;
+  }
+  for (const bool nachbarn : {false, true}) {
+    auto t = std::make_unique<Jahrestabellen>();
+    for (int i = 0; i < 40; ++i) {
+      MondTag m;
+      m.Datum = kTag0 + i;
+      m.ElongGrad = std::remainder(12.0 * i - 354, 360.0);
+      m.Abstand = 380000;
+      if (i < 30) t->Mond.Anhaengen(m);
+      else if (nachbarn) t->Folgejahr.Mond.Anhaengen(m);
+    }
+    const auto e = Arten(Ereignisse(*t, 0, Diagramm::Elongation));
+    EXPECT_EQ(std::count(e.begin(), e.end(), std::pair{Ereignisart::Neumond, 29.5}), nachbarn ? 1 : 0);
+  }
   // The own object and an empty table give none.
+  const auto t = Planet(30, [](int, PlanetTag& p) { p.Abstand = 1; });
   EXPECT_TRUE(Ereignisse(*t, 9).empty());
   EXPECT_TRUE(Ereignisse(Jahrestabellen{}, 0).empty());
+}
+
+// Greatest brilliancy is the brightness maximum of the crescent (less than half lit); a maximum
+// near full phase and a flat stretch are none.
+TEST(Ereignisse, GroessteHelligkeitNurAlsSichel) {
+  struct Fall {
+    double beleuchtet;
+    double kruemmung;  // of the magnitude around day 20; 0 is flat
+    bool erwartet;
+  };
+  for (const Fall& f : {Fall{0.3, 0.001, true}, Fall{0.9, 0.001, false}, Fall{0.3, 0, false}}) {
+    const auto t = Planet(40, [&](int i, PlanetTag& p) {
+      p.Helligkeit = std::round((-3.92 + f.kruemmung * (i - 20) * (i - 20)) * 100) / 100;
+      p.Beleuchtet = f.beleuchtet;
+      p.ElongGrad = 30;
+      p.Abstand = 1;
+    });
+    const auto e = Arten(Ereignisse(*t, 2, Diagramm::Leuchtkraft));
+    EXPECT_EQ(e.size(), f.erwartet ? 1u : 0u) << f.beleuchtet << " " << f.kruemmung;
+    if (f.erwartet && !e.empty()) {
+      EXPECT_EQ(e[0], (std::pair{Ereignisart::GroessteHelligkeit, 20.0}));
+    }
+  }
 }
 
 TEST(Ereignisse, MondphasenUndAbstand) {
@@ -179,6 +241,46 @@ TEST(Ereignisse, JeDiagrammDieSeinen) {
     }
     EXPECT_EQ(zusammen, alle.size()) << objekt;
   }
+}
+
+// The shipped Berlin 2027 through the model, as the window and velmora-render read it (with 2026
+// as the year before): the first quarter that lands on the row of 14 April, Venus's greatest
+// western elongation on a flat stretch in the first days of January, and no greatest brilliancy
+// of Venus, whose crescent is far from 2027.
+TEST(Ereignisse, Berlin2027) {
+  struct Still : Oberflaeche {
+    void Status(std::string_view) override {}
+    void Meldung(std::string_view t, bool) override { ADD_FAILURE() << t; }
+    void JetztNeuzeichnen() override {}
+    void WartenAusblenden() override {}
+  } ui;
+  const auto ereignisse = [&](int objekt, std::filesystem::path ordner = VELMORA_EXAMPLES) {
+    Planetenmodell m(ui, test::TestSchrift(), ordner);
+    m.ObjektSetzen(objekt);
+    m.Starten(2027);
+    return Ereignisse(m.Tabellen(), objekt);
+  };
+  const auto anzahl = [](const std::vector<Ereignis>& e, Ereignisart art, double von, double bis) {
+    return std::count_if(e.begin(), e.end(), [&](const Ereignis& x) {
+      return x.Art == art && x.Datum >= von && x.Datum < bis;
+    });
+  };
+  const double april14 = TagesNummerVon(14, 4, 2027), januar3 = TagesNummerVon(3, 1, 2027);
+  const auto mond = ereignisse(0);
+  EXPECT_EQ(anzahl(mond, Ereignisart::ErstesViertel, april14, april14 + 1), 1);
+  EXPECT_EQ(anzahl(mond, Ereignisart::ErstesViertel, april14 - 10, april14 + 10), 1);
+  const auto venus = ereignisse(2);
+  EXPECT_EQ(anzahl(venus, Ereignisart::GroessteWestlicheElongation, januar3, januar3 + 2), 1);
+  EXPECT_EQ(anzahl(venus, Ereignisart::GroessteHelligkeit, 0, 1e9), 0);
+
+  // A year before made for another site is not taken: the elongation is left undecided.
+  test::TempVerzeichnis ordner;
+  std::string vorjahr = test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt");
+  vorjahr.replace(vorjahr.find("Berlin ("), 6, "Bernau");
+  ordner.Schreiben("_2026.txt", vorjahr);
+  ordner.Schreiben("_2027.txt", test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2027.txt"));
+  EXPECT_EQ(anzahl(ereignisse(2, ordner.Pfad()), Ereignisart::GroessteWestlicheElongation, 0, 1e9),
+            0);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "sky/ereignissuche.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+std::vector<Durchgang> Durchgaenge(std::span<const double> winkel, double ziel,
+                                   double hoechstensSchritt) {
+  // Each angle as its signed distance from the target, the short way round: −180..180, exactly
+  // 0 on the target (both are rounded decimals, the target a whole number of degrees). Angles
+  // and target lie within ±180, so one turn added or taken away is enough (std::remainder for
+  // a faulty value beyond; it costs as much as the rest of the search).
+  const auto abstand = [&](int k) {
+    double u = winkel[static_cast<std::size_t>(k)] - ziel;
+    if (u > 180) u -= 360;
+    else if (u <= -180) u += 360;
+    return u > 180 || u <= -180 ? std::remainder(u, 360.0) : u;
+  };
+  std::vector<Durchgang> aus;
+  const int n = static_cast<int>(winkel.size());
+  int vor = -1;  // the last row off the target
+  double uVor = 0;
+  for (int k = 0; k < n; ++k) {
+    const double u = abstand(k);
+    if (u == 0) continue;
+    if (vor >= 0 && (uVor < 0) != (u < 0) && std::fabs(u - uVor) < hoechstensSchritt) {
+      const double lage = k == vor + 1 ? vor + uVor / (uVor - u) : (vor + k) / 2.0;
+      aus.push_back({lage, vor, k, uVor < 0});
+    }
+    vor = k;
+    uVor = u;
+  }
+  return aus;
+}
+
+std::vector<double> Extrema(std::span<const double> werte, double stufe, bool groesste) {
+  // Minima of w. Equal rounded values are equal as numbers (the tolerance is for the binary
+  // fractions only); values more than one and a half steps away stand out.
+  const auto w = [&](int k) {
+    const double v = werte[static_cast<std::size_t>(k)];
+    return groesste ? -v : v;
+  };
+  const double gleich = 0.01 * stufe, deutlich = 1.5 * stufe;
+  const int n = static_cast<int>(werte.size());
+  std::vector<double> lagen;
+  int k = 0;
+  while (k < n) {
+    // The stretch around row k whose values lie within one step above its value y.
+    const double y = w(k);
+    const auto imStreifen = [&](int j) { return w(j) > y - gleich && w(j) < y + deutlich; };
+    int rechts = k + 1;
+    while (rechts < n && imStreifen(rechts)) ++rechts;
+    if (rechts == n) break;  // the column ends before the values move away: undecided
+    if (w(rechts) < y) {     // a lower value follows: no minimum up to there
+      k = rechts;
+      continue;
+    }
+    int links = k - 1;
+    while (links >= 0 && imStreifen(links)) --links;
+    if (links >= 0 && w(links) > y) {
+      int erste = links + 1, letzte = rechts - 1;
+      while (std::fabs(w(erste) - y) >= gleich) ++erste;
+      while (std::fabs(w(letzte) - y) >= gleich) --letzte;
+      double lage = (erste + letzte) / 2.0;
+      if (erste == letzte) {
+        const double y0 = w(erste - 1), y2 = w(erste + 1);
+        const double krumm = y0 - 2 * y + y2;
+        if (krumm > 0) lage += std::clamp(0.5 * (y0 - y2) / krumm, -0.5, 0.5);
+      }
+      lagen.push_back(lage);
+    }
+    k = rechts;
+  }
+  return lagen;
+}
+
+double WertBei(std::span<const double> werte, double p) {
+  const int n = static_cast<int>(werte.size());
+  const int k = std::clamp(static_cast<int>(std::floor(p)), 0, n - 1);
+  const double anteil = p - k;
+  const auto v = [&](int i) { return werte[static_cast<std::size_t>(i)]; };
+  if (anteil <= 0 || k == n - 1) return v(k);
+  return v(k) + anteil * (v(k + 1) - v(k));
+}
+
+}  // namespace velmora
