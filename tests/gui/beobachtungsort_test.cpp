@@ -96,7 +96,7 @@ class BeobachtungsortTest : public QObject {
     QCOMPARE(f.ortDialoge, 1);
     QCOMPARE(f.wartenBeimOrtDialog, QList<bool>({false}));
     QVERIFY2(f.meldungen.isEmpty(), qPrintable(f.meldungen.join('\n')));
-    QVERIFY(f.Element<QLineEdit>("Location").text().startsWith(QStringLiteral("Hamburg")));
+    QVERIFY(f.Element<QLineEdit>("OrtFeld").text().startsWith(QStringLiteral("Hamburg")));
     QCOMPARE(DateienIn(leer.Pfad()), 0u);  // nothing written into the working folder
 
     const auto datei = zuhause.Daten() / "_2001.txt";
@@ -129,7 +129,7 @@ class BeobachtungsortTest : public QObject {
     QVERIFY(!f->WartenSichtbar());
 
     f->Vergessen();
-    QTest::mouseClick(f->Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
+    QTest::mouseClick(f->Element<QWidget>("JahrPfeile").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
     QVERIFY(f->Bereit());
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY(f->meldungen[0].contains(QStringLiteral("_2002.txt für 2002 nicht gefunden")));
@@ -152,11 +152,11 @@ class BeobachtungsortTest : public QObject {
 
       f->Vergessen();
       f->ortAntwort = Waehlen(QStringLiteral("Wien"));
-      f->Element<QPushButton>("ButtonOrt").click();
+      f->Element<QPushButton>("OrtKnopf").click();
       QVERIFY(QTest::qWaitFor([&] { return f->Bereit(); }, 20000));
       QCOMPARE(f->ortDialoge, 1);
       QCOMPARE(f->status.front(), QStringLiteral("Anderer Beobachtungsort wurde ausgewählt."));
-      QVERIFY(f->Element<QLineEdit>("Location").text().startsWith(QStringLiteral("Wien")));
+      QVERIFY(f->Element<QLineEdit>("OrtFeld").text().startsWith(QStringLiteral("Wien")));
       QVERIFY(ZweiteZeile(datei).find("--name \"Wien\"") != std::string::npos);
     }
     zuhause.Einstellen(std::string(kBerlinEinstellungen) + "[GRF]\nLaenge=40\n");
@@ -174,7 +174,7 @@ class BeobachtungsortTest : public QObject {
     auto f = Gestartet(ordner.Pfad(), kJahr);
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
     QVERIFY(Inhalt(ordner / "_2001.txt") == Inhalt(kJahresdatei));
     QCOMPARE(std::filesystem::last_write_time(ordner / "_2001.txt"), vorher);
     QVERIFY(!std::filesystem::exists(zuhause.Daten()));
@@ -195,9 +195,9 @@ class BeobachtungsortTest : public QObject {
              qPrintable(f->meldungen[0]));
     QVERIFY(f->meldungen[0].contains(QStringLiteral("kann nicht angelegt werden")));
     QCOMPARE(f->Modell().Tabellen().Sonne.Anzahl(), 0);
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), QString());
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), QString());
     f->Vergessen();
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonMESZ"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("ZeitskalaAktion"), Qt::LeftButton);
     QVERIFY(f->Bereit());
   }
 
@@ -220,7 +220,7 @@ class BeobachtungsortTest : public QObject {
     Zuhause zuhause;
     Jahresordner ordner{1997, 1998, 2007, 2100};
     auto f = Gestartet(ordner.Pfad(), 1997);
-    auto& feld = f->Element<QLineEdit>("Jahr");
+    auto& feld = f->Element<QLineEdit>("JahrFeld");
     feld.setFocus();
     const struct {
       std::function<void()> taste;
