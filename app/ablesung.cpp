@@ -11,6 +11,7 @@
 #include "charts/werte/wertkurve.h"
 #include "ephem/zeit.h"
 #include "import/felder.h"
+#include "sky/jupitermonde.h"
 #include "sky/objekte.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
@@ -72,8 +73,7 @@ std::string Zahl(double wert, int stellen) {
 }
 
 const char* MondName(int mond) {
-  constexpr const char* kNamen[] = {"Io", "Europa", "Ganymed", "Kallisto"};
-  return mond >= 1 && mond <= 4 ? kNamen[mond - 1] : nullptr;
+  return mond >= 1 && mond <= 4 ? kMondNamen[mond - 1] : nullptr;
 }
 
 // The kind of a moon event in words, with its code as the legend gives it. The layer draws by

@@ -26,8 +26,7 @@ class Bitmap {
 
   int Breite() const { return breite_; }
   int Hoehe() const { return hoehe_; }
-  bool Innen(int x, int y) const { return x >= 0 && y >= 0 && x < breite_ && y < hoehe_; }
-  // Unchecked access; callers clip first (Innen).
+  // Unchecked access; callers clip first.
   Farbe Pixel(int x, int y) const { return pixel_[Index(x, y)]; }
   Farbe& Pixel(int x, int y) { return pixel_[Index(x, y)]; }
   const Farbe* Daten() const { return pixel_.data(); }

@@ -8,6 +8,7 @@
 
 #include "sky/achse.h"
 #include "sky/interpolation.h"
+#include "sky/kalendernamen.h"
 #include "sky/suche.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
@@ -19,10 +20,6 @@ inline constexpr double DurchmesserSkala = PlotHoehe * (1.0 / 70);   // px per a
 inline constexpr double ElongationSkala = PlotHoehe * (1.0 / 360);   // 1.2 px per degree
 inline constexpr double TeilSkala = PlotHoehe * 0.01;                // 4.32 px per percent
 inline constexpr double EntfernungSkala = PlotHoehe * 0.03125;       // 13.5 px per AU
-
-inline constexpr const char* MonatsNamen[13] = {"",    "Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                                "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-inline constexpr const char* WochentagNamen[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 
 // The date axis of one chart: the whole year at PixelProTag pixels per day, or one month at
 // TagBreite pixels per day (the visibility chart's month view).

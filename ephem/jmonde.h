@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ephem/bahnen.h"
+#include "sky/jupitermonde.h"
 
 namespace velmora::ephem {
 
@@ -17,9 +18,6 @@ struct Mondereignis {
   double Beginn = 0;  // UT; contacts of the satellite's centre with the limb or the shadow
   double Ende = 0;
 };
-
-// German names of the satellites, by Mond − 1.
-inline constexpr const char* kMondNamen[] = {"Io", "Europa", "Ganymed", "Kallisto"};
 
 // Every phenomenon that begins in [vonUt, bisUt], ordered by its begin, whether or not it can be
 // seen from anywhere. The Bahnen must cover one day more on either side.

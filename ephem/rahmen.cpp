@@ -27,10 +27,6 @@ Matrix Praezession(double jdTt) {
   return DrehungZ(-z) * DrehungY(theta) * DrehungZ(-zeta);
 }
 
-Matrix ZurEkliptikDesDatums(double jdTt) {
-  return DrehungX(MittlereSchiefe(jdTt)) * Praezession(jdTt) * EkliptikZuAequator2000();
-}
-
 namespace {
 // libnova's nutation keeps its last result in static variables, unguarded, and hands it out again
 // for any moment within 0.1 day of the one it was computed for. Calls are taken one at a time,

@@ -15,9 +15,6 @@ Matrix EkliptikZuAequator2000();
 // J2000 equator → mean equator and equinox of date (IAU 1976 precession, Lieske).
 Matrix Praezession(double jdTt);
 
-// J2000 ecliptic → mean ecliptic and equinox of date (the frame of Meeus' Jupiter chapters).
-Matrix ZurEkliptikDesDatums(double jdTt);
-
 // The rotation from the J2000 ecliptic to the true equator and equinox of date (precession and
 // nutation, the latter from libnova) and the true obliquity of date in radians.
 struct Rahmen {

@@ -25,13 +25,6 @@ std::string_view ErstesFeld(std::string_view zeile) {
   return zeile.substr(0, zeile.find('\t'));
 }
 
-void FelderEntfernen(std::string_view& zeile, int n) {
-  for (int i = 0; i < n; ++i) {
-    const auto tab = zeile.find('\t');
-    zeile = tab == std::string_view::npos ? std::string_view{} : zeile.substr(tab + 1);
-  }
-}
-
 std::string PunktZuKomma(std::string_view text) {
   std::string s(text);
   if (auto p = s.find('.'); p != std::string::npos) s[p] = ',';

@@ -13,10 +13,6 @@ namespace velmora {
 // Text before the first TAB, or the whole line when it has none.
 std::string_view ErstesFeld(std::string_view zeile);
 
-// Removes the first n fields: n times everything up to and including the first TAB, or the whole
-// rest when no TAB is left.
-void FelderEntfernen(std::string_view& zeile, int n);
-
 // The text with its first "." replaced by ",".
 std::string PunktZuKomma(std::string_view text);
 

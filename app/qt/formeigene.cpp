@@ -6,13 +6,13 @@
 namespace velmora {
 
 TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("formEigene"));
+  setObjectName(QStringLiteral("FormEigene"));
   setWindowTitle(QStringLiteral("Eigene Objekte"));
   setFont(Fensterschrift());
   setFixedSize(251, 213);
 
   nameBeschriftung_.move(8, 8);
-  name_.setObjectName(QStringLiteral("EigName"));
+  name_.setObjectName(QStringLiteral("Name"));
   name_.setGeometry(88, 8, 121, 21);
 
   // Two digits each, a blank shown as "_"; the mask also trims whatever else is assigned.
@@ -21,8 +21,9 @@ TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
     const char* name;
     int links;
     int oben;
-  } felder[] = {{&raStunden_, "raHH", 88, 48}, {&raMinuten_, "raMM", 128, 48}, {&raSekunden_, "raSS", 168, 48},
-                {&deGrad_, "deGR", 88, 88}, {&deMinuten_, "deMM", 128, 88}, {&deSekunden_, "deSS", 168, 88}};
+  } felder[] = {{&raStunden_, "RaStunden", 88, 48},  {&raMinuten_, "RaMinuten", 128, 48},
+                {&raSekunden_, "RaSekunden", 168, 48}, {&deGrad_, "DeGrad", 88, 88},
+                {&deMinuten_, "DeMinuten", 128, 88},   {&deSekunden_, "DeSekunden", 168, 88}};
   for (const auto& f : felder) {
     f.feld->setObjectName(QString::fromLatin1(f.name));
     f.feld->setInputMask(QStringLiteral("00;_"));
@@ -40,16 +41,16 @@ TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
   for (QLabel* l : {&nameBeschriftung_, &raBeschriftung_, &deBeschriftung_, &raStundenZeichen_, &raMinutenZeichen_, &gradZeichen_, &bogenminutenZeichen_, &bogensekundenZeichen_})
     l->adjustSize();
 
-  deVorzeichen_.setObjectName(QStringLiteral("dePlusMinus"));
+  deVorzeichen_.setObjectName(QStringLiteral("DeVorzeichen"));
   deVorzeichen_.setGeometry(40, 72, 41, 57);
   plus_.setGeometry(8, 10, 30, 20);
   minus_.setGeometry(8, 32, 30, 20);
   plus_.setChecked(true);
 
-  okKnopf_.setObjectName(QStringLiteral("Button1"));
+  okKnopf_.setObjectName(QStringLiteral("OkKnopf"));
   okKnopf_.setDefault(true);
   okKnopf_.setGeometry(144, 152, 75, 25);
-  ladenKnopf_.setObjectName(QStringLiteral("btLaden"));
+  ladenKnopf_.setObjectName(QStringLiteral("LadenKnopf"));
   ladenKnopf_.setAutoDefault(false);
   ladenKnopf_.setGeometry(24, 152, 75, 25);
   connect(&okKnopf_, &QPushButton::clicked, this, &TFormEigene::Uebernehmen);

@@ -5,19 +5,19 @@
 namespace velmora {
 
 TFormObjLaden::TFormObjLaden(const std::filesystem::path& datei, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("formObjLaden"));
+  setObjectName(QStringLiteral("FormObjLaden"));
   setWindowTitle(QStringLiteral("Objekte Laden"));
   setFont(Fensterschrift());
   setFixedSize(496, 318);
 
   objektBeschriftung_.move(8, 16);
   objektBeschriftung_.adjustSize();
-  objektListe_.setObjectName(QStringLiteral("ListBoxObjekte"));
+  objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setGeometry(56, 16, 321, 249);
-  ladenKnopf_.setObjectName(QStringLiteral("buttonLaden"));
+  ladenKnopf_.setObjectName(QStringLiteral("LadenKnopf"));
   ladenKnopf_.setDefault(true);
   ladenKnopf_.setGeometry(392, 112, 75, 25);
-  abbruchKnopf_.setObjectName(QStringLiteral("buttonAbbruch"));
+  abbruchKnopf_.setObjectName(QStringLiteral("AbbruchKnopf"));
   abbruchKnopf_.setAutoDefault(false);
   abbruchKnopf_.setGeometry(392, 160, 75, 25);
 

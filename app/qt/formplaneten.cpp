@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <system_error>
 
 #include "app/diagrammausgabe.h"
 #include "app/qt/dateiort.h"
@@ -14,6 +13,8 @@
 #include "app/qt/fenster.h"
 #include "import/jahresdatei.h"
 #include "import/kopfzeilen.h"
+#include "platform/ordner.h"
+#include "sky/kalendernamen.h"
 #include "sky/objekte.h"
 
 namespace velmora {
@@ -26,10 +27,8 @@ constexpr QSize kInnenflaeche(873, 654);
 
 constexpr const char* kTabNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
                                                   "Elongation",   "Beleucht.Teil", "Entfernung"};
-constexpr const char* kBildObjektNamen[kAnzahlDiagramme] = {"SichtbarChart", "LeuchtChart", "SizeChart",
-                                                    "ElongChart",    "FractChart",  "EntfChart"};
-constexpr const char* kMonate[] = {"Jahr", "Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                   "Jul",  "Aug", "Sep", "Okt", "Nov", "Dez"};
+constexpr const char* kBildNamen[kAnzahlDiagramme] = {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild",
+                                                     "ElongationBild",   "BeleuchtetBild",  "EntfernungBild"};
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -66,17 +65,6 @@ std::vector<Diagramm> DruckAuswahl(const QPrinter& drucker, Diagramm gezeigt) {
   return auswahl;
 }
 
-// Why a folder cannot be made, in German.
-std::string Grund(std::error_code fehler) {
-  if (fehler == std::errc::not_a_directory || fehler == std::errc::file_exists)
-    return "ein Teil des Pfades ist eine Datei";
-  if (fehler == std::errc::permission_denied || fehler == std::errc::operation_not_permitted)
-    return "keine Schreibberechtigung";
-  if (fehler == std::errc::read_only_file_system) return "das Dateisystem ist schreibgeschützt";
-  if (fehler == std::errc::no_space_on_device) return "der Datenträger ist voll";
-  return "Systemfehler " + std::to_string(fehler.value());
-}
-
 // What the sequence reports for a year whose file could not be made, and why.
 Fehler NichtErzeugt(int jahr, const std::string& grund) {
   return {"Die Jahresdatei " + DateiName(jahr) + " konnte nicht erzeugt werden.\n\n" + grund};
@@ -101,11 +89,11 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   setWindowIcon(Programmsymbol());
   setFont(Fensterschrift());
 
+  AktionenAnlegen();
   WerkzeugleisteAnlegen();
   AuswahlAnlegen();
   KartenAnlegen();
   StatuszeileAnlegen();
-  AktionenAnlegen();
   MenueAnlegen();
   Verbinden();
 
@@ -116,63 +104,69 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
 }
 
 void TFormPlaneten::WerkzeugleisteAnlegen() {
-  werkzeugleiste_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // Fixed in its place above the selection like every other control, its buttons at the places
+  // of the design: three at the left, two at the right, 89 × 17 pixels each.
+  werkzeugrahmen_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  werkzeugrahmen_.setGeometry(0, 0, 873, 33);
+  werkzeugleiste_.setObjectName(QStringLiteral("Werkzeugleiste"));
+  werkzeugleiste_.setMovable(false);
+  werkzeugleiste_.setFloatable(false);
+  werkzeugleiste_.setToolButtonStyle(Qt::ToolButtonTextOnly);
   werkzeugleiste_.setGeometry(0, 0, 873, 33);
+  // Without the style's margins and spacing the gaps below place the buttons; the tool bar
+  // centres its row of 17 pixels in its height.
+  werkzeugleiste_.layout()->setContentsMargins(0, 0, 0, 0);
+  werkzeugleiste_.layout()->setSpacing(0);
   const struct {
-    QToolButton* knopf;
-    const char* name;
-    const char* text;
-    const char* hinweis;
+    QAction* aktion;
     int links;
-  } knoepfe[] = {
-      {&eigeneObjekteKnopf_, "ButtonEigene", "Eigene Objekte", "Daten für eigene Objekte anzeigen", 8},
-      {&druckenKnopf_, "ButtonDrucken", "Drucken", "Drucken des aktuellen Diagramms", 112},
-      {&zeitskalaKnopf_, "ButtonMESZ", "MEZ/MESZ", "Umschalten der Zeitzone (MESZ - MEZ - UT)", 216},
-      {&legendeKnopf_, "ButtonLegende", "Legende", "Anzeige der Diagramm-Legende", 672},
-      {&endeKnopf_, "ButtonEnde", "Ende", "Beenden des Programms", 776},
-  };
+  } knoepfe[] = {{&eigenesObjektAktion_, 8}, {&druckenAktion_, 112}, {&zeitskalaAktion_, 216},
+                 {&legendeModalAktion_, 672}, {&beendenAktion_, 776}};
+  int rechts = 0;  // where the last button ends
   for (const auto& k : knoepfe) {
-    k.knopf->setObjectName(QString::fromLatin1(k.name));
-    k.knopf->setText(QString::fromUtf8(k.text));
-    k.knopf->setToolTip(QString::fromUtf8(k.hinweis));
-    k.knopf->setAutoRaise(true);
-    k.knopf->setFocusPolicy(Qt::NoFocus);
-    k.knopf->setGeometry(k.links, 8, 89, 17);
+    auto* luecke = new QWidget(&werkzeugleiste_);  // owned by the tool bar
+    luecke->setFixedSize(k.links - rechts, 17);
+    werkzeugleiste_.addWidget(luecke);
+    werkzeugleiste_.addAction(k.aktion);
+    QWidget* knopf = werkzeugleiste_.widgetForAction(k.aktion);
+    knopf->setFixedSize(89, 17);
+    rechts = k.links + 89;
   }
 }
 
 void TFormPlaneten::AuswahlAnlegen() {
   Beschriften(objektBeschriftung_, "Objekt:", 8, 43);
-  objektListe_.setObjectName(QStringLiteral("ListePlaneten"));
+  objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
   for (const char* name : kObjektNamen) objektListe_.addItem(QString::fromUtf8(name));
   objektListe_.setMaxVisibleItems(10);
   objektListe_.setGeometry(48, 40, 161, 21);
 
   Beschriften(zeitBeschriftung_, "Zeit:", 216, 43);
-  ganzesJahrFeld_.setObjectName(QStringLiteral("Edit1"));
+  ganzesJahrFeld_.setObjectName(QStringLiteral("GanzesJahrFeld"));
   ganzesJahrFeld_.setText(QStringLiteral("Jahr"));
   NurAnzeige(ganzesJahrFeld_);
   ganzesJahrFeld_.setGeometry(240, 40, 49, 21);
-  monatListe_.setObjectName(QStringLiteral("MonatBox"));
+  monatListe_.setObjectName(QStringLiteral("MonatListe"));
   monatListe_.setToolTip(QString::fromUtf8("Ganzes Jahr oder Monat wählen"));
-  for (const char* monat : kMonate) monatListe_.addItem(QString::fromUtf8(monat));
+  monatListe_.addItem(QStringLiteral("Jahr"));
+  for (int monat = 1; monat <= 12; ++monat) monatListe_.addItem(QString::fromUtf8(MonatsNamen[monat]));
   monatListe_.setMaxVisibleItems(13);
   monatListe_.setGeometry(240, 40, 49, 21);
 
-  jahrFeld_.setObjectName(QStringLiteral("Jahr"));
+  jahrFeld_.setObjectName(QStringLiteral("JahrFeld"));
   jahrFeld_.setToolTip(QString::fromUtf8("Kalenderjahr (Pfeiltasten, Bild auf/ab, oder Jahr eingeben und Enter)"));
   jahrFeld_.JahrZeigen(jahrPfeile_.Position());
   jahrFeld_.setGeometry(296, 40, 33, 21);
-  jahrPfeile_.setObjectName(QStringLiteral("JahrUpDown"));
+  jahrPfeile_.setObjectName(QStringLiteral("JahrPfeile"));
   jahrPfeile_.setGeometry(329, 40, 15, 21);
 
   Beschriften(ortBeschriftung_, "Ort:", 352, 43);
-  ortFeld_.setObjectName(QStringLiteral("Location"));
+  ortFeld_.setObjectName(QStringLiteral("OrtFeld"));
   ortFeld_.setToolTip(QStringLiteral("Geographische Position, für die berechnet wurde"));
   NurAnzeige(ortFeld_);
   ortFeld_.setGeometry(376, 40, 369, 21);
-  ortKnopf_.setObjectName(QStringLiteral("ButtonOrt"));
+  ortKnopf_.setObjectName(QStringLiteral("OrtKnopf"));
   ortKnopf_.setText(QString::fromUtf8("Ort ändern…"));
   ortKnopf_.setToolTip(QString::fromUtf8("Beobachtungsort und Großen Roten Fleck einstellen"));
   ortKnopf_.setGeometry(752, 40, 113, 21);
@@ -184,7 +178,7 @@ void TFormPlaneten::KartenAnlegen() {
   for (int c = 0; c < kAnzahlDiagramme; ++c) {
     Diagrammbild& bild = diagrammbilder_[static_cast<std::size_t>(c)];
     QWidget& seite = seiten_[static_cast<std::size_t>(c)];
-    bild.setObjectName(QString::fromLatin1(kBildObjektNamen[c]));
+    bild.setObjectName(QString::fromLatin1(kBildNamen[c]));
     bild.setParent(&seite);
     bild.setGeometry(8, 12, 833, 510);
     bild.Zeigen(modell_.Bitmap(static_cast<Diagramm>(c)));
@@ -209,18 +203,36 @@ void TFormPlaneten::StatuszeileAnlegen() {
 }
 
 void TFormPlaneten::AktionenAnlegen() {
-  ortAktion_.setText(QString::fromUtf8("Beobachtungsort…"));
-  eigenesObjektAktion_.setText(QStringLiteral("Eigenes Objekt"));
-  speichernAktion_.setText(QString::fromUtf8("Speichern unter…"));
+  // The tool bar shows an action's icon text and hint, the menu its text.
+  const struct {
+    QAction* aktion;
+    const char* name;
+    const char* text;
+    const char* knopfText;  // in the tool bar, where it differs
+    const char* hinweis;    // in the tool bar
+  } aktionen[] = {
+      {&ortAktion_, "OrtAktion", "Beobachtungsort…", nullptr, nullptr},
+      {&eigenesObjektAktion_, "EigenesObjektAktion", "Eigenes Objekt", "Eigene Objekte",
+       "Daten für eigene Objekte anzeigen"},
+      {&speichernAktion_, "SpeichernAktion", "Speichern unter…", nullptr, nullptr},
+      {&druckenAktion_, "DruckenAktion", "Drucken", nullptr, "Drucken des aktuellen Diagramms"},
+      {&zeitskalaAktion_, "ZeitskalaAktion", "MEZ/MESZ", nullptr, "Umschalten der Zeitzone (MESZ - MEZ - UT)"},
+      {&legendeModalAktion_, "LegendeModalAktion", "Legende", nullptr, "Anzeige der Diagramm-Legende"},
+      {&beendenAktion_, "BeendenAktion", "Beenden", "Ende", "Beenden des Programms"},
+      {&anleitungAktion_, "AnleitungAktion", "Anleitung", nullptr, nullptr},
+      {&legendeAktion_, "LegendeAktion", "Legende", nullptr, nullptr},
+      {&infoAktion_, "InfoAktion", "Info", nullptr, nullptr},
+      {&ereignisseAktion_, "EreignisseAktion", "Ereignisse des Jahres…", nullptr, nullptr},
+  };
+  for (const auto& a : aktionen) {
+    a.aktion->setObjectName(QString::fromLatin1(a.name));
+    a.aktion->setText(QString::fromUtf8(a.text));
+    if (a.knopfText) a.aktion->setIconText(QString::fromUtf8(a.knopfText));
+    if (a.hinweis) a.aktion->setToolTip(QString::fromUtf8(a.hinweis));
+  }
   speichernAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // the same on every desktop
-  druckenAktion_.setText(QStringLiteral("Drucken"));
   druckenAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  beendenAktion_.setText(QStringLiteral("Beenden"));
-  anleitungAktion_.setText(QStringLiteral("Anleitung"));
-  legendeAktion_.setText(QStringLiteral("Legende"));
   legendeAktion_.setShortcut(QKeySequence(Qt::Key_F1));
-  infoAktion_.setText(QStringLiteral("Info"));
-  ereignisseAktion_.setText(QString::fromUtf8("Ereignisse des Jahres…"));
   // The shortcuts work anywhere in the window, not only while the menu is open.
   addActions({&legendeAktion_, &speichernAktion_, &druckenAktion_});
 
@@ -228,6 +240,8 @@ void TFormPlaneten::AktionenAnlegen() {
   connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
   connect(&speichernAktion_, &QAction::triggered, this, &TFormPlaneten::SpeichernUnter);
   connect(&druckenAktion_, &QAction::triggered, this, &TFormPlaneten::Drucken);
+  connect(&zeitskalaAktion_, &QAction::triggered, this, &TFormPlaneten::ZeitskalaWeiter);
+  connect(&legendeModalAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeModalZeigen);
   connect(&beendenAktion_, &QAction::triggered, this, &QWidget::close);
   connect(&anleitungAktion_, &QAction::triggered, &anleitungDialog_, &QDialog::exec);
   connect(&legendeAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeZeigen);
@@ -261,16 +275,13 @@ void TFormPlaneten::MenueAnlegen() {
 void TFormPlaneten::Verbinden() {
   connect(&jahrPfeile_, &AufAbPfeile::Geaendert, this, &TFormPlaneten::JahrWaehlen);
   connect(&jahrFeld_, &Jahresfeld::Gewaehlt, this, &TFormPlaneten::JahrWaehlen);
-  connect(&ortKnopf_, &QPushButton::clicked, this, &TFormPlaneten::OrtWaehlen);
+  // The button beside the site runs the menu's command and is enabled with it.
+  connect(&ortKnopf_, &QPushButton::clicked, &ortAktion_, &QAction::trigger);
+  connect(&ortAktion_, &QAction::enabledChanged, &ortKnopf_, &QWidget::setEnabled);
   connect(&erzeugungsDialog_, &TErzeugungsDialog::Abgebrochen, this, [this] { erzeugung_.Abbrechen(); });
   connect(&objektListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
   connect(&monatListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
-  connect(&zeitskalaKnopf_, &QToolButton::clicked, this, &TFormPlaneten::ZeitskalaWeiter);
   connect(&registerKarten_, &QTabWidget::currentChanged, this, &TFormPlaneten::MonatslisteEinblenden);
-  connect(&legendeKnopf_, &QToolButton::clicked, this, &TFormPlaneten::LegendeModalZeigen);
-  connect(&endeKnopf_, &QToolButton::clicked, this, &QWidget::close);
-  connect(&eigeneObjekteKnopf_, &QToolButton::clicked, &eigenesObjektDialog_, &QDialog::exec);
-  connect(&druckenKnopf_, &QToolButton::clicked, this, &TFormPlaneten::Drucken);
 
   connect(&eigenesObjektDialog_, &TFormEigene::KatalogGewuenscht, &katalogDialog_, &QDialog::exec);
   connect(&katalogDialog_, &TFormObjLaden::EintragGeladen, &eigenesObjektDialog_,
@@ -361,11 +372,8 @@ void TFormPlaneten::MitJahresdatei(int jahr, Folge folge) {
     folge(std::nullopt);
     return;
   }
-  std::error_code fehler;
-  std::filesystem::create_directories(ablage_->Datenordner(), fehler);
-  if (fehler) {
-    folge(NichtErzeugt(jahr, "Der Datenordner „" + ablage_->Datenordner().string() +
-                                 "“ kann nicht angelegt werden: " + Grund(fehler) + "."));
+  if (const auto angelegt = OrdnerAnlegen(ablage_->Datenordner(), "Der Datenordner"); !angelegt) {
+    folge(NichtErzeugt(jahr, angelegt.Meldung()));
     return;
   }
   nachErzeugung_ = std::move(folge);
@@ -494,7 +502,7 @@ void TFormPlaneten::SpeichernUnter() {
 
 void TFormPlaneten::Anzeigen() {
   ortFeld_.setText(Text(modell_.Ort()));
-  zeitskalaKnopf_.setText(QString::fromUtf8(ZeitskalaText(modell_.Zeitskala())));
+  zeitskalaAktion_.setText(QString::fromUtf8(ZeitskalaText(modell_.Zeitskala())));
   for (Diagrammbild& bild : diagrammbilder_) bild.update();
 }
 

@@ -15,7 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QToolButton>
+#include <QToolBar>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -70,11 +70,12 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   virtual bool DruckdialogAusfuehren(QPrintDialog& dialog);
 
  private:
+  // The commands first: the tool bar and the menus show the actions made here.
+  void AktionenAnlegen();
   void WerkzeugleisteAnlegen();
   void AuswahlAnlegen();
   void KartenAnlegen();
   void StatuszeileAnlegen();
-  void AktionenAnlegen();
   void MenueAnlegen();
   void Verbinden();
 
@@ -128,12 +129,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
 
   // Controls are members, declared parents first so that each is destroyed before its parent.
   QWidget zentrale_;
-  QFrame werkzeugleiste_{&zentrale_};
-  QToolButton eigeneObjekteKnopf_{&werkzeugleiste_};
-  QToolButton druckenKnopf_{&werkzeugleiste_};
-  QToolButton zeitskalaKnopf_{&werkzeugleiste_};
-  QToolButton legendeKnopf_{&werkzeugleiste_};
-  QToolButton endeKnopf_{&werkzeugleiste_};
+  QFrame werkzeugrahmen_{&zentrale_};  // the lowered panel the tool bar lies in
+  QToolBar werkzeugleiste_{&werkzeugrahmen_};
   QLabel objektBeschriftung_{&zentrale_};
   QComboBox objektListe_{&zentrale_};
   QLabel zeitBeschriftung_{&zentrale_};
@@ -151,17 +148,21 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   std::array<QLabel, 3> statusFelder_;
   std::optional<std::array<QString, 3>> statusVorAblesung_;  // while a read-out is shown
 
+  // One action per command, shown by the tool bar, the menus or both; children of the window,
+  // so that they can be found by name.
+  QAction ortAktion_{this};
+  QAction eigenesObjektAktion_{this};
+  QAction speichernAktion_{this};
+  QAction druckenAktion_{this};
+  QAction zeitskalaAktion_{this};
+  QAction legendeModalAktion_{this};  // the tool bar's legend, modal
+  QAction beendenAktion_{this};
+  QAction anleitungAktion_{this};
+  QAction legendeAktion_{this};  // the menu's legend and F1, the window stays usable
+  QAction infoAktion_{this};
+  QAction ereignisseAktion_{this};
   QMenu dateiMenue_;
   QMenu hilfeMenue_;
-  QAction ortAktion_;
-  QAction eigenesObjektAktion_;
-  QAction speichernAktion_;
-  QAction druckenAktion_;
-  QAction beendenAktion_;
-  QAction anleitungAktion_;
-  QAction legendeAktion_;
-  QAction infoAktion_;
-  QAction ereignisseAktion_;
 
   // The dialogs, in the order the program makes them.
   TAboutBox infoDialog_{this};

@@ -28,7 +28,6 @@ class Jahreserzeugung : public QObject {
   Jahreserzeugung() = default;
   ~Jahreserzeugung() override;
 
-  bool Laeuft() const { return arbeiter_.joinable(); }
   // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
   // 100) and then `fertig` in the thread of this object. Only when nothing runs.
   void Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr, std::filesystem::path ziel,

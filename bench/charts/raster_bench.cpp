@@ -15,6 +15,7 @@
 #include "charts/schrift.h"
 #include "tests/support/test_schrift.h"
 #include "sky/achse.h"
+#include "sky/kalendernamen.h"
 
 namespace velmora {
 namespace {
@@ -43,9 +44,7 @@ void ZeichneDiagramm(Leinwand& c, int verschiebung) {
     c.Linie(RandLinks, YVonUnten(RandUnten + 24 * h), RandLinks + PlotBreite,
             YVonUnten(RandUnten + 24 * h));
   c.Stift.Stil = StiftStil::Voll;
-  static constexpr std::array<const char*, 12> kMonate = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-  for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, kMonate[m]);
+  for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, MonatsNamen[m + 1]);
   for (int h = 0; h <= 18; ++h)
     c.TextOut(8, YVonUnten(RandUnten + 24 * h) - 7, std::to_string((15 + h) % 24) + ":00");
   c.Pinsel.Stil = PinselStil::Leer;

@@ -48,7 +48,7 @@ class AblesungTest : public QObject {
   // pixels higher.
   void datumUndUhrzeitImJahr() {
     auto& f = *fenster_;
-    auto& bild = f.Element<Diagrammbild>("SichtbarChart");
+    auto& bild = f.Element<Diagrammbild>("SichtbarkeitBild");
     Maler maler(bild);
     const QStringList vorher = f.Statusfelder();
     f.Vergessen();
@@ -64,7 +64,7 @@ class AblesungTest : public QObject {
     // On the value charts the curve's value with its unit, and the day alone.
     auto& karten = f.Element<QTabWidget>("RegisterKarten");
     karten.setCurrentIndex(static_cast<int>(Diagramm::Entfernung));
-    auto& entfernung = f.Element<Diagrammbild>("EntfChart");
+    auto& entfernung = f.Element<Diagrammbild>("EntfernungBild");
     QTest::mouseMove(&entfernung, QPoint(RandLinks + 2 * 9, RandOben + 100));
     QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Mi 10.01.2001"));
     QVERIFY2(f.Statusfelder().at(0).contains(QRegularExpression(QStringLiteral("^Entfernung \\d+ km$"))),
@@ -73,7 +73,7 @@ class AblesungTest : public QObject {
     // Moving on the chart runs no sequence and paints nothing; leaving it restores the line.
     QVERIFY(f.status.isEmpty());
     QCOMPARE(maler.anzahl, 0);
-    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
+    QTest::mouseMove(&f.Element<QComboBox>("ObjektListe"));
     QCOMPARE(f.Statusfelder(), vorher);
     karten.setCurrentIndex(0);
   }
@@ -83,10 +83,10 @@ class AblesungTest : public QObject {
   // 4 pixels left of it, from height 184 (22:40) to 242 (01:05) above the bottom line.
   void jupiterMondereignis() {
     auto& f = *fenster_;
-    f.Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
-    f.Element<QComboBox>("MonatBox").setCurrentIndex(1);
+    f.Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
+    f.Element<QComboBox>("MonatListe").setCurrentIndex(1);
     QVERIFY(f.Bereit());
-    auto& bild = f.Element<Diagrammbild>("SichtbarChart");
+    auto& bild = f.Element<Diagrammbild>("SichtbarkeitBild");
     const int x = RandLinks + 24 - 4;
     const int unten = BildHoehe - RandUnten;
     QTest::mouseMove(&bild, QPoint(x + 3, unten - 200));
@@ -95,10 +95,10 @@ class AblesungTest : public QObject {
     QTest::mouseMove(&bild, QPoint(x + 4, unten - 200));
     QVERIFY2(f.Statusfelder().at(0).startsWith(QStringLiteral("SU ")), qPrintable(f.Statusfelder().at(0)));
     // A sequence while the mouse rests on the chart writes into the status line as it was.
-    f.Element<QComboBox>("MonatBox").setCurrentIndex(0);
+    f.Element<QComboBox>("MonatListe").setCurrentIndex(0);
     QVERIFY(f.Bereit());
     QTest::mouseMove(&bild, QPoint(x, unten - 200));
-    QTest::mouseMove(&f.Element<QComboBox>("ListePlaneten"));
+    QTest::mouseMove(&f.Element<QComboBox>("ObjektListe"));
     QVERIFY(f.Bereit());
   }
 
@@ -109,7 +109,7 @@ class AblesungTest : public QObject {
     QAction* aktion = Menuepunkt(f, QString::fromUtf8("Ereignisse des Jahres…"));
     QVERIFY(aktion);
     const auto liste = [&](int objekt) {
-      f.Element<QComboBox>("ListePlaneten").setCurrentIndex(objekt);
+      f.Element<QComboBox>("ObjektListe").setCurrentIndex(objekt);
       QWidget* dialog = ModalGeoeffnet([&] { aktion->trigger(); });
       if (!dialog) qFatal("Der Dialog ist nicht modal aufgegangen.");
       return dialog;

@@ -91,7 +91,7 @@ class BeobachtungsortTest : public QObject {
     QCOMPARE(f.ortDialoge, 1);
     QCOMPARE(f.wartenBeimOrtDialog, QList<bool>({false}));
     QVERIFY2(f.meldungen.isEmpty(), qPrintable(f.meldungen.join('\n')));
-    QVERIFY(f.Element<QLineEdit>("Location").text().startsWith(QStringLiteral("Hamburg")));
+    QVERIFY(f.Element<QLineEdit>("OrtFeld").text().startsWith(QStringLiteral("Hamburg")));
     QCOMPARE(DateienIn(leer.Pfad()), 0u);  // nothing written into the working folder
 
     const auto datei = zuhause.Daten() / "_2001.txt";
@@ -124,7 +124,7 @@ class BeobachtungsortTest : public QObject {
     QVERIFY(!f->WartenSichtbar());
 
     f->Vergessen();
-    QTest::mouseClick(f->Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
+    QTest::mouseClick(f->Element<QWidget>("JahrPfeile").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
     QVERIFY(f->Bereit());
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY(f->meldungen[0].contains(QStringLiteral("_2002.txt für 2002 nicht gefunden")));
@@ -147,11 +147,11 @@ class BeobachtungsortTest : public QObject {
 
       f->Vergessen();
       f->ortAntwort = Waehlen(QStringLiteral("Wien"));
-      f->Element<QPushButton>("ButtonOrt").click();
+      f->Element<QPushButton>("OrtKnopf").click();
       QVERIFY(QTest::qWaitFor([&] { return f->Bereit(); }, 20000));
       QCOMPARE(f->ortDialoge, 1);
       QCOMPARE(f->status.front(), QStringLiteral("Anderer Beobachtungsort wurde ausgewählt."));
-      QVERIFY(f->Element<QLineEdit>("Location").text().startsWith(QStringLiteral("Wien")));
+      QVERIFY(f->Element<QLineEdit>("OrtFeld").text().startsWith(QStringLiteral("Wien")));
       QVERIFY(EinstellungszeileLesen(datei).find("--name \"Wien\"") != std::string::npos);
     }
     zuhause.Einstellen(std::string(kBerlinEinstellungen) + "[GRF]\nLaenge=40\n");
@@ -174,7 +174,7 @@ class BeobachtungsortTest : public QObject {
     {
       auto f = Gestartet(ordner.Pfad(), kJahr);
       QVERIFY(f->Bereit());
-      QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
+      QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), QStringLiteral("Berlin (52°31' N, 13°24' O)"));
       QStringList felder;
       bool zurueckMoeglich = true;
       f->ortAntwort = [&](TFormOrt& dialog) {
@@ -182,7 +182,7 @@ class BeobachtungsortTest : public QObject {
         zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
         dialog.reject();
       };
-      f->Element<QPushButton>("ButtonOrt").click();
+      f->Element<QPushButton>("OrtKnopf").click();
       QCOMPARE(f->ortDialoge, 1);
       QCOMPARE(felder.front(), QStringLiteral("Berlin"));
       QVERIFY(std::abs(felder[1].toDouble() - (52 + 31 / 60.0)) < 1e-6);  // to the arc minute
@@ -195,7 +195,7 @@ class BeobachtungsortTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return f->Bereit(); }, 20000));
     QVERIFY(f->meldungen.isEmpty());
     QCOMPARE(f->Modell().Datei(), zuhause.Daten() / "_2001.txt");
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), QStringLiteral("Berlin (52°31' N, 13°24' O, 34 m)"));
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), QStringLiteral("Berlin (52°31' N, 13°24' O, 34 m)"));
     QVERIFY(unberuehrt());
   }
 
@@ -221,7 +221,7 @@ class BeobachtungsortTest : public QObject {
     };
     // What the window shows for `jahr`: the file, the Ort field and a page title.
     const auto zeigt = [](PruefFenster& f, const std::filesystem::path& datei, const char* ort) {
-      const QString feld = f.Element<QLineEdit>("Location").text();
+      const QString feld = f.Element<QLineEdit>("OrtFeld").text();
       const std::string titel = SeitentitelVon(f.Modell(), Diagramm::Leuchtkraft);
       return f.Modell().Datei() == datei && feld.startsWith(QString::fromUtf8(ort)) &&
              titel.find(ort) != std::string::npos && f.Modell().Tabellen().Sonne.Anzahl() > 300;
@@ -235,7 +235,7 @@ class BeobachtungsortTest : public QObject {
     QVERIFY(EinstellungszeileLesen(zuhause.Daten() / "_2026.txt").find("--name \"M\xFCnchen\"") != std::string::npos);
 
     f.Vergessen();
-    QTest::mouseClick(f.Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
+    QTest::mouseClick(f.Element<QWidget>("JahrPfeile").findChild<QToolButton*>(QStringLiteral("Auf")), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return f.Bereit(); }, 60000));
     QVERIFY(f.meldungen.isEmpty());
     QCOMPARE(f.Modell().Jahr(), 2027);
@@ -250,13 +250,13 @@ class BeobachtungsortTest : public QObject {
       zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
       dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->click();
     };
-    f.Element<QPushButton>("ButtonOrt").click();
+    f.Element<QPushButton>("OrtKnopf").click();
     QVERIFY(f.Bereit());
     QCOMPARE(namen, QStringList({QStringLiteral("München")}));
     QVERIFY(zurueckMoeglich);
     QVERIFY(zeigt(f, arbeit / "_2027.txt", "Berlin"));
     QVERIFY(Inhalt(zuhause.Einstellungen()).find("[Ort]") == std::string::npos);
-    QTest::mouseClick(f.Element<QWidget>("JahrUpDown").findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
+    QTest::mouseClick(f.Element<QWidget>("JahrPfeile").findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
     QVERIFY(f.Bereit());
     QVERIFY(zeigt(f, arbeit / "_2026.txt", "Berlin"));
 
@@ -268,7 +268,7 @@ class BeobachtungsortTest : public QObject {
       zurueckMoeglich = dialog.findChild<QPushButton*>(QStringLiteral("OrtArbeitsordner"))->isEnabled();
       OkKnopf(dialog).click();
     };
-    f.Element<QPushButton>("ButtonOrt").click();
+    f.Element<QPushButton>("OrtKnopf").click();
     QVERIFY(f.Bereit());
     QVERIFY(!zurueckMoeglich);
     QVERIFY(gesehen.Ort);
@@ -293,9 +293,9 @@ class BeobachtungsortTest : public QObject {
              qPrintable(f->meldungen[0]));
     QVERIFY(f->meldungen[0].contains(QStringLiteral("kann nicht angelegt werden")));
     QCOMPARE(f->Modell().Tabellen().Sonne.Anzahl(), 0);
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), QString());
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), QString());
     f->Vergessen();
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonMESZ"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("ZeitskalaAktion"), Qt::LeftButton);
     QVERIFY(f->Bereit());
   }
 
@@ -318,7 +318,7 @@ class BeobachtungsortTest : public QObject {
     Zuhause zuhause;
     Jahresordner ordner{1997, 1998, 2007, 2100};
     auto f = Gestartet(ordner.Pfad(), 1997);
-    auto& feld = f->Element<QLineEdit>("Jahr");
+    auto& feld = f->Element<QLineEdit>("JahrFeld");
     feld.setFocus();
     const struct {
       std::function<void()> taste;

@@ -96,8 +96,8 @@ class DruckenTest : public QObject {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     QVERIFY(f->Bereit());
-    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(4);  // Jupiter
-    f->Element<QComboBox>("MonatBox").setCurrentIndex(2);       // February
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(4);  // Jupiter
+    f->Element<QComboBox>("MonatListe").setCurrentIndex(2);       // February
     f->Element<QTabWidget>("RegisterKarten").setCurrentIndex(3);  // Elongation
     f->Vergessen();
 
@@ -116,7 +116,7 @@ class DruckenTest : public QObject {
       if (!seiten.isEmpty()) drucker.setPageRanges(QPageRanges::fromString(seiten));
       return true;
     };
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("DruckenAktion"), Qt::LeftButton);
     QCOMPARE(f->druckDialoge, 1);
     QCOMPARE(f->meldungen, QStringList());
 
@@ -150,7 +150,7 @@ class DruckenTest : public QObject {
       dialog.printer()->setOutputFileName(QString::fromStdString(pdf.string()));
       return true;
     };
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("DruckenAktion"), Qt::LeftButton);
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY2(f->meldungen[0].startsWith(QString::fromUtf8("Die PDF-Datei „") + QString::fromStdString(pdf.string()) +
                                         QString::fromUtf8("“ kann nicht geschrieben werden")),

@@ -21,8 +21,8 @@ namespace {
 QString Koordinaten(const TFormEigene& eigene) {
   const auto feld = [&](const char* n) { return eigene.findChild<QLineEdit*>(QString::fromLatin1(n))->text(); };
   const bool minus = eigene.findChildren<QRadioButton*>().at(1)->isChecked();
-  return feld("raHH") + ':' + feld("raMM") + ':' + feld("raSS") + ' ' + (minus ? '-' : '+') + feld("deGR") +
-         QString::fromUtf8("°") + feld("deMM") + '\'' + feld("deSS");
+  return feld("RaStunden") + ':' + feld("RaMinuten") + ':' + feld("RaSekunden") + ' ' + (minus ? '-' : '+') +
+         feld("DeGrad") + QString::fromUtf8("°") + feld("DeMinuten") + '\'' + feld("DeSekunden");
 }
 
 }  // namespace
@@ -34,10 +34,10 @@ class EigeneObjekteTest : public QObject {
   void okFuegtEintragNeunHinzuUndErsetztIhn() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& liste = f->Element<QComboBox>("ListePlaneten");
-    auto& eigene = f->Element<TFormEigene>("formEigene");
-    auto& name = eigene.findChild<QLineEdit*>(QStringLiteral("EigName"))[0];
-    auto& ok = eigene.findChild<QPushButton*>(QStringLiteral("Button1"))[0];
+    auto& liste = f->Element<QComboBox>("ObjektListe");
+    auto& eigene = f->Element<TFormEigene>("FormEigene");
+    auto& name = eigene.findChild<QLineEdit*>(QStringLiteral("Name"))[0];
+    auto& ok = eigene.findChild<QPushButton*>(QStringLiteral("OkKnopf"))[0];
     QCOMPARE(liste.count(), 9);
     QCOMPARE(name.text(), QStringLiteral("-Eigene-"));
 
@@ -78,10 +78,10 @@ class EigeneObjekteTest : public QObject {
                                             "05 35 17", "-05 23 28"}) +
                                         "Sch\xF6ner Stern\r\n");
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& eigene = f->Element<TFormEigene>("formEigene");
-    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
-    auto& liste = katalog.findChild<QListWidget*>(QStringLiteral("ListBoxObjekte"))[0];
-    auto& laden = katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))[0];
+    auto& eigene = f->Element<TFormEigene>("FormEigene");
+    auto& katalog = f->Element<TFormObjLaden>("FormObjLaden");
+    auto& liste = katalog.findChild<QListWidget*>(QStringLiteral("ObjektListe"))[0];
+    auto& laden = katalog.findChild<QPushButton*>(QStringLiteral("LadenKnopf"))[0];
     const auto feld = [&](const char* n) { return eigene.findChild<QLineEdit*>(QString::fromLatin1(n))->text(); };
 
     QCOMPARE(liste.count(), 3);
@@ -90,9 +90,9 @@ class EigeneObjekteTest : public QObject {
 
     // "Abbruch" closes the catalogue without a choice.
     katalog.open();
-    katalog.findChild<QPushButton*>(QStringLiteral("buttonAbbruch"))->click();
+    katalog.findChild<QPushButton*>(QStringLiteral("AbbruchKnopf"))->click();
     QVERIFY(!katalog.isVisible());
-    QCOMPARE(feld("EigName"), QStringLiteral("-Eigene-"));
+    QCOMPARE(feld("Name"), QStringLiteral("-Eigene-"));
 
     // "Laden" in the entry dialog opens the catalogue modally; its "Laden" takes the entry.
     eigene.open();
@@ -102,18 +102,18 @@ class EigeneObjekteTest : public QObject {
       liste.setCurrentRow(1);
       if (laden.isEnabled()) laden.click();
     });
-    eigene.findChild<QPushButton*>(QStringLiteral("btLaden"))->click();
+    eigene.findChild<QPushButton*>(QStringLiteral("LadenKnopf"))->click();
     QVERIFY(modal);
     QVERIFY(!katalog.isVisible());
     QVERIFY(eigene.isVisible());
-    QCOMPARE(feld("EigName"), QStringLiteral("Orionnebel M 42"));
+    QCOMPARE(feld("Name"), QStringLiteral("Orionnebel M 42"));
     QCOMPARE(Koordinaten(eigene), QStringLiteral("05:35:17 -05°23'28"));
     QVERIFY(f->meldungen.isEmpty());
 
     // An entry without coordinates leaves none behind from the one before, and says so.
     liste.setCurrentRow(2);
     laden.click();
-    QCOMPARE(feld("EigName"), QStringLiteral("Schöner Stern"));
+    QCOMPARE(feld("Name"), QStringLiteral("Schöner Stern"));
     QCOMPARE(Koordinaten(eigene), QStringLiteral(":: +°'"));
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY2(f->meldungen[0].startsWith(
@@ -129,13 +129,13 @@ class EigeneObjekteTest : public QObject {
     Jahresordner ordner{2001};
     ordner.Schreiben("OBJEKTE.TXT", Zeilen({"M 31", "00 42 44", "+41 16 09", "M 42", "05 35 17", "-05 23 28"}));
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& eigene = f->Element<TFormEigene>("formEigene");
-    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
+    auto& eigene = f->Element<TFormEigene>("FormEigene");
+    auto& katalog = f->Element<TFormObjLaden>("FormObjLaden");
     katalog.findChild<QListWidget*>()->setCurrentRow(1);
-    katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))->click();
+    katalog.findChild<QPushButton*>(QStringLiteral("LadenKnopf"))->click();
     f->Vergessen();
     eigene.open();
-    eigene.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    eigene.findChild<QPushButton*>(QStringLiteral("OkKnopf"))->click();
     QVERIFY(!eigene.isVisible());
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
@@ -156,10 +156,10 @@ class EigeneObjekteTest : public QObject {
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");  // its beginning
-    QTest::newRow("24 h") << "raHH" << "24" << "Die Rektaszension 24:00:00 ist ungültig";
-    QTest::newRow("60 s") << "raSS" << "60" << "Die Rektaszension 00:00:60 ist ungültig";
-    QTest::newRow("über 90°") << "deMM" << "01" << "Die Deklination +90°01'00\" ist ungültig";
-    QTest::newRow("leer") << "deSS" << "" << "Die Deklination +90°00'__\" ist unvollständig";
+    QTest::newRow("24 h") << "RaStunden" << "24" << "Die Rektaszension 24:00:00 ist ungültig";
+    QTest::newRow("60 s") << "RaSekunden" << "60" << "Die Rektaszension 00:00:60 ist ungültig";
+    QTest::newRow("über 90°") << "DeMinuten" << "01" << "Die Deklination +90°01'00\" ist ungültig";
+    QTest::newRow("leer") << "DeSekunden" << "" << "Die Deklination +90°00'__\" ist unvollständig";
   }
 
   void falscheKoordinaten() {
@@ -168,26 +168,26 @@ class EigeneObjekteTest : public QObject {
     QFETCH(QString, meldung);
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& eigene = f->Element<TFormEigene>("formEigene");
-    eigene.findChild<QLineEdit*>(QStringLiteral("deGR"))->setText(QStringLiteral("90"));  // the edge itself is valid
+    auto& eigene = f->Element<TFormEigene>("FormEigene");
+    eigene.findChild<QLineEdit*>(QStringLiteral("DeGrad"))->setText(QStringLiteral("90"));  // the edge itself is valid
     eigene.findChild<QLineEdit*>(feld)->setText(text);
     f->Vergessen();
     eigene.open();
-    eigene.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    eigene.findChild<QPushButton*>(QStringLiteral("OkKnopf"))->click();
     QVERIFY(eigene.isVisible());
     eigene.close();
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY2(f->meldungen[0].startsWith(meldung), qPrintable(f->meldungen[0]));
-    QCOMPARE(f->Element<QComboBox>("ListePlaneten").count(), 9);
+    QCOMPARE(f->Element<QComboBox>("ObjektListe").count(), 9);
     QVERIFY(f->status.isEmpty());
   }
 
   void ohneKatalogBleibtDieListeLeer() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& katalog = f->Element<TFormObjLaden>("formObjLaden");
+    auto& katalog = f->Element<TFormObjLaden>("FormObjLaden");
     QCOMPARE(katalog.findChild<QListWidget*>()->count(), 0);
-    QVERIFY(!katalog.findChild<QPushButton*>(QStringLiteral("buttonLaden"))->isEnabled());
+    QVERIFY(!katalog.findChild<QPushButton*>(QStringLiteral("LadenKnopf"))->isEnabled());
     QVERIFY(f->meldungen.isEmpty());
   }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <QToolButton>
+#include <QToolBar>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -33,7 +34,8 @@ QByteArray Datei(const std::filesystem::path& pfad) {
 
 std::vector<QImage> Charts(PruefFenster& f) {
   std::vector<QImage> bilder;
-  for (const char* name : {"SichtbarChart", "LeuchtChart", "SizeChart", "ElongChart", "FractChart", "EntfChart"})
+  for (const char* name : {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild", "ElongationBild", "BeleuchtetBild",
+                           "EntfernungBild"})
     bilder.push_back(f.Element<Diagrammbild>(name).grab().toImage());
   return bilder;
 }
@@ -85,8 +87,8 @@ class HauptfensterTest : public QObject {
     QVERIFY(!f->WartenSichtbar());
     QCOMPARE(f->wartenBeiMeldung, QList<bool>(meldungen.size(), false));
     QCOMPARE(f->ortDialoge, inhalt.isEmpty() ? 1 : 0);
-    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(jahr));
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), ort);
+    QCOMPARE(f->Element<QLineEdit>("JahrFeld").text(), QString::number(jahr));
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), ort);
     QCOMPARE(f->meldungen.size(), meldungen.size());
     for (qsizetype i = 0; i < meldungen.size(); ++i) QVERIFY2(f->meldungen[i].contains(meldungen[i]), qPrintable(f->meldungen[i]));
     QCOMPARE(f->fehlerSymbole, QList<bool>(meldungen.size(), false));
@@ -116,9 +118,9 @@ class HauptfensterTest : public QObject {
     QVERIFY(f->Bereit());
     f->Vergessen();
 
-    auto& pfeile = f->Element<QWidget>("JahrUpDown");
+    auto& pfeile = f->Element<QWidget>("JahrPfeile");
     QTest::mouseClick(pfeile.findChild<QToolButton*>(pfeil), Qt::LeftButton);
-    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(jahr));
+    QCOMPARE(f->Element<QLineEdit>("JahrFeld").text(), QString::number(jahr));
     if (jahr == start) {
       QVERIFY(f->status.isEmpty());
       QVERIFY(f->meldungen.isEmpty());
@@ -126,7 +128,7 @@ class HauptfensterTest : public QObject {
     }
     QCOMPARE(f->status, Liste(Neuberechnung(kJahrGewaehlt, Und(kSonneUndMond, {kPlanetLesen}))));
     QVERIFY(f->Bereit());
-    QCOMPARE(f->Element<QLineEdit>("Location").text(), kBerlin);
+    QCOMPARE(f->Element<QLineEdit>("OrtFeld").text(), kBerlin);
     if (!dateiFehlt) {
       QVERIFY(f->meldungen.isEmpty());
       return;
@@ -138,7 +140,7 @@ class HauptfensterTest : public QObject {
 
     f->Vergessen();
     QTest::mouseClick(pfeile.findChild<QToolButton*>(QStringLiteral("Ab")), Qt::LeftButton);
-    QCOMPARE(f->Element<QLineEdit>("Jahr").text(), QString::number(start));
+    QCOMPARE(f->Element<QLineEdit>("JahrFeld").text(), QString::number(start));
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
   }
@@ -148,7 +150,7 @@ class HauptfensterTest : public QObject {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     f->Vergessen();
-    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
     QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})));
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
@@ -158,11 +160,11 @@ class HauptfensterTest : public QObject {
   void monatZeichnetNurDieSichtbarkeit() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    f->Element<QComboBox>("ListePlaneten").setCurrentIndex(kJupiter);
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
     const auto vorher = Charts(*f);
     f->Vergessen();
 
-    f->Element<QComboBox>("MonatBox").setCurrentIndex(1);
+    f->Element<QComboBox>("MonatListe").setCurrentIndex(1);
     QCOMPARE(f->status,
              Liste(Neuzeichnung(kMonatGewaehlt, Und(Und(kSichtbarJahr, kJupiterMonat), {kMondphasen}))));
     QVERIFY(f->Bereit());
@@ -171,10 +173,40 @@ class HauptfensterTest : public QObject {
     for (std::size_t c = 1; c < nachher.size(); ++c) QVERIFY(nachher[c] == vorher[c]);
   }
 
+  // Each tool-bar button shows its command's action at the place of the design, with its
+  // caption and hint; a command the menu offers too is the same action there.
+  void werkzeugleisteWieEntworfen() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    const struct {
+      const char* aktion;
+      const char* text;
+      const char* hinweis;
+      int links;
+      const char* menuepunkt;  // nullptr: in the tool bar only
+    } knoepfe[] = {
+        {"EigenesObjektAktion", "Eigene Objekte", "Daten für eigene Objekte anzeigen", 8, "Eigenes Objekt"},
+        {"DruckenAktion", "Drucken", "Drucken des aktuellen Diagramms", 112, "Drucken"},
+        {"ZeitskalaAktion", "MEZ/MESZ", "Umschalten der Zeitzone (MESZ - MEZ - UT)", 216, nullptr},
+        {"LegendeModalAktion", "Legende", "Anzeige der Diagramm-Legende", 672, nullptr},
+        {"BeendenAktion", "Ende", "Beenden des Programms", 776, "Beenden"},
+    };
+    const QWidget* zentrale = f->centralWidget();
+    for (const auto& k : knoepfe) {
+      const QToolButton& knopf = f->Werkzeugknopf(k.aktion);
+      QVERIFY2(knopf.isVisible(), k.aktion);
+      QCOMPARE(knopf.text(), QString::fromUtf8(k.text));
+      QCOMPARE(knopf.toolTip(), QString::fromUtf8(k.hinweis));
+      QCOMPARE(QRect(knopf.mapTo(zentrale, QPoint(0, 0)), knopf.size()), QRect(k.links, 8, 89, 17));
+      QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
+      if (k.menuepunkt) QCOMPARE(Menuepunkt(*f, QString::fromUtf8(k.menuepunkt)), knopf.defaultAction());
+    }
+  }
+
   void zeitskalaLaeuftImKreis() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& knopf = f->Element<QToolButton>("ButtonMESZ");
+    auto& knopf = f->Werkzeugknopf("ZeitskalaAktion");
     QCOMPARE(knopf.text(), QStringLiteral("MEZ/MESZ"));
     for (const char* beschriftung : {"MEZ", "UT", "MEZ/MESZ"}) {
       f->Vergessen();
@@ -191,8 +223,8 @@ class HauptfensterTest : public QObject {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     auto& karten = f->Element<QTabWidget>("RegisterKarten");
-    auto& monat = f->Element<QComboBox>("MonatBox");
-    auto& ganzesJahr = f->Element<QLineEdit>("Edit1");
+    auto& monat = f->Element<QComboBox>("MonatListe");
+    auto& ganzesJahr = f->Element<QLineEdit>("GanzesJahrFeld");
     QCOMPARE(ganzesJahr.text(), QStringLiteral("Jahr"));
     QVERIFY(ganzesJahr.isReadOnly());
     QWidget* zentrale = f->centralWidget();
@@ -223,9 +255,9 @@ class HauptfensterTest : public QObject {
     for (const QLabel* zeile : legende.findChildren<QLabel*>())
       QVERIFY2(legende.rect().contains(zeile->geometry()), qPrintable(zeile->text()));
     f->Vergessen();
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonMESZ"), Qt::LeftButton);  // still usable
+    QTest::mouseClick(&f->Werkzeugknopf("ZeitskalaAktion"), Qt::LeftButton);  // still usable
     QVERIFY(f->Bereit());
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonLegende"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("LegendeModalAktion"), Qt::LeftButton);
     QTest::keyClick(f.get(), Qt::Key_F1);
     QCOMPARE(offeneLegenden(), 1);
     QVERIFY(!QApplication::activeModalWidget());
@@ -233,7 +265,7 @@ class HauptfensterTest : public QObject {
     QVERIFY(!legende.isVisible());
 
     QWidget* modal = ModalGeoeffnet(
-        [&] { QTest::mouseClick(&f->Element<QToolButton>("ButtonLegende"), Qt::LeftButton); });
+        [&] { QTest::mouseClick(&f->Werkzeugknopf("LegendeModalAktion"), Qt::LeftButton); });
     QCOMPARE(modal, &legende);
     QVERIFY(!legende.isVisible());
   }
@@ -271,15 +303,15 @@ class HauptfensterTest : public QObject {
   void eigeneObjekteUndDruckenSindAngeboten() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    auto& eigene = f->Element<QDialog>("formEigene");
+    auto& eigene = f->Element<QDialog>("FormEigene");
     f->Vergessen();
-    QCOMPARE(ModalGeoeffnet([&] { QTest::mouseClick(&f->Element<QToolButton>("ButtonEigene"), Qt::LeftButton); }),
+    QCOMPARE(ModalGeoeffnet([&] { QTest::mouseClick(&f->Werkzeugknopf("EigenesObjektAktion"), Qt::LeftButton); }),
              &eigene);
     QCOMPARE(f->Modell().Objekt(), kEigenesObjekt);  // its "OK" charted the object of the fields
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->trigger(); }), &eigene);
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger(); }),
              &f->Element<QDialog>("FormSpeichern"));
-    QTest::mouseClick(&f->Element<QToolButton>("ButtonDrucken"), Qt::LeftButton);
+    QTest::mouseClick(&f->Werkzeugknopf("DruckenAktion"), Qt::LeftButton);
     Menuepunkt(*f, QStringLiteral("Drucken"))->trigger();
     QCOMPARE(f->druckDialoge, 2);
     QVERIFY(f->meldungen.isEmpty());

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -117,6 +119,13 @@ class PruefFenster : public TFormPlaneten {
     T* element = findChild<T*>(QString::fromLatin1(name));
     if (!element) qFatal("Kein Element %s", name);
     return *element;
+  }
+  // The tool bar's button of the action with the object name `aktion`.
+  QToolButton& Werkzeugknopf(const char* aktion) {
+    auto* knopf = qobject_cast<QToolButton*>(
+        Element<QToolBar>("Werkzeugleiste").widgetForAction(&Element<QAction>(aktion)));
+    if (!knopf) qFatal("Kein Werkzeugknopf für %s", aktion);
+    return *knopf;
   }
 
   QStringList status;

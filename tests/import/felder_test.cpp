@@ -12,17 +12,10 @@
 namespace velmora {
 namespace {
 
-TEST(Felder, ErstesFeldUndFelderEntfernen) {
+TEST(Felder, ErstesFeld) {
   EXPECT_EQ(ErstesFeld("a\tb"), "a");
   EXPECT_EQ(ErstesFeld("ohne Tab"), "ohne Tab");
-  struct Fall { std::string_view zeile; int n; std::string_view rest; };
-  const Fall faelle[] = {{"a\tb", 1, "b"}, {"a\tb", 2, ""}, {"a", 1, ""}, {"a\t\tc", 2, "c"},
-                         {"a\tb", 0, "a\tb"}};
-  for (const auto& f : faelle) {
-    std::string_view z = f.zeile;
-    FelderEntfernen(z, f.n);
-    EXPECT_EQ(z, f.rest) << f.zeile << " / " << f.n;
-  }
+  EXPECT_EQ(ErstesFeld("\tb"), "");
 }
 
 TEST(Felder, ZeitFeld) {

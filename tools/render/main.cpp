@@ -1,7 +1,6 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
 // shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
 // as PNG files (--out, at --scale 1 to 4, the folder made if missing) and as the pages of a PDF document (--pdf).
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -19,7 +18,7 @@
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
 #include "platform/sichere_datei.h"
-#include "platform/systemgrund.h"
+#include "platform/ordner.h"
 #include "tools/render/ausgabe.h"
 #include "tools/render/optionen.h"
 
@@ -43,18 +42,6 @@ class Konsole : public velmora::Oberflaeche {
   bool trace_;
   int meldungen_ = 0;
 };
-
-// The folder for the PNG files, with the folders above it that are missing.
-velmora::Ergebnis<> OrdnerAnlegen(const std::filesystem::path& ordner) {
-  std::error_code e;
-  if (std::filesystem::is_directory(ordner, e)) return {};
-  std::filesystem::create_directories(ordner, e);
-  if (!e) return {};
-  return velmora::Fehler{"Der Ordner „" + ordner.string() +
-                         "“ kann nicht angelegt werden: " +
-                         // a file in its place is reported as a path through a file
-                         velmora::Systemgrund(e.value() == EEXIST ? ENOTDIR : e.value()) + "."};
-}
 
 int HeutigesJahr() {
   const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
@@ -103,7 +90,7 @@ int main(int argc, char** argv) {
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done.
   if (!o->Ausgabe.empty()) {
-    if (const auto ordner = OrdnerAnlegen(o->Ausgabe); !ordner) konsole.Meldung(ordner.Meldung(), false);
+    if (const auto ordner = velmora::OrdnerAnlegen(o->Ausgabe, "Der Ordner"); !ordner) konsole.Meldung(ordner.Meldung(), false);
     // The six files share their folder, and with it the reason they cannot be written: one
     // message says it.
     for (const velmora::Diagramm d : velmora::kAlleDiagramme) {
