@@ -124,9 +124,7 @@ std::optional<std::string> JupiterMarke(int x, int y, const Lage& lage,
            SkalaBei(r.Zeit, k, lage.Zeitskala);
     if (grs) {
       // The transit's instant: its MEZ clock time on the row's date.
-      const Kalendertag t = KalendertagVon(datum);
-      const double jdUt =
-          ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
+      const double jdUt = ephem::MezTagesbeginn(JdnVon(datum)) + r.Zeit / 24;
       const double laenge =
           std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
       text += ", Länge " + Zahl(laenge, 1) + "° (System II)";

@@ -208,19 +208,6 @@ std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
   return aus;
 }
 
-Kalendertag KalendertagVon(double tagesNummer) {
-  // The civil date of a Julian Day Number (Fliegel and Van Flandern, exact for every JDN > 0).
-  long long l = static_cast<long long>(std::floor(tagesNummer)) + 2342031 + 68569;
-  const long long n = 4 * l / 146097;
-  l -= (146097 * n + 3) / 4;
-  const long long i = 4000 * (l + 1) / 1461001;
-  l = l - 1461 * i / 4 + 31;
-  const long long j = 80 * l / 2447;
-  const int tag = static_cast<int>(l - 2447 * j / 80);
-  l = j / 11;
-  return {tag, static_cast<int>(j + 2 - 12 * l), static_cast<int>(100 * (n - 49) + i + l)};
-}
-
 std::string DatumText(double datum) {
   const Kalendertag t = KalendertagVon(datum);
   char text[16];

@@ -15,7 +15,7 @@
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 #include "platform/fehler.h"
-#include "sky/achse.h"
+#include "sky/zeitskala.h"
 #include "sky/fixstern.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"

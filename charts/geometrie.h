@@ -1,4 +1,4 @@
-// Diagramm geometry beyond the shared margins (sky/achse.h): the vertical scales of the value
+// Diagramm geometry beyond the shared margins (charts/diagrammgeometrie.h): the vertical scales of the value
 // charts, the date axis of a chart (year view or month view), and the column walk that every
 // curve and area uses.
 #pragma once
@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/interpolation.h"
 #include "sky/suche.h"
 #include "sky/tabellen.h"
@@ -25,7 +25,7 @@ inline constexpr const char* MonatsNamen[13] = {"",    "Jan", "Feb", "Mär", "Ap
 inline constexpr const char* WochentagNamen[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 
 // The date axis of one chart: the whole year at PixelProTag pixels per day, or one month at
-// TagBreite pixels per day (the visibility chart's month view).
+// kGeometrie.TagBreite pixels per day (the visibility chart's month view).
 struct Ansicht {
   bool Monatsansicht = false;
   double Anfang = 0;  // day number at column RandLinks

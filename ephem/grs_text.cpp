@@ -20,9 +20,9 @@ std::optional<GrsAngabe> Angabe(std::string_view text) {
   const auto jahr = ZahlIn(datum.substr(0, 4), 1, 9999), monat = ZahlIn(datum.substr(5, 2), 1, 12),
              tag = ZahlIn(datum.substr(8, 2), 1, 31);
   if (!laenge || datum[4] != '-' || datum[7] != '-' || !jahr || !monat || !tag) return std::nullopt;
-  const Datum d{static_cast<int>(*tag), static_cast<int>(*monat), static_cast<int>(*jahr)};
+  const Kalendertag d{static_cast<int>(*tag), static_cast<int>(*monat), static_cast<int>(*jahr)};
   const long long jdn = JdnVon(d);
-  const Datum zurueck = DatumVonJdn(jdn);
+  const Kalendertag zurueck = KalendertagVonJdn(jdn);
   if (zurueck.Tag != d.Tag || zurueck.Monat != d.Monat) return std::nullopt;  // 31 April
   std::optional<double> drift = 0.0;
   const std::string_view rest = text.substr(at + 11);

@@ -10,7 +10,7 @@
 
 #include "ephem/dateitext.h"
 #include "ephem/jahresdatei.h"
-#include "ephem/text1252.h"
+#include "sky/text1252.h"
 #include "ephem/zahltext.h"
 #include "platform/sichere_datei.h"
 

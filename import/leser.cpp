@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "import/abschnitt.h"
-#include "import/text.h"
+#include "sky/text1252.h"
 
 namespace velmora {
 

@@ -1,25 +1,13 @@
 #include "app/qt/ortsangaben.h"
 
 #include <QDate>
-#include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "sky/text1252.h"
 #include "sky/winkel.h"
 
 namespace velmora {
 namespace {
-
-// The characters of Windows-1252 in 0x80..0x9F, by their Unicode code.
-constexpr std::array<char16_t, 27> kWindows1252Zusatz = {
-    0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-    0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-
-bool InWindows1252(QChar zeichen) {
-  const char16_t u = zeichen.unicode();
-  return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF) ||
-         std::find(kWindows1252Zusatz.begin(), kWindows1252Zusatz.end(), u) != kWindows1252Zusatz.end();
-}
 
 // A decimal number with point or comma and an optional sign, and nothing else.
 std::optional<double> Zahl(QString text) {
@@ -44,7 +32,7 @@ Ergebnis<std::string> OrtsnameLesen(const QString& text) {
   const QString name = text.trimmed();
   if (name.isEmpty()) return Fehler{"Bitte einen Namen für den Ort angeben."};
   for (const QChar zeichen : name)
-    if (!InWindows1252(zeichen))
+    if (!InWindows1252(zeichen.unicode()))
       return Fehler{"Der Name enthält das Zeichen „" + QString(zeichen).toStdString() +
                     "“, das die Jahresdatei nicht speichern kann."};
   return name.toStdString();

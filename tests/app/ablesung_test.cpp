@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "import/leser.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formereignisse.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
 #include "tests/gui/pruef_fenster.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "ephem/grs_text.h"
-#include "ephem/text1252.h"
+#include "sky/text1252.h"
 #include "ephem/zahltext.h"
 #include "sky/winkel.h"
 
