@@ -12,10 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMerkur = 1;
-constexpr int kVenus = 2;
-constexpr int kPluto = 8;
-
 // Rows on each side that an extremum must beat: the tables give two or four decimals, so a flat
 // stretch or a last-digit wobble must not count as a maximum of its own. Planets change slowly
 // (a week between two extrema of one kind at the least); the Moon's distance turns twice a month.
@@ -124,7 +120,7 @@ void Mondereignisse(const MondTabelle& mond, std::optional<Diagramm> nur,
 
 void Planetenereignisse(const PlanetTabelle& tab, int objekt, std::optional<Diagramm> nur,
                         std::vector<Ereignis>& aus) {
-  const bool innen = objekt == kMerkur || objekt == kVenus;
+  const bool innen = objekt == Nummer(Objekt::Merkur) || objekt == Nummer(Objekt::Venus);
   const auto immer = [](double) { return true; };
   if (Gefragt(nur, Diagramm::Elongation)) {
     Konjunktionen(tab, innen, aus);
@@ -200,8 +196,8 @@ Diagramm EreignisDiagramm(Ereignisart art) {
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
                                  std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == kErdmond) Mondereignisse(tabellen.Mond, diagramm, aus);
-  else if (objekt >= kMerkur && objekt <= kPluto)
+  if (objekt == Nummer(Objekt::Erdmond)) Mondereignisse(tabellen.Mond, diagramm, aus);
+  else if (IstPlanet(objekt))
     Planetenereignisse(tabellen.Planet, objekt, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
@@ -229,7 +225,7 @@ std::string EreignisZeile(const Ereignis& e, int objekt) {
   switch (EreignisDiagramm(e.Art)) {
     case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;
     case Diagramm::Entfernung:
-      if (objekt == kErdmond) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
+      if (objekt == Nummer(Objekt::Erdmond)) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
       else std::snprintf(wert, sizeof wert, "%.4f AU", e.Wert);
       break;
     default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;

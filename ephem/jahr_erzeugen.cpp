@@ -10,9 +10,10 @@
 
 #include "ephem/dateitext.h"
 #include "ephem/jahresdatei.h"
-#include "sky/text1252.h"
 #include "ephem/zahltext.h"
 #include "platform/sichere_datei.h"
+#include "sky/text1252.h"
+#include "sky/zeitraum.h"
 
 namespace velmora::ephem {
 
@@ -34,8 +35,9 @@ std::string Einstellungszeile(const Auftrag& a) {
 }
 
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
-  if (a.Jahr < 1997 || a.Jahr > 2100)
-    return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + std::to_string(a.Jahr)};
+  if (a.Jahr < kErstesJahr || a.Jahr > kLetztesJahr)
+    return Fehler{"Das Jahr muss eine ganze Zahl von " + std::to_string(kErstesJahr) + " bis " +
+                  std::to_string(kLetztesJahr) + " sein: " + std::to_string(a.Jahr)};
   const Standort& o = a.Ort;
   if (!(o.Breite >= -90 && o.Breite <= 90))
     return Fehler{"Die Breite muss zwischen -90 und 90 Grad liegen (Nord positiv): " +

@@ -15,6 +15,10 @@ struct Zeitraum {
   double SommerzeitEnde = 0;    // last Sunday in October
 };
 
+// The years the program charts and makes files for.
+inline constexpr int kErstesJahr = 1997;
+inline constexpr int kLetztesJahr = 2100;
+
 bool IstSchaltjahr(int jahr);
 
 // Range state for month (0 = whole year) of year.

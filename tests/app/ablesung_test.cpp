@@ -39,7 +39,7 @@ TEST(Ablesung, DatumZeitUndWerte) {
   EXPECT_EQ(e->Werte, "Elongation −179,5°");
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
   // row of the Moon table), and its distance is in kilometres.
-  const Lage mond{*t, z, Zeitskala::Mez, kErdmond, 2026};
+  const Lage mond{*t, z, Zeitskala::Mez, Nummer(Objekt::Erdmond), 2026};
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
             "SU 16:13  SA 08:14  dunkel 18:18–06:09  Mond A 00:07 U 10:54 67 %");
   EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");
