@@ -136,9 +136,7 @@ std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
            SkalaBei(r.Zeit, k, lage.Zeitskala);
     if (grs) {
       // The transit's instant: its MEZ clock time on the row's date.
-      const Kalendertag t = KalendertagVon(datum);
-      const double jdUt =
-          ephem::MezTagesbeginn(ephem::JdnVon({t.Tag, t.Monat, t.Jahr})) + r.Zeit / 24;
+      const double jdUt = ephem::MezTagesbeginn(JdnVon(datum)) + r.Zeit / 24;
       const double laenge =
           std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
       text += ", Länge " + Zahl(laenge, 1) + "° (System II)";
@@ -201,10 +199,10 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case.
   const auto& planet = lage.Tabellen.Planet;
-  if (lage.Objekt != kErdmond)
+  if (lage.Objekt != Nummer(Objekt::Erdmond))
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
-      a.Werte += std::string("  ") + (lage.Objekt == kEigenesObjekt ? "Objekt" : kObjektNamen[lage.Objekt]) +
+      a.Werte += std::string("  ") + kObjekte[lage.Objekt].Name +
                  " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeit(PlanetTag::Untergang));
     }
@@ -212,7 +210,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
-    if (lage.Objekt == kErdmond)
+    if (lage.Objekt == Nummer(Objekt::Erdmond))
       a.Werte += "A " + zeit(m.Zeit(MondTag::Aufgang)) + " U " + zeit(m.Zeit(MondTag::Untergang)) + " ";
     a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
@@ -222,7 +220,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
 Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
-  const bool mond = lage.Objekt == 0 && d.MondSpalte;
+  const bool mond = lage.Objekt == Nummer(Objekt::Erdmond) && d.MondSpalte;
   if (mond) {
     const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
     const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);

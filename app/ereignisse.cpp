@@ -15,10 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMerkur = 1;
-constexpr int kVenus = 2;
-constexpr int kPluto = 8;
-
 // The steps the year file rounds its values to: degrees, magnitudes, astronomical units and the
 // Moon's kilometres.
 constexpr double kStufeGrad = 0.1;
@@ -122,7 +118,7 @@ void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
 void Planetenereignisse(const Jahrestabellen& t, int objekt, std::optional<Diagramm> nur,
                         std::vector<Ereignis>& aus) {
   const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
-  const bool innen = objekt == kMerkur || objekt == kVenus;
+  const bool innen = objekt == Nummer(Objekt::Merkur) || objekt == Nummer(Objekt::Venus);
   if (Gefragt(nur, Diagramm::Elongation)) {
     const std::vector<double> elong = r.Spalte(&PlanetTag::ElongGrad);
     Konjunktionen(r, elong, innen, aus);
@@ -201,24 +197,11 @@ Diagramm EreignisDiagramm(Ereignisart art) {
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
                                  std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == kErdmond) Mondereignisse(tabellen, diagramm, aus);
-  else if (objekt >= kMerkur && objekt <= kPluto) Planetenereignisse(tabellen, objekt, diagramm, aus);
+  if (objekt == Nummer(Objekt::Erdmond)) Mondereignisse(tabellen, diagramm, aus);
+  else if (IstPlanet(objekt)) Planetenereignisse(tabellen, objekt, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;
-}
-
-Kalendertag KalendertagVon(double tagesNummer) {
-  // The civil date of a Julian Day Number (Fliegel and Van Flandern, exact for every JDN > 0).
-  long long l = static_cast<long long>(std::floor(tagesNummer)) + 2342031 + 68569;
-  const long long n = 4 * l / 146097;
-  l -= (146097 * n + 3) / 4;
-  const long long i = 4000 * (l + 1) / 1461001;
-  l = l - 1461 * i / 4 + 31;
-  const long long j = 80 * l / 2447;
-  const int tag = static_cast<int>(l - 2447 * j / 80);
-  l = j / 11;
-  return {tag, static_cast<int>(j + 2 - 12 * l), static_cast<int>(100 * (n - 49) + i + l)};
 }
 
 std::string DatumText(double datum) {
@@ -242,7 +225,7 @@ std::string EreignisZeile(const Ereignis& e, int objekt) {
   switch (EreignisDiagramm(e.Art)) {
     case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;
     case Diagramm::Entfernung:
-      if (objekt == kErdmond) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
+      if (objekt == Nummer(Objekt::Erdmond)) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
       else std::snprintf(wert, sizeof wert, "%.4f AU", e.Wert);
       break;
     default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;

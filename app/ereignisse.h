@@ -12,6 +12,7 @@
 
 #include "charts/diagramme.h"
 #include "sky/tabellen.h"
+#include "sky/tagesnummer.h"
 
 namespace velmora {
 
@@ -40,14 +41,6 @@ Diagramm EreignisDiagramm(Ereignisart art);
 // charts with marks find each kind once between them.
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
                                  std::optional<Diagramm> diagramm = std::nullopt);
-
-// A day number as day, month and year.
-struct Kalendertag {
-  int Tag;
-  int Monat;
-  int Jahr;
-};
-Kalendertag KalendertagVon(double tagesNummer);
 
 // "DD.MM.YYYY" of the day of `datum`, and "HH:MM" of its fraction.
 std::string DatumText(double datum);

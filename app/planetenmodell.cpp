@@ -34,8 +34,8 @@ std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr
 
 void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName,
                                   std::optional<Sternort> eigenerOrt) {
-  if (objekt == kEigenesObjekt) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
-  objekt_ = std::clamp(objekt, 0, kEigenesObjekt);
+  if (objekt == Nummer(Objekt::Eigenes)) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
+  objekt_ = std::clamp(objekt, 0, Nummer(Objekt::Eigenes));
 }
 
 void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12); }
@@ -66,8 +66,8 @@ void Planetenmodell::OrtGewechselt(std::optional<Fehler> nichtErzeugt) {
 }
 
 void Planetenmodell::ObjektWaehlen(int objekt) {
-  if (objekt < 0 || objekt > kEigenesObjekt) return;
-  if (objekt == kEigenesObjekt && eigenerName_.empty()) return;
+  if (objekt < 0 || objekt > Nummer(Objekt::Eigenes)) return;
+  if (objekt == Nummer(Objekt::Eigenes) && eigenerName_.empty()) return;
   objekt_ = objekt;
   ui_.Status("Neues Objekt wurde ausgewählt.");
   Neuberechnung(false);
@@ -77,7 +77,7 @@ void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::opti
   if (name.empty()) return;
   eigenerName_ = name;
   eigenerOrt_ = ort;
-  ObjektWaehlen(kEigenesObjekt);
+  ObjektWaehlen(Nummer(Objekt::Eigenes));
 }
 
 void Planetenmodell::MonatWaehlen(int monat) {
@@ -176,7 +176,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
-  if (objekt_ == kEigenesObjekt) {
+  if (objekt_ == Nummer(Objekt::Eigenes)) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
       if (!datei.Gueltig()) return;

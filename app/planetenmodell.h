@@ -16,18 +16,15 @@
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 #include "platform/fehler.h"
-#include "sky/achse.h"
 #include "sky/fixstern.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
+#include "sky/zeitskala.h"
 
 namespace velmora {
 
 struct Zeichenschritt;
-
-inline constexpr int kErstesJahr = 1997;
-inline constexpr int kLetztesJahr = 2100;
 
 // Caption of the time-scale button for a time scale: "MEZ/MESZ", "MEZ", "UT".
 const char* ZeitskalaText(Zeitskala zeitskala);

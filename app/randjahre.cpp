@@ -44,7 +44,7 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int ob
                       const std::string& ort, Randzeilen& aus) {
   aus.Mond.Leeren();
   aus.Planet.Leeren();
-  if (objekt < kErdmond || objekt >= kEigenesObjekt || ort.empty()) return;
+  if (objekt < Nummer(Objekt::Erdmond) || objekt >= Nummer(Objekt::Eigenes) || ort.empty()) return;
   const int nachbar = vorjahr ? jahr - 1 : jahr + 1;
   const std::filesystem::path datei = quelle.Datei(nachbar);
   std::error_code fehler;
@@ -64,7 +64,7 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int ob
     // Whole tables of the neighbour, of which the edge is kept; a faulty neighbour gives none.
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste fehlerliste;
-    if (objekt == kErdmond) LiesMond(nachbardatei, tab->Mond, fehlerliste);
+    if (objekt == Nummer(Objekt::Erdmond)) LiesMond(nachbardatei, tab->Mond, fehlerliste);
     else LiesPlanet(nachbardatei, objekt, *tab, fehlerliste);
     if (fehlerliste.empty()) {
       RandKopieren(tab->Mond, vorjahr, aus.Mond);

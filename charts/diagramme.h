@@ -9,7 +9,7 @@
 
 #include "charts/bitmap.h"
 #include "charts/leinwand.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-// Diagramm geometry beyond the shared margins (sky/achse.h): the vertical scales of the value
+// Diagramm geometry beyond the shared margins (charts/diagrammgeometrie.h): the vertical scales of the value
 // charts, the date axis of a chart (year view or month view), and the column walk that every
 // curve and area uses.
 #pragma once
@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/interpolation.h"
 #include "sky/kalendernamen.h"
 #include "sky/suche.h"
@@ -22,7 +22,7 @@ inline constexpr double TeilSkala = PlotHoehe * 0.01;                // 4.32 px 
 inline constexpr double EntfernungSkala = PlotHoehe * 0.03125;       // 13.5 px per AU
 
 // The date axis of one chart: the whole year at PixelProTag pixels per day, or one month at
-// TagBreite pixels per day (the visibility chart's month view).
+// kGeometrie.TagBreite pixels per day (the visibility chart's month view).
 struct Ansicht {
   bool Monatsansicht = false;
   double Anfang = 0;  // day number at column RandLinks

@@ -1,7 +1,7 @@
 // Lage: everything a chart layer draws from (tables, range, time scale, selected object).
 #pragma once
 
-#include "sky/achse.h"
+#include "sky/zeitskala.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
 

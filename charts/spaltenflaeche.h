@@ -7,7 +7,7 @@
 #include <array>
 
 #include "charts/bitmap.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 
 namespace velmora {
 

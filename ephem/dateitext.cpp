@@ -26,7 +26,7 @@ std::string Zahl(double wert, int stellen) {
 std::string ZweiStellen(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string DatumText(long long jdn) {
-  const Datum d = DatumVonJdn(jdn);
+  const Kalendertag d = KalendertagVonJdn(jdn);
   return ZweiStellen(d.Tag) + "." + ZweiStellen(d.Monat) + "." + std::to_string(d.Jahr);
 }
 

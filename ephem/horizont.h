@@ -7,6 +7,7 @@
 
 #include "ephem/himmel.h"
 #include "ephem/nullstellen.h"
+#include "sky/sternzeit.h"
 
 namespace velmora::ephem {
 
@@ -19,7 +20,7 @@ struct Standort {
 
 // Standard altitudes of the centre, radians: refraction at the horizon (34′) and the Sun's
 // rising and setting (upper limb with refraction, 50′ below the horizon for the centre).
-inline constexpr double kRefraktion = -34.0 / 60 * kGrad;
+inline constexpr double kRefraktion = kRefraktionGrad * kGrad;
 inline constexpr double kSonnenaufgang = -50.0 / 60 * kGrad;
 
 class Beobachter {

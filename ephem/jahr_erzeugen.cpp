@@ -11,9 +11,10 @@
 #include "ephem/dateitext.h"
 #include "ephem/jahresdatei.h"
 #include "ephem/ortsangaben.h"
-#include "ephem/text1252.h"
 #include "ephem/zahltext.h"
 #include "platform/sichere_datei.h"
+#include "sky/text1252.h"
+#include "sky/zeitraum.h"
 
 namespace velmora::ephem {
 
@@ -35,8 +36,9 @@ std::string Einstellungszeile(const Auftrag& a) {
 }
 
 Ergebnis<GepruefterAuftrag> AuftragPruefen(const Auftrag& a) {
-  if (a.Jahr < 1997 || a.Jahr > 2100)
-    return Fehler{"Das Jahr muss eine ganze Zahl von 1997 bis 2100 sein: " + std::to_string(a.Jahr)};
+  if (a.Jahr < kErstesJahr || a.Jahr > kLetztesJahr)
+    return Fehler{"Das Jahr muss eine ganze Zahl von " + std::to_string(kErstesJahr) + " bis " +
+                  std::to_string(kLetztesJahr) + " sein: " + std::to_string(a.Jahr)};
   if (auto ort = StandortPruefen(a.Ort); !ort) return ort.Grund();
   if (auto grs = GrsPruefen(a.Grs); !grs) return grs.Grund();
   // StandortPruefen has found every character of the name in Windows-1252.

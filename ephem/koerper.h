@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "sky/objekte.h"
+
 namespace velmora::ephem {
 
 enum class Koerper { Sonne, Mond, Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun, Pluto };
@@ -20,12 +22,14 @@ inline const char* Name(Koerper k) {
   return kNamen.at(static_cast<std::size_t>(Index(k)));
 }
 
+// The charted object of a body other than the Sun: the bodies follow the Sun in the objects' order.
+constexpr velmora::Objekt ObjektVon(Koerper k) { return static_cast<velmora::Objekt>(Index(k) - 1); }
+static_assert(ObjektVon(Koerper::Mond) == velmora::Objekt::Erdmond &&
+              ObjektVon(Koerper::Pluto) == velmora::Objekt::Pluto);
+
 // Section marker of the year file, e.g. "-MERKUR-".
 inline const char* Marker(Koerper k) {
-  constexpr std::array<const char*, 10> kMarker = {"-SONNE-",  "-MOND-",    "-MERKUR-", "-VENUS-",
-                                                   "-MARS-",   "-JUPITER-", "-SATURN-", "-URANUS-",
-                                                   "-NEPTUN-", "-PLUTO-"};
-  return kMarker.at(static_cast<std::size_t>(Index(k)));
+  return k == Koerper::Sonne ? "-SONNE-" : velmora::Marker(ObjektVon(k));
 }
 
 }  // namespace velmora::ephem

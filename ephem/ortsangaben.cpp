@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephem/text1252.h"
+#include "sky/text1252.h"
 #include "ephem/zahltext.h"
 #include "sky/winkel.h"
 #include "sky/zahl.h"

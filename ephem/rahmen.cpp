@@ -5,10 +5,11 @@
 #include <cmath>
 #include <mutex>
 
+#include "sky/sternzeit.h"
+
 namespace velmora::ephem {
 
 namespace {
-constexpr double kJ2000 = 2451545.0;
 constexpr double kSchiefeJ2000 = 84381.448 * kBogensekunde;
 }  // namespace
 

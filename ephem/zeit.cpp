@@ -2,36 +2,10 @@
 
 #include <cmath>
 
-#include "sky/tagesnummer.h"
 #include "ephem/vektor.h"
+#include "sky/sternzeit.h"
 
 namespace velmora::ephem {
-
-namespace {
-constexpr long long kJdnDerTagesnummerNull = 2342031;  // see sky/tagesnummer.h
-constexpr double kJ2000 = 2451545.0;
-
-long long FloorDiv(long long a, long long b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-}  // namespace
-
-long long JdnVon(const Datum& d) {
-  return static_cast<long long>(TagesNummerVon(d.Tag, d.Monat, d.Jahr)) + kJdnDerTagesnummerNull;
-}
-
-Datum DatumVonJdn(long long jdn) {
-  // Inverse of the Fliegel & Van Flandern day count (Richards' form).
-  const long long f = jdn + 1401 + FloorDiv(FloorDiv(4 * jdn + 274277, 146097) * 3, 4) - 38;
-  const long long e = 4 * f + 3;
-  const long long g = FloorDiv(e % 1461, 4);
-  const long long h = 5 * g + 2;
-  Datum d;
-  d.Tag = static_cast<int>(FloorDiv(h % 153, 5) + 1);
-  d.Monat = static_cast<int>((FloorDiv(h, 153) + 2) % 12 + 1);
-  d.Jahr = static_cast<int>(FloorDiv(e, 1461) - 4716 + (12 + 2 - d.Monat) / 12);
-  return d;
-}
 
 double MezTagesbeginn(long long jdn) { return static_cast<double>(jdn) - 0.5 - kMezMinusUt; }
 
@@ -58,9 +32,8 @@ double DeltaT(double jdUt) {
 }
 
 double ScheinbareSternzeit(double jdUt) {
-  const double d = jdUt - kJ2000;
-  const double t = d / 36525;
-  const double mittlere = 280.46061837 + 360.98564736629 * d + t * t * (0.000387933 - t / 38710000);
+  const double t = (jdUt - kJ2000) / 36525;
+  const double mittlere = MittlereSternzeitGrad(jdUt);
   const double omega = (125.04452 - 1934.136261 * t) * kGrad;
   const double l = (280.4665 + 36000.7698 * t) * kGrad;
   const double ls = (218.3165 + 481267.8813 * t) * kGrad;

@@ -3,17 +3,11 @@
 // argument of the planetary theories.
 #pragma once
 
+#include "sky/tagesnummer.h"
+
 namespace velmora::ephem {
 
 inline constexpr double kMezMinusUt = 1.0 / 24;  // days
-
-struct Datum {
-  int Tag = 1, Monat = 1, Jahr = 2000;
-};
-
-// Julian Day Number of a Gregorian date and back.
-long long JdnVon(const Datum& d);
-Datum DatumVonJdn(long long jdn);
 
 // JD (UT) at which the MEZ date with this day number begins (0:00 MEZ = 23:00 UT the day before).
 double MezTagesbeginn(long long jdn);

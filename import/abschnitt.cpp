@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "import/text.h"
+#include "sky/text1252.h"
 
 namespace velmora {
 

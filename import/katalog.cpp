@@ -1,8 +1,8 @@
 #include "import/katalog.h"
 
 #include "import/dateiinhalt.h"
-#include "import/text.h"
 #include "import/zeilen_leser.h"
+#include "sky/text1252.h"
 
 namespace velmora {
 

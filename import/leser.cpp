@@ -4,15 +4,11 @@
 #include <cstdint>
 
 #include "import/abschnitt.h"
-#include "import/text.h"
+#include "sky/text1252.h"
 
 namespace velmora {
 
 namespace {
-constexpr const char* kPlanetMarker[] = {nullptr,    "-MERKUR-", "-VENUS-",  "-MARS-",
-                                         "-JUPITER-", "-SATURN-", "-URANUS-", "-NEPTUN-",
-                                         "-PLUTO-"};
-
 SonnenTag SonnenZeile(Feldleser& f) {
   SonnenTag t;
   t.Datum = f.Datum();
@@ -119,7 +115,7 @@ void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler) 
   mond.Leeren();
   if (!datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
-  AbschnittLesen(leser, {datei, "-MOND-", MondTabelle::kKapazitaet, true, kFalschesFormat}, mond,
+  AbschnittLesen(leser, {datei, Marker(Objekt::Erdmond), MondTabelle::kKapazitaet, true, kFalschesFormat}, mond,
                  MondZeile, fehler);
   if (mond.Anzahl() >= 2) NaechteZuordnen(mond);
   UnvollstaendigeNaechteEntfernen(mond);
@@ -136,14 +132,14 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
     t.JMonde.Leeren();
   };
   leeren();
-  if (objekt < 1 || objekt > 8) return;
+  if (!IstPlanet(objekt)) return;
   if (!datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  const Abschnitt planet{datei, kPlanetMarker[objekt], PlanetTabelle::kKapazitaet, true};
+  const Abschnitt planet{datei, kObjekte[objekt].Marker, PlanetTabelle::kKapazitaet, true};
   Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
-  if (stand == Lesestand::Ganz && objekt == kJupiter) {
+  if (stand == Lesestand::Ganz && objekt == Nummer(Objekt::Jupiter)) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
     if (stand == Lesestand::Ganz)

@@ -1,14 +1,41 @@
-// The objects the program charts, by their index in the object list: 0 the Moon, 1..8 Mercury
-// to Pluto, 9 an own object.
+// The objects the program charts, in the order of the object list: the Moon, Mercury to Pluto
+// and an own object. Their German names and year-file section markers stand in one table that
+// the reader, the generator, the events, the read-out and the tools share.
 #pragma once
+
+#include <array>
+#include <cstddef>
 
 namespace velmora {
 
-inline constexpr const char* kObjektNamen[] = {"Erdmond", "Merkur", "Venus",  "Mars", "Jupiter",
-                                               "Saturn",  "Uranus", "Neptun", "Pluto"};
-inline constexpr int kErdmond = 0;
-inline constexpr int kJupiter = 4;
-inline constexpr int kSaturn = 5;
-inline constexpr int kEigenesObjekt = 9;
+enum class Objekt : int { Erdmond, Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun, Pluto, Eigenes };
+
+// The object's number: its place in the object list (0..9), as the window, the settings and
+// velmora-render's --object count it and as the model and a chart's Lage carry it.
+constexpr int Nummer(Objekt o) { return static_cast<int>(o); }
+
+struct Objektangabe {
+  const char* Name;    // German, as the object list shows it; the own object shows its own name
+  const char* Marker;  // its section of the year file; none for the own object
+};
+
+inline constexpr std::array<Objektangabe, 10> kObjekte = {{{"Erdmond", "-MOND-"},
+                                                           {"Merkur", "-MERKUR-"},
+                                                           {"Venus", "-VENUS-"},
+                                                           {"Mars", "-MARS-"},
+                                                           {"Jupiter", "-JUPITER-"},
+                                                           {"Saturn", "-SATURN-"},
+                                                           {"Uranus", "-URANUS-"},
+                                                           {"Neptun", "-NEPTUN-"},
+                                                           {"Pluto", "-PLUTO-"},
+                                                           {"Objekt", nullptr}}};
+
+constexpr const char* Name(Objekt o) { return kObjekte[static_cast<std::size_t>(Nummer(o))].Name; }
+constexpr const char* Marker(Objekt o) { return kObjekte[static_cast<std::size_t>(Nummer(o))].Marker; }
+
+// Mercury to Pluto: the objects with a planet section of their own.
+constexpr bool IstPlanet(int nummer) {
+  return nummer >= Nummer(Objekt::Merkur) && nummer <= Nummer(Objekt::Pluto);
+}
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include "sky/zeitraum.h"
 
-#include "sky/achse.h"
 #include "sky/tagesnummer.h"
 
 namespace velmora {
@@ -32,7 +31,6 @@ Zeitraum ZeitraumSetzen(int monat, int jahr) {
   if (z.Monat >= 1) {
     z.ZeitraumAnfang = TagesNummerVon(1, z.Monat, jahr);
     z.ZeitraumEnde = TagesNummerVon(z.TageImZeitraum, z.Monat, jahr);
-    z.TagBreite = static_cast<double>(PlotBreite) / z.TageImZeitraum;
   } else {
     z.ZeitraumAnfang = z.JahrAnfang;
     z.ZeitraumEnde = z.JahrEnde;

@@ -138,7 +138,8 @@ void TFormPlaneten::AuswahlAnlegen() {
   Beschriften(objektBeschriftung_, "Objekt:", 8, 43);
   objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
-  for (const char* name : kObjektNamen) objektListe_.addItem(QString::fromUtf8(name));
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
+    objektListe_.addItem(QString::fromUtf8(kObjekte[i].Name));
   objektListe_.setMaxVisibleItems(10);
   objektListe_.setGeometry(48, 40, 161, 21);
 
@@ -440,11 +441,11 @@ void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort
   {
     // Entry 9 is set here; the model runs the object change once, below.
     const QSignalBlocker still(objektListe_);
-    if (objektListe_.count() > kEigenesObjekt)
-      objektListe_.setItemText(kEigenesObjekt, name);
+    if (objektListe_.count() > Nummer(Objekt::Eigenes))
+      objektListe_.setItemText(Nummer(Objekt::Eigenes), name);
     else
       objektListe_.addItem(name);
-    objektListe_.setCurrentIndex(kEigenesObjekt);
+    objektListe_.setCurrentIndex(Nummer(Objekt::Eigenes));
   }
   modell_.EigenesObjektUebernehmen(name.toStdString(), ort);
   Anzeigen();

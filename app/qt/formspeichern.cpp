@@ -5,7 +5,7 @@
 
 #include "app/diagrammausgabe.h"
 #include "app/qt/fenster.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "charts/png.h"
 #include "charts/schrift.h"
 #include "tests/support/test_schrift.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/kalendernamen.h"
 
 namespace velmora {

@@ -43,7 +43,7 @@ bool BeispielDa(benchmark::State& state) {
 }
 
 // A model started on the example year with Jupiter selected (the object with the most data).
-std::unique_ptr<Planetenmodell> Gestartet(Still& ui, int objekt = kJupiter) {
+std::unique_ptr<Planetenmodell> Gestartet(Still& ui, int objekt = Nummer(Objekt::Jupiter)) {
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
   m->ObjektSetzen(objekt);
   m->Starten(kJahr);
@@ -69,7 +69,7 @@ void Jahreswechsel(benchmark::State& state, int objekt) {
     m->JahrWaehlen(jahr);
   }
 }
-void BM_Neuberechnung(benchmark::State& state) { Jahreswechsel(state, kJupiter); }
+void BM_Neuberechnung(benchmark::State& state) { Jahreswechsel(state, Nummer(Objekt::Jupiter)); }
 BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
 // The Moon's year change: its event marks (BM_EreignisseMarkieren/0) are the most of any object.
 void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, 0); }
@@ -147,7 +147,7 @@ void BM_Einlesen(benchmark::State& state) {
     const Jahresdatei datei(pfad);
     LiesDaemmerung(datei, t->Sonne, ort, m);
     LiesMond(datei, t->Mond, m);
-    LiesPlanet(datei, kJupiter, *t, m);
+    LiesPlanet(datei, Nummer(Objekt::Jupiter), *t, m);
     benchmark::DoNotOptimize(t.get());
   }
 }
@@ -186,7 +186,7 @@ void BM_Ablesen(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektSetzen(kJupiter);
+  m->ObjektSetzen(Nummer(Objekt::Jupiter));
   const int fall = static_cast<int>(state.range(0));
   m->MonatSetzen(fall == 0 ? 1 : 0);
   m->Starten(kJahr);

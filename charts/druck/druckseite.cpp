@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 
 namespace velmora {
 

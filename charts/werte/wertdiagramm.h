@@ -67,7 +67,7 @@ const Wertdiagramm& WertdiagrammVon(Diagramm ziel);
 
 // The scale of `d` for the selected object.
 inline const Wertskala& SkalaFuer(const Wertdiagramm& d, int objekt) {
-  return objekt == kErdmond && d.MondSkala ? *d.MondSkala : d.Skala;
+  return objekt == Nummer(Objekt::Erdmond) && d.MondSkala ? *d.MondSkala : d.Skala;
 }
 
 }  // namespace velmora::werte

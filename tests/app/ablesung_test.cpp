@@ -10,7 +10,7 @@
 
 #include "import/kopfzeilen.h"
 #include "import/leser.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
 
 namespace velmora {
@@ -44,7 +44,7 @@ TEST(Ablesung, DatumZeitUndWerte) {
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
   // row of the Moon table: rise and set in the morning of the 11th), and its distance is in
   // kilometres.
-  const Lage mond{*t, z, Zeitskala::Mez, kErdmond, 2026};
+  const Lage mond{*t, z, Zeitskala::Mez, Nummer(Objekt::Erdmond), 2026};
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
             "SU 16:14  SA 08:13  dunkel 18:19–06:08  Mond A 01:21 U 11:05 57 %");
   EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");

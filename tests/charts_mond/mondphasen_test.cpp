@@ -57,9 +57,9 @@ TEST(Mondphasen, SymboleInDerMonatsansicht) {
   EinMonat(t, 31);
   ZeichneMondphasen(t.C, t.Sicht());
   const int unten = 469 - 7;  // the symbols' centre row
-  const int neumond = 50 + Runde(30 / 12.2 * t.Sicht().Zeitraum.TagBreite);
-  const int vollmond = 50 + Runde(210 / 12.2 * t.Sicht().Zeitraum.TagBreite);
-  const int viertel = 50 + Runde(120 / 12.2 * t.Sicht().Zeitraum.TagBreite);
+  const int neumond = 50 + Runde(30 / 12.2 * kGeometrie.TagBreite(t.Sicht().Zeitraum.TageImZeitraum));
+  const int vollmond = 50 + Runde(210 / 12.2 * kGeometrie.TagBreite(t.Sicht().Zeitraum.TageImZeitraum));
+  const int viertel = 50 + Runde(120 / 12.2 * kGeometrie.TagBreite(t.Sicht().Zeitraum.TageImZeitraum));
   EXPECT_EQ(t.Pixel(neumond, unten), kSchwarz);          // dark disc
   EXPECT_EQ(t.Pixel(vollmond, unten), Rgb(255, 236, 140));  // lit disc
   EXPECT_EQ(t.Pixel(vollmond, unten - 5), kSchwarz);     // its outline

@@ -18,7 +18,7 @@ const std::vector<Tageszeile>& Zeilen(const Jahresdaten& d, Koerper k) {
 TEST(Ereignisse, SonneUndDaemmerungenFehlenWoSieNichtStattfinden) {
   struct Fall {
     const Standort& Ort;
-    Datum Tag;
+    Kalendertag Tag;
     std::array<bool, 8> Vorhanden;  // rise, set, civil, nautical, astronomical begin and end
   };
   const Fall faelle[] = {
@@ -61,7 +61,7 @@ TEST(Ereignisse, TagOhneMondaufgang) {
 TEST(Ereignisse, ElongationOestlichPositivWestlichNegativ) {
   struct Fall {
     Koerper Objekt;
-    Datum Tag;
+    Kalendertag Tag;
     bool Oestlich;
   };
   const Fall faelle[] = {

@@ -22,7 +22,7 @@ double Minuten(double jdUt, long long jdn) { return (jdUt - MezTagesbeginn(jdn))
 // One computed day per site and date, shared by the reference rows that ask for it.
 class Tage {
  public:
-  const Jahresdaten& Von(int ort, const Datum& tag) {
+  const Jahresdaten& Von(int ort, const Kalendertag& tag) {
     auto [es, neu] = tage_.try_emplace({ort, JdnVon(tag)});
     if (neu) es->second = Berechnen({JdnVon(tag), 1}, kOrte[ort], GrsAngabe{});
     return es->second;

@@ -16,14 +16,14 @@ inline constexpr double kKein = std::numeric_limits<double>::quiet_NaN();  // no
 // Moon's rise and set, a planet's rise, transit and set.
 struct Horizontzeile {
   int Ort;
-  Datum Tag;
+  Kalendertag Tag;
   Koerper Objekt;
   std::vector<double> Zeiten;
 };
 
 // The day's values at 0:00 MEZ; the Moon's distance in km, the others' in AU.
 struct Wertezeile {
-  Datum Tag;
+  Kalendertag Tag;
   Koerper Objekt;
   double Helligkeit, Durchmesser, Elongation, Beleuchtet, Abstand;
 };

@@ -58,8 +58,8 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
   for (int objekt = 1; objekt <= 8; ++objekt) {
     Jahrestabellen t;
     LiesPlanet(datei, objekt, t, meldungen);
-    EXPECT_EQ(t.Planet.Anzahl(), 365) << kObjektNamen[objekt];
-    if (objekt != kJupiter) continue;
+    EXPECT_EQ(t.Planet.Anzahl(), 365) << kObjekte[objekt].Name;
+    if (objekt != Nummer(Objekt::Jupiter)) continue;
     EXPECT_GT(t.Grf.Anzahl(), 100);
     // A good Jupiter year: more observable phenomena than the reader holds.
     EXPECT_EQ(t.JMonde.Anzahl(), static_cast<int>(kHoechstensJMondZeilen));

@@ -9,7 +9,7 @@
 
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formereignisse.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
 #include "tests/gui/pruef_fenster.h"
 
@@ -83,7 +83,7 @@ class AblesungTest : public QObject {
   // 4 pixels left of it, from height 184 (22:40) to 242 (01:05) above the bottom line.
   void jupiterMondereignis() {
     auto& f = *fenster_;
-    f.Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
+    f.Element<QComboBox>("ObjektListe").setCurrentIndex(Nummer(Objekt::Jupiter));
     f.Element<QComboBox>("MonatListe").setCurrentIndex(1);
     QVERIFY(f.Bereit());
     auto& bild = f.Element<Diagrammbild>("SichtbarkeitBild");
@@ -120,7 +120,7 @@ class AblesungTest : public QObject {
     QVERIFY(text.isReadOnly());
     QVERIFY(text.textInteractionFlags() & Qt::TextSelectableByMouse);
     QCOMPARE(text.toPlainText(), QString::fromUtf8("02.01.2001\tErstes Viertel\t04:13 MEZ\t90.0°"));
-    liste(kJupiter);
+    liste(Nummer(Objekt::Jupiter));
     QCOMPARE(text.toPlainText(), QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
   }
 
@@ -133,7 +133,7 @@ class AblesungTest : public QObject {
       void WartenAusblenden() override {}
     } still;
     Planetenmodell modell(still, TestSchrift(), ordner_.Pfad());
-    modell.ObjektSetzen(kEigenesObjekt, "Wega");
+    modell.ObjektSetzen(Nummer(Objekt::Eigenes), "Wega");
     modell.Starten(2001);
     TFormEreignisse dialog;
     dialog.Fuellen(modell, QStringLiteral("Wega"));

@@ -48,8 +48,8 @@ class EigeneObjekteTest : public QObject {
       ok.click();
       QVERIFY(!eigene.isVisible());
       QCOMPARE(liste.count(), 10);
-      QCOMPARE(liste.itemText(kEigenesObjekt), objekt);
-      QCOMPARE(liste.currentIndex(), kEigenesObjekt);
+      QCOMPARE(liste.itemText(Nummer(Objekt::Eigenes)), objekt);
+      QCOMPARE(liste.currentIndex(), Nummer(Objekt::Eigenes));
       QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
       QVERIFY(f->Bereit());
     }
@@ -61,12 +61,12 @@ class EigeneObjekteTest : public QObject {
     ok.click();
     QVERIFY(!eigene.isVisible());
     QVERIFY(f->status.isEmpty());
-    QCOMPARE(liste.itemText(kEigenesObjekt), QStringLiteral("M 42"));
+    QCOMPARE(liste.itemText(Nummer(Objekt::Eigenes)), QStringLiteral("M 42"));
 
     // The entry stays for the run: choosing it again computes the object again.
     liste.setCurrentIndex(3);
     f->Vergessen();
-    liste.setCurrentIndex(kEigenesObjekt);
+    liste.setCurrentIndex(Nummer(Objekt::Eigenes));
     QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
     QVERIFY(f->Bereit());
   }
@@ -141,7 +141,7 @@ class EigeneObjekteTest : public QObject {
     QVERIFY(f->meldungen.isEmpty());
 
     const Planetenmodell& modell = f->Modell();
-    QCOMPARE(modell.Objekt(), kEigenesObjekt);
+    QCOMPARE(modell.Objekt(), Nummer(Objekt::Eigenes));
     QCOMPARE(modell.EigenerName(), std::string("M 42"));
     QVERIFY(modell.EigenerOrt());
     QCOMPARE(modell.EigenerOrt()->Rektaszension, 5 + 35 / 60.0 + 17 / 3600.0);

@@ -150,7 +150,7 @@ class HauptfensterTest : public QObject {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     f->Vergessen();
-    f->Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(Nummer(Objekt::Jupiter));
     QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})));
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
@@ -160,7 +160,7 @@ class HauptfensterTest : public QObject {
   void monatZeichnetNurDieSichtbarkeit() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
-    f->Element<QComboBox>("ObjektListe").setCurrentIndex(kJupiter);
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(Nummer(Objekt::Jupiter));
     const auto vorher = Charts(*f);
     f->Vergessen();
 
@@ -307,7 +307,7 @@ class HauptfensterTest : public QObject {
     f->Vergessen();
     QCOMPARE(ModalGeoeffnet([&] { QTest::mouseClick(&f->Werkzeugknopf("EigenesObjektAktion"), Qt::LeftButton); }),
              &eigene);
-    QCOMPARE(f->Modell().Objekt(), kEigenesObjekt);  // its "OK" charted the object of the fields
+    QCOMPARE(f->Modell().Objekt(), Nummer(Objekt::Eigenes));  // its "OK" charted the object of the fields
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->trigger(); }), &eigene);
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger(); }),
              &f->Element<QDialog>("FormSpeichern"));

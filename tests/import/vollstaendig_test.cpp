@@ -55,11 +55,11 @@ const std::initializer_list<std::string> kAlle = {"-SONNE-", "-MOND-", "-MARS-",
                                                   "-GRF-", "-JMONDE-"};
 
 std::unique_ptr<test::Gelesen> Lesen(const std::string& name, const std::string& inhalt,
-                                     int objekt = kJupiter) {
+                                     int objekt = Nummer(Objekt::Jupiter)) {
   TempVerzeichnis ordner;
   const auto datei = ordner.Schreiben(name, inhalt);
   auto g = AlleLesen(datei);
-  if (objekt != kJupiter) LiesPlanet(datei, objekt, g->t, g->fehler);
+  if (objekt != Nummer(Objekt::Jupiter)) LiesPlanet(datei, objekt, g->t, g->fehler);
   return g;
 }
 
@@ -123,13 +123,13 @@ TEST(GanzeDatei, FehlenderAbschnittEineMeldung) {
   const Fall faelle[] = {
       {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, 3,
        {"Datei _2026.txt: der Abschnitt -MARS- fehlt."}},
-      {{"-SONNE-", "-MOND-", "-JUPITER-", "-JMONDE-"}, kJupiter,
+      {{"-SONNE-", "-MOND-", "-JUPITER-", "-JMONDE-"}, Nummer(Objekt::Jupiter),
        {"Datei _2026.txt: der Abschnitt -GRF- fehlt."}},
-      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-"}, kJupiter,
+      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-"}, Nummer(Objekt::Jupiter),
        {"Datei _2026.txt: der Abschnitt -JMONDE- fehlt."}},
       // The sun and the Moon keep their one message of old.
-      {{"-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, kJupiter, {kFalschesFormat}},
-      {{"-SONNE-", "-JUPITER-", "-GRF-", "-JMONDE-"}, kJupiter, {kFalschesFormat}},
+      {{"-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Nummer(Objekt::Jupiter), {kFalschesFormat}},
+      {{"-SONNE-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Nummer(Objekt::Jupiter), {kFalschesFormat}},
   };
   for (const auto& f : faelle) {
     TempVerzeichnis ordner;

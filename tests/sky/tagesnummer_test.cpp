@@ -20,6 +20,20 @@ TEST(TagesNummer, BekannteTage) {
         << f.tag << "." << f.monat << "." << f.jahr;
 }
 
+TEST(TagesNummer, ZurueckZumKalendertag) {
+  // Every day of the years the program handles, and a moment late in a day, come back as the
+  // date they were made from; the JDN of day 0 is the epoch.
+  for (double n = TagesNummerVon(1, 1, 1996); n <= TagesNummerVon(31, 12, 2101); ++n) {
+    const Kalendertag d = KalendertagVon(n + 0.99);
+    ASSERT_EQ(TagesNummerVon(d.Tag, d.Monat, d.Jahr), n);
+    ASSERT_EQ(JdnVon(d), JdnVon(n));
+  }
+  EXPECT_EQ(JdnVon(0.0), kJdnDerTagesNummerNull);
+  EXPECT_EQ(JdnVon(Kalendertag{1, 1, 2000}), 2451545);
+  const Kalendertag d = KalendertagVonJdn(2451545);
+  EXPECT_EQ(d.Tag * 1000000 + d.Monat * 10000 + d.Jahr, 1012000);
+}
+
 TEST(TagesNummer, Wochentag) {
   EXPECT_EQ(Wochentag(109514), 6);                        // 1 January 2000, a Saturday
   EXPECT_EQ(Wochentag(TagesNummerVon(1, 1, 2001)), 1);    // a Monday

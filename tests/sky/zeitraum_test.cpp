@@ -25,7 +25,6 @@ TEST(Zeitraum, JahrUndMonatsgrenzen) {
   const Zeitraum feb = ZeitraumSetzen(2, 2000);
   EXPECT_EQ(feb.ZeitraumAnfang, TagesNummerVon(1, 2, 2000));
   EXPECT_EQ(feb.ZeitraumEnde, 109573);
-  EXPECT_DOUBLE_EQ(ZeitraumSetzen(2, 2001).TagBreite, 732.0 / 28);
 
   const Zeitraum z2100 = ZeitraumSetzen(0, 2100);
   EXPECT_EQ(z2100.JahrEnde - z2100.JahrAnfang, 364);

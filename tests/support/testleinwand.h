@@ -16,7 +16,7 @@
 #include "charts/bitmap.h"
 #include "charts/lage.h"
 #include "charts/leinwand.h"
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"
 #include "sky/zeitraum.h"

@@ -9,6 +9,7 @@
 #include "sky/grs_angabe.h"
 #include "sky/winkel.h"
 #include "sky/zahl.h"
+#include "sky/zeitraum.h"
 
 namespace velmora::ephem {
 
@@ -83,7 +84,9 @@ Ergebnis<EphemOptionen> OptionenLesen(const std::vector<std::string>& argumente)
     } else if (name == "--force") {
       o.Ueberschreiben = true;
     } else if (name == "--year") {
-      const auto z = Zahl(wert, 1997, 2100, "das Jahr liegt nicht zwischen 1997 und 2100");
+      const auto z = Zahl(wert, kErstesJahr, kLetztesJahr,
+                          "das Jahr liegt nicht zwischen " + std::to_string(kErstesJahr) + " und " +
+                              std::to_string(kLetztesJahr));
       if (!z) return FalscherWert(name, wert, z.Meldung());
       if (*z != std::floor(*z)) return FalscherWert(name, wert, "keine ganze Zahl");
       jahr = *z;

@@ -57,15 +57,15 @@ std::optional<int> ZahlIn(const std::string& text, int min, int max) {
 }
 
 std::optional<int> ObjektVon(const std::string& text) {
-  if (auto z = ZahlIn(text, 0, 8)) return z;
-  for (int i = 0; i < 9; ++i)
-    if (Klein(text) == Klein(kObjektNamen[i])) return i;
+  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return z;
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
+    if (Klein(text) == Klein(kObjekte[i].Name)) return i;
   return std::nullopt;
 }
 
 std::string GueltigeObjekte() {
   std::string s = "gültig sind ";
-  for (int i = 0; i < 9; ++i) s += (i ? ", " : "") + std::string(kObjektNamen[i]) + " (" + std::to_string(i) + ")";
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i) s += (i ? ", " : "") + std::string(kObjekte[i].Name) + " (" + std::to_string(i) + ")";
   return s + "; eigene Objekte mit --own";
 }
 
@@ -113,7 +113,7 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       else grund = "kein Objekt; " + GueltigeObjekte();
     } else if (name == "--own") {
       if (wert.empty()) grund = "leer";
-      o.Objekt = 9;
+      o.Objekt = Nummer(Objekt::Eigenes);
       o.EigenerName = wert;
     } else if (name == "--month") {
       zahl(o.Monat, 0, 12);

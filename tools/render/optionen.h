@@ -7,7 +7,7 @@
 
 #include "platform/befehlszeile.h"
 #include "platform/fehler.h"
-#include "sky/achse.h"
+#include "sky/zeitskala.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "sky/achse.h"
+#include "charts/diagrammgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,14 @@ TEST(ZeitZuY, UnsinnigeZeitenUeberlaufenNicht) {
   // A bad file may hold absurd hours; they land far outside the chart instead of overflowing.
   EXPECT_EQ(ZeitZuY(false, kJuli, -1e300, Zeitskala::Mez, k2001), -1000000);
   EXPECT_EQ(ZeitZuY(false, kJuli, 1e300, Zeitskala::Mez, k2001), 1000000);
+}
+
+TEST(Diagrammgeometrie, AbgeleiteteMasse) {
+  EXPECT_EQ(BildBreite, 832);
+  EXPECT_EQ(BildHoehe, 507);
+  EXPECT_EQ(PixelProTag, 2);
+  EXPECT_EQ(ZeitSkala, 24.0);
+  EXPECT_DOUBLE_EQ(kGeometrie.TagBreite(28), 732.0 / 28);
 }
 
 TEST(YVonUnten, ZeilenDerHoehen) {
