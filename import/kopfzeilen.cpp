@@ -1,10 +1,64 @@
 #include "import/kopfzeilen.h"
 
+#include <charconv>
 #include <fstream>
 
+#include "sky/text1252.h"
 #include "sky/winkel.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view kLeer = " \t";
+
+std::string_view Getrimmt(std::string_view text) {
+  const auto anfang = text.find_first_not_of(kLeer);
+  if (anfang == std::string_view::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(kLeer) - anfang + 1);
+}
+
+// The whole of `text` as a number, or nullopt.
+std::optional<double> ZahlGanz(std::string_view text) {
+  double wert = 0;
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+  if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
+  return wert;
+}
+
+// The number that follows `option` (" --lat ") up to the next blank or the end.
+std::optional<double> OptionsZahl(std::string_view zeile, std::string_view option) {
+  const auto p = zeile.find(option);
+  if (p == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = zeile.substr(p + option.size());
+  return ZahlGanz(rest.substr(0, rest.find(' ')));
+}
+
+// Line 2 as the generator writes it: velmora-ephem --year J --lat B --lon L --height H
+// --name "NAME" --grs G. The name comes before --grs and may hold blanks and quotes.
+std::optional<OrtDerDatei> AusEinstellungszeile(std::string_view zeile) {
+  const auto breite = OptionsZahl(zeile, " --lat "), laenge = OptionsZahl(zeile, " --lon "),
+             hoehe = OptionsZahl(zeile, " --height ");
+  const auto name = zeile.find(" --name \""), grs = zeile.rfind("\" --grs ");
+  const auto angabe = GrsAusEinstellungszeile(zeile);
+  if (!breite || !laenge || !hoehe || !angabe || name == std::string_view::npos ||
+      grs == std::string_view::npos || grs < name + 8)
+    return std::nullopt;
+  return OrtDerDatei{Windows1252ZuUtf8(zeile.substr(name + 9, grs - name - 9)), *breite, *laenge, *hoehe, angabe};
+}
+
+// The location line "Name (Breite, Laenge[, H m])".
+std::optional<OrtDerDatei> AusOrtszeile(std::string_view zeile) {
+  const auto ort = BeobachtungsortLesen(zeile);
+  const std::string_view name = Getrimmt(zeile.substr(0, zeile.rfind('(')));
+  if (!ort || name.empty()) return std::nullopt;
+  double hoehe = 0;
+  const std::string_view innen = zeile.substr(zeile.rfind('(') + 1);
+  if (const auto komma = innen.rfind(", "); komma != std::string_view::npos && innen.ends_with(" m)"))
+    hoehe = ZahlGanz(innen.substr(komma + 2, innen.size() - komma - 5)).value_or(0);
+  return OrtDerDatei{std::string(name), ort->Breite, ort->Laenge, hoehe, std::nullopt};
+}
+
+}  // namespace
 
 std::string EinstellungszeileLesen(const std::filesystem::path& datei) {
   std::ifstream ein(datei, std::ios::binary);
@@ -49,6 +103,12 @@ Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
       Achse::Laenge);
   if (!breite || !laenge) return fehler();
   return Beobachtungsort{*breite, *laenge};
+}
+
+std::optional<OrtDerDatei> OrtDerDateiLesen(std::string_view zeile2, std::string_view ortszeile) {
+  if (zeile2.empty()) return std::nullopt;
+  if (auto ort = AusEinstellungszeile(zeile2)) return ort;
+  return AusOrtszeile(ortszeile);
 }
 
 }  // namespace velmora

@@ -30,4 +30,19 @@ std::optional<GrsAngabe> GrsDerDatei(const Jahresdatei& datei);
 // The site in the location line: the latitude and longitude in its last parentheses.
 Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view ortszeile);
 
+// The site a year file was made for, as its head tells it. Name in UTF-8; height in metres.
+struct OrtDerDatei {
+  std::string Name;
+  double Breite = 0;  // degrees, north positive
+  double Laenge = 0;  // degrees, east positive
+  double Hoehe = 0;
+  std::optional<GrsAngabe> Grs;  // only where line 2 records the setting
+};
+// From line 2 (`zeile2`, Windows-1252 as in the file) when velmora-ephem or the window wrote it:
+// the site and the Red Spot exactly. Otherwise from the location line (`ortszeile`, UTF-8,
+// "Berlin (52°31' N, 13°24' O, 34 m)") to the arc minute, with the height when it names one.
+// nullopt for an empty line 2 (no file) and for a location line without name, latitude and
+// longitude.
+std::optional<OrtDerDatei> OrtDerDateiLesen(std::string_view zeile2, std::string_view ortszeile);
+
 }  // namespace velmora

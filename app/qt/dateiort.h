@@ -9,11 +9,9 @@
 
 namespace velmora {
 
-// From line 2 (`zeile2`, Windows-1252 as in the file) when velmora-ephem or the window wrote it:
-// the site and the Red Spot exactly, so that OK on the unchanged dialog keeps that very file.
-// Otherwise the site of the location line (`ortszeile`, UTF-8, "Berlin (52°31' N, 13°24' O, 34 m)")
-// to the arc minute, with the height when it names one, and the Red Spot `grs`. nullopt for an
-// empty line 2 (no file) and for a location line without name, latitude and longitude.
+// The site of the file shown as the dialog's settings (OrtDerDateiLesen: exact from a line 2 of
+// ours, so that OK on the unchanged dialog keeps that very file; else from the location line),
+// with the Red Spot `grs` where the head records none. nullopt where the head names no site.
 std::optional<Einstellungen> EinstellungenDerDatei(std::string_view zeile2, std::string_view ortszeile,
                                                    const GrsAngabe& grs);
 
