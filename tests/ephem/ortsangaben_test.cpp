@@ -1,5 +1,5 @@
 // The site's rules as the dialog and the settings file take a name and a height; the generator's
-// and the options' wording is tested with them (jahr_erzeugen_test, werkzeug_test).
+// and the options' wording is tested with them (jahr_erzeugen_test, tests/tools/ephem/programm_test).
 #include "ephem/ortsangaben.h"
 
 #include <gtest/gtest.h>

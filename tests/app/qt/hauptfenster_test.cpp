@@ -18,7 +18,7 @@
 #include "app/qt/diagrammbild.h"
 #include "import/leser.h"
 #include "sky/objekte.h"
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 
 namespace velmora::test {
 namespace {

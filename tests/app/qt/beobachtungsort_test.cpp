@@ -17,7 +17,7 @@
 #include "ephem/jahr_erzeugen.h"
 #include "import/kopfzeilen.h"
 #include "sky/winkel.h"
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora::test {

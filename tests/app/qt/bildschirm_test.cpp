@@ -1,6 +1,6 @@
 // On a screen smaller than the window the program says so, with the error icon, and ends
 // without reading anything. Runs on an offscreen screen of 800 × 600 pixels.
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 
 namespace velmora::test {
 

@@ -11,7 +11,7 @@
 #include "app/qt/formereignisse.h"
 #include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 
 namespace velmora::test {
 namespace {

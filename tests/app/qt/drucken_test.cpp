@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "app/qt/formspeichern.h"
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 
 namespace velmora::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/qt/formeigene.h"
 #include "app/qt/formobjladen.h"
 #include "sky/objekte.h"
-#include "tests/gui/pruef_fenster.h"
+#include "tests/app/qt/pruef_fenster.h"
 
 namespace velmora::test {
 namespace {
