@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "import/jahresdatei.h"
+#include "import/kopfzeilen.h"
 #include "import/leser.h"
-#include "sky/text1252.h"
 #include "sky/objekte.h"
 
 namespace velmora {
@@ -14,14 +14,6 @@ namespace {
 
 // Two neighbours of two years visited in turn.
 constexpr std::size_t kGemerkt = 4;
-
-// Line 3 of a year file: its site, as the sun's reader gives it to the model.
-std::string OrtDerDatei(const Jahresdatei& datei) {
-  ZeilenLeser zeilen = datei.Leser();
-  zeilen.Lies();
-  zeilen.Lies();
-  return Windows1252ZuUtf8(zeilen.Lies());
-}
 
 // The last (`ende`) or first kRandTage rows of `tab` into `rand`.
 template <class Tab, class Rand>
@@ -60,7 +52,7 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int ob
     }
 
   const Jahresdatei nachbardatei(datei);
-  if (nachbardatei.Gueltig() && nachbardatei.Jahr() == nachbar && OrtDerDatei(nachbardatei) == ort) {
+  if (nachbardatei.Gueltig() && nachbardatei.Jahr() == nachbar && OrtszeileDerDatei(nachbardatei) == ort) {
     // Whole tables of the neighbour, of which the edge is kept; a faulty neighbour gives none.
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste fehlerliste;

@@ -87,6 +87,14 @@ std::optional<GrsAngabe> GrsDerDatei(const Jahresdatei& datei) {
   return GrsAusEinstellungszeile(zeilen.Lies());
 }
 
+std::string OrtszeileDerDatei(const Jahresdatei& datei) {
+  if (!datei.Gueltig()) return {};
+  ZeilenLeser zeilen = datei.Leser();
+  zeilen.Lies();
+  zeilen.Lies();
+  return Windows1252ZuUtf8(zeilen.Lies());
+}
+
 Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
   const auto fehler = [&] {
     return Fehler{"Die Ortszeile der Jahresdatei nennt keine Breite und Länge: „" + std::string(zeile) + "“."};

@@ -27,6 +27,9 @@ std::optional<GrsAngabe> GrsAusEinstellungszeile(std::string_view zeile);
 // The same for a file already read; nullopt for an invalid file.
 std::optional<GrsAngabe> GrsDerDatei(const Jahresdatei& datei);
 
+// Line 3 of a file already read, the location line, in UTF-8; empty for an invalid file.
+std::string OrtszeileDerDatei(const Jahresdatei& datei);
+
 // The site in the location line: the latitude and longitude in its last parentheses.
 Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view ortszeile);
 
