@@ -6,7 +6,7 @@
 
 #include "import/jahresdatei.h"
 #include "import/leser.h"
-#include "import/text.h"
+#include "sky/text1252.h"
 #include "sky/objekte.h"
 
 namespace velmora {

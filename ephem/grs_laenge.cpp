@@ -9,7 +9,7 @@ constexpr double kMonat = 365.25 / 12;  // days
 }  // namespace
 
 double GrsEpocheUt(const GrsAngabe& grs) {
-  return static_cast<double>(JdnVon(Datum{grs.Tag, grs.Monat, grs.Jahr})) - 0.5;
+  return static_cast<double>(JdnVon(Kalendertag{grs.Tag, grs.Monat, grs.Jahr})) - 0.5;
 }
 
 double GrsLaenge(const GrsAngabe& grs, double jdUt) {
