@@ -199,10 +199,10 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case.
   const auto& planet = lage.Tabellen.Planet;
-  if (lage.Objekt != Nummer(Objekt::Erdmond))
+  if (lage.Objekt != Objekt::Erdmond)
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
-      a.Werte += std::string("  ") + kObjekte[lage.Objekt].Name +
+      a.Werte += std::string("  ") + Name(lage.Objekt) +
                  " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeit(PlanetTag::Untergang));
     }
@@ -210,7 +210,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
-    if (lage.Objekt == Nummer(Objekt::Erdmond))
+    if (lage.Objekt == Objekt::Erdmond)
       a.Werte += "A " + zeit(m.Zeit(MondTag::Aufgang)) + " U " + zeit(m.Zeit(MondTag::Untergang)) + " ";
     a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
@@ -220,7 +220,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
 Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
-  const bool mond = lage.Objekt == Nummer(Objekt::Erdmond) && d.MondSpalte;
+  const bool mond = lage.Objekt == Objekt::Erdmond && d.MondSpalte;
   if (mond) {
     const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
     const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);

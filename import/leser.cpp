@@ -125,7 +125,7 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
   LiesMond(Jahresdatei(datei), mond, fehler);
 }
 
-void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler) {
+void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler) {
   const auto leeren = [&t] {
     t.Planet.Leeren();
     t.Grf.Leeren();
@@ -137,9 +137,9 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  const Abschnitt planet{datei, kObjekte[objekt].Marker, PlanetTabelle::kKapazitaet, true};
+  const Abschnitt planet{datei, Marker(objekt), PlanetTabelle::kKapazitaet, true};
   Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
-  if (stand == Lesestand::Ganz && objekt == Nummer(Objekt::Jupiter)) {
+  if (stand == Lesestand::Ganz && objekt == Objekt::Jupiter) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
     if (stand == Lesestand::Ganz)
@@ -149,7 +149,7 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
   if (stand == Lesestand::FalschesJahr) leeren();
 }
 
-void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
+void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
                 Fehlerliste& fehler) {
   LiesPlanet(Jahresdatei(datei), objekt, t, fehler);
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "import/kopfzeilen.h"
-#include "import/text.h"
+#include "sky/text1252.h"
 
 namespace velmora {
 namespace {

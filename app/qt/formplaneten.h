@@ -82,7 +82,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // The slots: each runs what its control asks for.
   void Starten();
   void JahrWaehlen(int jahr);
-  void ObjektWaehlen(int objekt);
+  void ObjektWaehlen(int listenplatz);
   void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
   void MonatslisteEinblenden(int karte);

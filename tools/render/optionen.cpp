@@ -56,10 +56,10 @@ std::optional<int> ZahlIn(const std::string& text, int min, int max) {
   return static_cast<int>(*z);
 }
 
-std::optional<int> ObjektVon(const std::string& text) {
-  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return z;
+std::optional<Objekt> ObjektVon(const std::string& text) {
+  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return ObjektVonNummer(*z);
   for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
-    if (Klein(text) == Klein(kObjekte[i].Name)) return i;
+    if (Klein(text) == Klein(kObjekte[i].Name)) return ObjektVonNummer(i);
   return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       else grund = "kein Objekt; " + GueltigeObjekte();
     } else if (name == "--own") {
       if (wert.empty()) grund = "leer";
-      o.Objekt = Nummer(Objekt::Eigenes);
+      o.Objekt = Objekt::Eigenes;
       o.EigenerName = wert;
     } else if (name == "--month") {
       zahl(o.Monat, 0, 12);
