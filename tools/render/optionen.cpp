@@ -8,14 +8,16 @@
 #include "import/felder.h"
 #include "import/leser.h"
 #include "charts/diagramme.h"
+#include "sky/zeitraum.h"
 
 namespace velmora {
 
 namespace {
 
+constexpr auto kJahrText = JahresbereichText("das Jahr, ", " (Vorgabe: das laufende Jahr).");
 constexpr Option kOptionen[] = {
     {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
-    {"--year", "JJJJ", "das Jahr, 1997 bis 2100 (Vorgabe: das laufende Jahr)."},
+    {"--year", "JJJJ", {kJahrText.data(), kJahrText.size()}},
     {"--object", "NAME|0-8",
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
      "Uranus (6), Neptun (7) oder Pluto (8); Vorgabe Erdmond."},
