@@ -122,8 +122,8 @@ std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
     const NachtKorrektur k = Zeitkorrektur(false, l.Nacht, lage.Zeitskala, lage.Zeitraum);
     const char* name = MondName(e.Mond);
     text = (name ? std::string(name) : "Mond " + std::to_string(e.Mond)) + ": " + ArtText(e.Art) +
-           ", " + Zeitpunkt(e.Datum, e.Beginn, k) + "–" + Zeit(e.Ende, k) + " " +
-           SkalaBei(e.Beginn, k, lage.Zeitskala);
+           ", " + Zeitpunkt(e.Datum, ZeitOder(e.Beginn, kMittag), k) + "–" +
+           Zeit(ZeitOder(e.Ende, kMittag), k) + " " + SkalaBei(ZeitOder(e.Beginn, kMittag), k, lage.Zeitskala);
   }
   for (const GrfRing& r : GrfRinge(lage)) {
     const int d = Abstand(x, y, r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
@@ -188,13 +188,13 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     const SonnenTag& s = sonne[k.k1];
     const SonnenTag& n = sonne[k.k2];
     a.Werte +=
-        "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeit(SonnenTag::Aufgang));
+        "SU " + zeit(s.Zeichenzeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeichenzeit(SonnenTag::Aufgang));
     // A summer night without astronomical darkness has neither time in the file.
     const double ende = s.Zeit(SonnenTag::AstronomischEnde);
     const double beginn = n.Zeit(SonnenTag::AstronomischBeginn);
-    a.Werte += ende == kKeineSonnenzeit && beginn == kKeineSonnenzeit
+    a.Werte += !IstZeit(ende) && !IstZeit(beginn)
                    ? "  nicht dunkel"
-                   : "  dunkel " + zeit(ende) + "–" + zeit(beginn);
+                   : "  dunkel " + zeit(ZeitOder(ende, kMitternacht)) + "–" + zeit(ZeitOder(beginn, kMitternacht));
   }
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case.
@@ -203,15 +203,15 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
       a.Werte += std::string("  ") + Name(lage.Objekt) +
-                 " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
-                 " U " + zeit(p.Zeit(PlanetTag::Untergang));
+                 " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
+                 " U " + zeit(p.Zeichenzeit(PlanetTag::Untergang));
     }
   const auto& mond = lage.Tabellen.Mond;
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
     if (lage.Objekt == Objekt::Erdmond)
-      a.Werte += "A " + zeit(m.Zeit(MondTag::Aufgang)) + " U " + zeit(m.Zeit(MondTag::Untergang)) + " ";
+      a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " + zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
     a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
   return a;

@@ -12,7 +12,7 @@ namespace {
 SonnenTag SonnenZeile(Feldleser& f) {
   SonnenTag t;
   t.Datum = f.Datum();
-  for (double& zeit : t.Zeiten) zeit = f.Zeit(kKeineSonnenzeit);
+  for (double& zeit : t.Zeiten) zeit = f.Zeit(kKeineZeit);
   return t;
 }
 
@@ -67,7 +67,6 @@ JMondEreignis JMondZeile(Feldleser& f) {
 // of the date before. Later rows overwrite, so the morning time of a date replaces whatever
 // evening time the previous row held in that column.
 void NaechteZuordnen(MondTabelle& mond) {
-  constexpr double kMittag = 12.0;
   for (int k = 2; k <= mond.Anzahl(); ++k)
     for (int spalte = MondTag::Aufgang; spalte <= MondTag::Untergang; ++spalte) {
       double& zeit = mond[k].Zeit(spalte);
@@ -78,9 +77,10 @@ void NaechteZuordnen(MondTabelle& mond) {
     }
 }
 
-// Drops trailing rows whose night lacks a rise or a set.
+// Drops trailing rows whose night lacks a rise or a set. A time at noon counts as lacking too:
+// it lies outside every night, where the charts put a missing one.
 void UnvollstaendigeNaechteEntfernen(MondTabelle& mond) {
-  const auto fehlt = [](double zeit) { return std::fabs(zeit - kKeineZeit) < 0.01; };
+  const auto fehlt = [](double zeit) { return !IstZeit(zeit) || std::fabs(zeit - kMittag) < 0.01; };
   int n = mond.Anzahl();
   while (n >= 1 && (fehlt(mond[n].Zeit(MondTag::Aufgang)) || fehlt(mond[n].Zeit(MondTag::Untergang))))
     --n;

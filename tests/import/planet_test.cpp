@@ -75,18 +75,18 @@ TEST(LiesPlanet, GrfUndMondereignisFelder) {
                               "02.01.2001\t-\t4\t\tKallisto\t-"}),
                       Objekt::Jupiter);
   EXPECT_EQ(test::OhneTage(g->fehler), test::Texte{});
-  EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Aufgang), 12.0);
-  EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Untergang), 12.0);
+  EXPECT_FALSE(IstZeit(g->t.Planet[1].Zeit(PlanetTag::Aufgang)));
+  EXPECT_FALSE(IstZeit(g->t.Planet[1].Zeit(PlanetTag::Untergang)));
   ASSERT_EQ(g->t.Grf.Anzahl(), 2);
   EXPECT_EQ(g->t.Grf[1].Anzahl, 1);  // a third field of blanks only
   EXPECT_EQ(g->t.Grf[2].Anzahl, 2);  // "None" still counts as a second transit
-  EXPECT_EQ(g->t.Grf[2].Durchgang2, 12.0);
+  EXPECT_FALSE(IstZeit(g->t.Grf[2].Durchgang2));
   // The section ends at the end of the file: its last event is kept all the same.
   ASSERT_EQ(g->t.JMonde.Anzahl(), 2);
   EXPECT_EQ(g->t.JMonde[1].Art, "DX");
   EXPECT_EQ(g->t.JMonde[2].Art, "");
-  EXPECT_EQ(g->t.JMonde[2].Beginn, 12.0);
-  EXPECT_EQ(g->t.JMonde[2].Ende, 12.0);
+  EXPECT_FALSE(IstZeit(g->t.JMonde[2].Beginn));
+  EXPECT_FALSE(IstZeit(g->t.JMonde[2].Ende));
 }
 
 TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
