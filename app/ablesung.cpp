@@ -121,9 +121,10 @@ std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
     const JMondEreignis& e = lage.Tabellen.JMonde[l.Ereignis];
     const NachtKorrektur k = Zeitkorrektur(false, l.Nacht, lage.Zeitskala, lage.Zeitraum);
     const char* name = MondName(e.Mond);
+    const double beginn = ZeitOder(e.Beginn, kMittag);
     text = (name ? std::string(name) : "Mond " + std::to_string(e.Mond)) + ": " + ArtText(e.Art) +
-           ", " + Zeitpunkt(e.Datum, ZeitOder(e.Beginn, kMittag), k) + "–" +
-           Zeit(ZeitOder(e.Ende, kMittag), k) + " " + SkalaBei(ZeitOder(e.Beginn, kMittag), k, lage.Zeitskala);
+           ", " + Zeitpunkt(e.Datum, beginn, k) + "–" + Zeit(ZeitOder(e.Ende, kMittag), k) + " " +
+           SkalaBei(beginn, k, lage.Zeitskala);
   }
   for (const GrfRing& r : GrfRinge(lage)) {
     const int d = Abstand(x, y, r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
@@ -194,7 +195,8 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     const double beginn = n.Zeit(SonnenTag::AstronomischBeginn);
     a.Werte += !IstZeit(ende) && !IstZeit(beginn)
                    ? "  nicht dunkel"
-                   : "  dunkel " + zeit(ZeitOder(ende, kMitternacht)) + "–" + zeit(ZeitOder(beginn, kMitternacht));
+                   : "  dunkel " + zeit(ZeitOder(ende, kMitternacht)) + "–" +
+                         zeit(ZeitOder(beginn, kMitternacht));
   }
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case.
@@ -203,7 +205,8 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
       a.Werte += std::string("  ") + Name(lage.Objekt) +
-                 " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
+                 " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) +
+                 " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeichenzeit(PlanetTag::Untergang));
     }
   const auto& mond = lage.Tabellen.Mond;
@@ -211,7 +214,8 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
     if (lage.Objekt == Objekt::Erdmond)
-      a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " + zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
+      a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " +
+                 zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
     a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
   return a;

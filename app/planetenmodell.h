@@ -45,9 +45,9 @@ class Planetenmodell {
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
-  // The start-up sequence for `jahr` (kept within kErstesJahr..kLetztesJahr). `nichtErzeugt`, given by whoever
-  // tried to make the year's file and failed, is the message for a file that is then missing,
-  // in place of the source's FehltText; the same for JahrWaehlen and OrtGewechselt.
+  // The start-up sequence for `jahr` (kept within kErstesJahr..kLetztesJahr). `nichtErzeugt`,
+  // given by whoever tried to make the year's file and failed, is the message for a file that is
+  // then missing, in place of the source's FehltText; the same for JahrWaehlen and OrtGewechselt.
   void Starten(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
   // The user's actions. A year outside kErstesJahr..kLetztesJahr or equal to the current one changes nothing.
   void JahrWaehlen(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
