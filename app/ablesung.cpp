@@ -121,9 +121,10 @@ std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
     const JMondEreignis& e = lage.Tabellen.JMonde[l.Ereignis];
     const NachtKorrektur k = Zeitkorrektur(false, l.Nacht, lage.Zeitskala, lage.Zeitraum);
     const char* name = MondName(e.Mond);
+    const double beginn = ZeitOder(e.Beginn, kMittag);
     text = (name ? std::string(name) : "Mond " + std::to_string(e.Mond)) + ": " + ArtText(e.Art) +
-           ", " + Zeitpunkt(e.Datum, e.Beginn, k) + "–" + Zeit(e.Ende, k) + " " +
-           SkalaBei(e.Beginn, k, lage.Zeitskala);
+           ", " + Zeitpunkt(e.Datum, beginn, k) + "–" + Zeit(ZeitOder(e.Ende, kMittag), k) + " " +
+           SkalaBei(beginn, k, lage.Zeitskala);
   }
   for (const GrfRing& r : GrfRinge(lage)) {
     const int d = Abstand(x, y, r.Links, r.Oben, r.Rechts - 1, r.Unten - 1);
@@ -188,30 +189,33 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     const SonnenTag& s = sonne[k.k1];
     const SonnenTag& n = sonne[k.k2];
     a.Werte +=
-        "SU " + zeit(s.Zeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeit(SonnenTag::Aufgang));
+        "SU " + zeit(s.Zeichenzeit(SonnenTag::Untergang)) + "  SA " + zeit(n.Zeichenzeit(SonnenTag::Aufgang));
     // A summer night without astronomical darkness has neither time in the file.
     const double ende = s.Zeit(SonnenTag::AstronomischEnde);
     const double beginn = n.Zeit(SonnenTag::AstronomischBeginn);
-    a.Werte += ende == kKeineSonnenzeit && beginn == kKeineSonnenzeit
+    a.Werte += !IstZeit(ende) && !IstZeit(beginn)
                    ? "  nicht dunkel"
-                   : "  dunkel " + zeit(ende) + "–" + zeit(beginn);
+                   : "  dunkel " + zeit(ZeitOder(ende, kMitternacht)) + "–" +
+                         zeit(ZeitOder(beginn, kMitternacht));
   }
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case.
   const auto& planet = lage.Tabellen.Planet;
-  if (lage.Objekt != Nummer(Objekt::Erdmond))
+  if (lage.Objekt != Objekt::Erdmond)
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
-      a.Werte += std::string("  ") + kObjekte[lage.Objekt].Name +
-                 " A " + zeit(p.Zeit(PlanetTag::Aufgang)) + " M " + zeit(p.Zeit(PlanetTag::Meridian)) +
-                 " U " + zeit(p.Zeit(PlanetTag::Untergang));
+      a.Werte += std::string("  ") + Name(lage.Objekt) +
+                 " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) +
+                 " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
+                 " U " + zeit(p.Zeichenzeit(PlanetTag::Untergang));
     }
   const auto& mond = lage.Tabellen.Mond;
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
-    if (lage.Objekt == Nummer(Objekt::Erdmond))
-      a.Werte += "A " + zeit(m.Zeit(MondTag::Aufgang)) + " U " + zeit(m.Zeit(MondTag::Untergang)) + " ";
+    if (lage.Objekt == Objekt::Erdmond)
+      a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " +
+                 zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
     a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
   }
   return a;
@@ -220,7 +224,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
 Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
-  const bool mond = lage.Objekt == Nummer(Objekt::Erdmond) && d.MondSpalte;
+  const bool mond = lage.Objekt == Objekt::Erdmond && d.MondSpalte;
   if (mond) {
     const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
     const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);

@@ -9,8 +9,8 @@
 namespace velmora {
 
 std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
-  const std::string objekt = modell.Objekt() == Nummer(Objekt::Eigenes) ? modell.EigenerName()
-                                                               : kObjekte[modell.Objekt()].Name;
+  const std::string objekt =
+      modell.Objekt() == Objekt::Eigenes ? modell.EigenerName() : Name(modell.Objekt());
   // Only the visibility chart shows a month; the value charts always show the year.
   const Seitenangaben angaben{objekt, modell.Jahr(),
                               diagramm == Diagramm::Sichtbarkeit ? modell.Monat() : 0,

@@ -115,10 +115,10 @@ void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
   ExtremaAlsEreignisse(r, &MondTag::Abstand, kStufeKm, true, Ereignisart::Erdferne, kImmer, aus);
 }
 
-void Planetenereignisse(const Jahrestabellen& t, int objekt, std::optional<Diagramm> nur,
+void Planetenereignisse(const Jahrestabellen& t, Objekt objekt, std::optional<Diagramm> nur,
                         std::vector<Ereignis>& aus) {
   const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
-  const bool innen = objekt == Nummer(Objekt::Merkur) || objekt == Nummer(Objekt::Venus);
+  const bool innen = objekt == Objekt::Merkur || objekt == Objekt::Venus;
   if (Gefragt(nur, Diagramm::Elongation)) {
     const std::vector<double> elong = r.Spalte(&PlanetTag::ElongGrad);
     Konjunktionen(r, elong, innen, aus);
@@ -194,10 +194,10 @@ Diagramm EreignisDiagramm(Ereignisart art) {
   }
 }
 
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
                                  std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == Nummer(Objekt::Erdmond)) Mondereignisse(tabellen, diagramm, aus);
+  if (objekt == Objekt::Erdmond) Mondereignisse(tabellen, diagramm, aus);
   else if (IstPlanet(objekt)) Planetenereignisse(tabellen, objekt, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
@@ -218,14 +218,14 @@ std::string UhrzeitText(double datum) {
   return text;
 }
 
-std::string EreignisZeile(const Ereignis& e, int objekt) {
+std::string EreignisZeile(const Ereignis& e, Objekt objekt) {
   // A time that rounds up to midnight belongs to the next day.
   const double datum = std::floor(e.Datum * 1440 + 0.5) / 1440;
   char wert[32];
   switch (EreignisDiagramm(e.Art)) {
     case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;
     case Diagramm::Entfernung:
-      if (objekt == Nummer(Objekt::Erdmond)) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
+      if (objekt == Objekt::Erdmond) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
       else std::snprintf(wert, sizeof wert, "%.4f AU", e.Wert);
       break;
     default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/diagramme.h"
+#include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"
 
@@ -36,10 +37,10 @@ const char* EreignisKuerzel(Ereignisart art);
 // The value chart an event is marked on: elongation, brightness or distance.
 Diagramm EreignisDiagramm(Ereignisart art);
 
-// The events of object `objekt` (0 Moon, 1..8 Mercury..Pluto; none for an own object) in date
+// The events of object `objekt` (the Moon or a planet; none for an own object) in date
 // order; with `diagramm` only those marked on that chart (EreignisDiagramm), so that the three
 // charts with marks find each kind once between them.
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, int objekt,
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
                                  std::optional<Diagramm> diagramm = std::nullopt);
 
 // "DD.MM.YYYY" of the day of `datum`, and "HH:MM" of its fraction.
@@ -48,6 +49,6 @@ std::string UhrzeitText(double datum);
 
 // One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
 // value's unit following the object (AU for a planet's distance, km for the Moon's).
-std::string EreignisZeile(const Ereignis& e, int objekt);
+std::string EreignisZeile(const Ereignis& e, Objekt objekt);
 
 }  // namespace velmora

@@ -32,10 +32,10 @@ Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
 
 std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr_); }
 
-void Planetenmodell::ObjektSetzen(int objekt, std::string eigenerName,
+void Planetenmodell::ObjektSetzen(velmora::Objekt objekt, std::string eigenerName,
                                   std::optional<Sternort> eigenerOrt) {
-  if (objekt == Nummer(Objekt::Eigenes)) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
-  objekt_ = std::clamp(objekt, 0, Nummer(Objekt::Eigenes));
+  if (objekt == velmora::Objekt::Eigenes) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
+  objekt_ = objekt;
 }
 
 void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12); }
@@ -65,9 +65,8 @@ void Planetenmodell::OrtGewechselt(std::optional<Fehler> nichtErzeugt) {
   Neuberechnung(true, nichtErzeugt);
 }
 
-void Planetenmodell::ObjektWaehlen(int objekt) {
-  if (objekt < 0 || objekt > Nummer(Objekt::Eigenes)) return;
-  if (objekt == Nummer(Objekt::Eigenes) && eigenerName_.empty()) return;
+void Planetenmodell::ObjektWaehlen(velmora::Objekt objekt) {
+  if (objekt == velmora::Objekt::Eigenes && eigenerName_.empty()) return;
   objekt_ = objekt;
   ui_.Status("Neues Objekt wurde ausgewählt.");
   Neuberechnung(false);
@@ -77,7 +76,7 @@ void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::opti
   if (name.empty()) return;
   eigenerName_ = name;
   eigenerOrt_ = ort;
-  ObjektWaehlen(Nummer(Objekt::Eigenes));
+  ObjektWaehlen(velmora::Objekt::Eigenes);
 }
 
 void Planetenmodell::MonatWaehlen(int monat) {
@@ -176,7 +175,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
-  if (objekt_ == Nummer(Objekt::Eigenes)) {
+  if (objekt_ == velmora::Objekt::Eigenes) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
       if (!datei.Gueltig()) return;

@@ -37,25 +37,25 @@ class Planetenmodell {
   Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::filesystem::path verzeichnis);
 
   // Set a selection without running a sequence: before the start-up (the headless renderer
-  // starts with any of them), or for the next sequence. Out-of-range values are clamped.
-  // An own object (9) with coordinates is charted from them at the year file's site; without,
+  // starts with any of them), or for the next sequence. A month out of range is clamped.
+  // An own object with coordinates is charted from them at the year file's site; without,
   // it gets the placeholder table of sky/eigenes_objekt.h.
-  void ObjektSetzen(int objekt, std::string eigenerName = {},
+  void ObjektSetzen(velmora::Objekt objekt, std::string eigenerName = {},
                     std::optional<Sternort> eigenerOrt = std::nullopt);
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
-  // The start-up sequence for `jahr` (kept within 1997..2100). `nichtErzeugt`, given by whoever
-  // tried to make the year's file and failed, is the message for a file that is then missing,
-  // in place of the source's FehltText; the same for JahrWaehlen and OrtGewechselt.
+  // The start-up sequence for `jahr` (kept within kErstesJahr..kLetztesJahr). `nichtErzeugt`,
+  // given by whoever tried to make the year's file and failed, is the message for a file that is
+  // then missing, in place of the source's FehltText; the same for JahrWaehlen and OrtGewechselt.
   void Starten(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
-  // The user's actions. A year outside 1997..2100 or equal to the current one changes nothing.
+  // The user's actions. A year outside kErstesJahr..kLetztesJahr or equal to the current one changes nothing.
   void JahrWaehlen(int jahr, std::optional<Fehler> nichtErzeugt = std::nullopt);
-  void ObjektWaehlen(int objekt);
+  void ObjektWaehlen(velmora::Objekt objekt);
   void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
-  // entry 9 and is selected.
+  // the list's last entry and is selected.
   void EigenesObjektUebernehmen(const std::string& name,
                                 std::optional<Sternort> ort = std::nullopt);
   // The observing site was set anew: the current year is read again (its file may be another).
@@ -64,7 +64,7 @@ class Planetenmodell {
   // The selections, the location line of the year file, what has been read and drawn. Each is
   // named after what it returns.
   int Jahr() const { return jahr_; }
-  int Objekt() const { return objekt_; }
+  velmora::Objekt Objekt() const { return objekt_; }
   int Monat() const { return monat_; }
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
   const std::string& EigenerName() const { return eigenerName_; }
@@ -115,7 +115,7 @@ class Planetenmodell {
   const Schrift& schrift_;
   std::shared_ptr<const Jahresquelle> quelle_;
   int jahr_ = 2000;
-  int objekt_ = 0;
+  velmora::Objekt objekt_ = velmora::Objekt::Erdmond;
   std::string eigenerName_;
   std::optional<Sternort> eigenerOrt_;
   int monat_ = 0;

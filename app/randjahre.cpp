@@ -26,17 +26,17 @@ void RandKopieren(const Tab& tab, bool ende, Rand& rand) {
 
 }  // namespace
 
-void Randjahre::Fuellen(const Jahresquelle& quelle, int jahr, int objekt, const std::string& ort,
+void Randjahre::Fuellen(const Jahresquelle& quelle, int jahr, Objekt objekt, const std::string& ort,
                         Jahrestabellen& t) {
   Seite(quelle, jahr, true, objekt, ort, t.Vorjahr);
   Seite(quelle, jahr, false, objekt, ort, t.Folgejahr);
 }
 
-void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int objekt,
+void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, Objekt objekt,
                       const std::string& ort, Randzeilen& aus) {
   aus.Mond.Leeren();
   aus.Planet.Leeren();
-  if (objekt < Nummer(Objekt::Erdmond) || objekt >= Nummer(Objekt::Eigenes) || ort.empty()) return;
+  if (objekt == Objekt::Eigenes || ort.empty()) return;
   const int nachbar = vorjahr ? jahr - 1 : jahr + 1;
   const std::filesystem::path datei = quelle.Datei(nachbar);
   std::error_code fehler;
@@ -56,7 +56,7 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int ob
     // Whole tables of the neighbour, of which the edge is kept; a faulty neighbour gives none.
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste fehlerliste;
-    if (objekt == Nummer(Objekt::Erdmond)) LiesMond(nachbardatei, tab->Mond, fehlerliste);
+    if (objekt == Objekt::Erdmond) LiesMond(nachbardatei, tab->Mond, fehlerliste);
     else LiesPlanet(nachbardatei, objekt, *tab, fehlerliste);
     if (fehlerliste.empty()) {
       RandKopieren(tab->Mond, vorjahr, aus.Mond);

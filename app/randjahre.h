@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/jahresquelle.h"
+#include "sky/objekte.h"
 #include "sky/tabellen.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ class Randjahre {
   // Fills t.Vorjahr and t.Folgejahr for year `jahr` and object `objekt` (the Moon's rows for
   // the Moon, the planet's for a planet, none for an own object) from the files that `quelle`
   // names, when their site line is `ort`.
-  void Fuellen(const Jahresquelle& quelle, int jahr, int objekt, const std::string& ort,
+  void Fuellen(const Jahresquelle& quelle, int jahr, Objekt objekt, const std::string& ort,
                Jahrestabellen& t);
 
  private:
@@ -29,12 +30,12 @@ class Randjahre {
     std::filesystem::path Datei;
     std::uintmax_t Groesse;
     std::filesystem::file_time_type Zeit;
-    int Objekt;
+    velmora::Objekt Objekt;
     bool Vorjahr;
     std::string Ort;
     Randzeilen Zeilen;
   };
-  void Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, int objekt,
+  void Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, velmora::Objekt objekt,
              const std::string& ort, Randzeilen& aus);
 
   std::vector<Gemerkt> gemerkt_;  // the last few, newest last

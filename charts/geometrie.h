@@ -78,9 +78,9 @@ struct Spaltenzeiten {
 
   // Height of clock time `zeit` on this date.
   int Hoehe(double zeit) const { return ZeitZuY(zeit, korrektur); }
-  // Height of the rows' clock-time column `spalte` (their Zeit(spalte)), interpolated.
+  // Height of the rows' clock-time column `spalte` (their Zeichenzeit(spalte)), interpolated.
   int HoeheVon(int spalte) const {
-    return Hoehe(InterpoliereZeit(anteil, a.Zeit(spalte), b.Zeit(spalte)));
+    return Hoehe(InterpoliereZeit(anteil, a.Zeichenzeit(spalte), b.Zeichenzeit(spalte)));
   }
 };
 

@@ -1,6 +1,7 @@
 // Lage: everything a chart layer draws from (tables, range, time scale, selected object).
 #pragma once
 
+#include "sky/objekte.h"
 #include "sky/zeitskala.h"
 #include "sky/tabellen.h"
 #include "sky/zeitraum.h"
@@ -11,7 +12,7 @@ struct Lage {
   const Jahrestabellen& Tabellen;
   const velmora::Zeitraum& Zeitraum;
   velmora::Zeitskala Zeitskala;
-  int Objekt;  // 0 Moon, 1..8 Mercury..Pluto, 9 own object
+  velmora::Objekt Objekt;
   int Jahr;
 };
 

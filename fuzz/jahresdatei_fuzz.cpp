@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
   static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
-  modell.ObjektSetzen(static_cast<int>(groesse % (velmora::Nummer(velmora::Objekt::Eigenes) + 1)), "Eigenes");
+  modell.ObjektSetzen(
+      *velmora::ObjektVonNummer(static_cast<int>(groesse % (velmora::Nummer(velmora::Objekt::Eigenes) + 1))),
+      "Eigenes");
   modell.MonatSetzen(static_cast<int>(groesse / 10 % 13));
   modell.ZeitskalaSetzen(static_cast<velmora::Zeitskala>(groesse / 130 % 3));
   modell.Starten(kJahr);

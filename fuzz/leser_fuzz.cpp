@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::string ort;
   velmora::LiesDaemmerung(datei, tabellen->Sonne, ort, fehler);
   velmora::LiesMond(datei, tabellen->Mond, fehler);
-  for (int objekt = 1; objekt <= 8; ++objekt)
-    velmora::LiesPlanet(datei, objekt, *tabellen, fehler);
+  for (int nummer = velmora::Nummer(velmora::Objekt::Merkur); nummer <= velmora::Nummer(velmora::Objekt::Pluto);
+       ++nummer)
+    velmora::LiesPlanet(datei, *velmora::ObjektVonNummer(nummer), *tabellen, fehler);
   return 0;
 }

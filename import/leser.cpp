@@ -12,7 +12,7 @@ namespace {
 SonnenTag SonnenZeile(Feldleser& f) {
   SonnenTag t;
   t.Datum = f.Datum();
-  for (double& zeit : t.Zeiten) zeit = f.Zeit(kKeineSonnenzeit);
+  for (double& zeit : t.Zeiten) zeit = f.Zeit(kKeineZeit);
   return t;
 }
 
@@ -67,7 +67,6 @@ JMondEreignis JMondZeile(Feldleser& f) {
 // of the date before. Later rows overwrite, so the morning time of a date replaces whatever
 // evening time the previous row held in that column.
 void NaechteZuordnen(MondTabelle& mond) {
-  constexpr double kMittag = 12.0;
   for (int k = 2; k <= mond.Anzahl(); ++k)
     for (int spalte = MondTag::Aufgang; spalte <= MondTag::Untergang; ++spalte) {
       double& zeit = mond[k].Zeit(spalte);
@@ -78,9 +77,10 @@ void NaechteZuordnen(MondTabelle& mond) {
     }
 }
 
-// Drops trailing rows whose night lacks a rise or a set.
+// Drops trailing rows whose night lacks a rise or a set. A time at noon counts as lacking too:
+// it lies outside every night, where the charts put a missing one.
 void UnvollstaendigeNaechteEntfernen(MondTabelle& mond) {
-  const auto fehlt = [](double zeit) { return std::fabs(zeit - kKeineZeit) < 0.01; };
+  const auto fehlt = [](double zeit) { return !IstZeit(zeit) || std::fabs(zeit - kMittag) < 0.01; };
   int n = mond.Anzahl();
   while (n >= 1 && (fehlt(mond[n].Zeit(MondTag::Aufgang)) || fehlt(mond[n].Zeit(MondTag::Untergang))))
     --n;
@@ -125,7 +125,7 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
   LiesMond(Jahresdatei(datei), mond, fehler);
 }
 
-void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler) {
+void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler) {
   const auto leeren = [&t] {
     t.Planet.Leeren();
     t.Grf.Leeren();
@@ -137,9 +137,9 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  const Abschnitt planet{datei, kObjekte[objekt].Marker, PlanetTabelle::kKapazitaet, true};
+  const Abschnitt planet{datei, Marker(objekt), PlanetTabelle::kKapazitaet, true};
   Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
-  if (stand == Lesestand::Ganz && objekt == Nummer(Objekt::Jupiter)) {
+  if (stand == Lesestand::Ganz && objekt == Objekt::Jupiter) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
     if (stand == Lesestand::Ganz)
@@ -149,7 +149,7 @@ void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerl
   if (stand == Lesestand::FalschesJahr) leeren();
 }
 
-void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
+void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
                 Fehlerliste& fehler) {
   LiesPlanet(Jahresdatei(datei), objekt, t, fehler);
 }

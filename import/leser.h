@@ -33,11 +33,11 @@ void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, st
 void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler);
 void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste& fehler);
 
-// The section of object 1..8 (sky/objekte.h; the Moon has no section) into the planet table; for
+// The section of a planet (IstPlanet; for any other object only the emptying) into the planet table; for
 // Jupiter also "-GRF-" and "-JMONDE-", which must follow "-JUPITER-" in this order. Empties all
 // three tables first; a missing file is not reported (LiesDaemmerung does).
-void LiesPlanet(const Jahresdatei& datei, int objekt, Jahrestabellen& t, Fehlerliste& fehler);
-void LiesPlanet(const std::filesystem::path& datei, int objekt, Jahrestabellen& t,
+void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler);
+void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
                 Fehlerliste& fehler);
 
 }  // namespace velmora

@@ -39,8 +39,8 @@ void BerechneFixstern(double jahrAnfang, int tage, Sternort stern, Beobachtungso
     const double meridian = AufTag(ut + 1);
     t.Zeit(PlanetTag::Meridian) = meridian;
     if (cosH0 < -1) {
-      t.Zeit(PlanetTag::Aufgang) = kKeineZeit + 1.0 / 60;
-      t.Zeit(PlanetTag::Untergang) = kKeineZeit - 1.0 / 60;
+      t.Zeit(PlanetTag::Aufgang) = kMittag + 1.0 / 60;
+      t.Zeit(PlanetTag::Untergang) = kMittag - 1.0 / 60;
     } else if (cosH0 > 1) {
       t.Zeit(PlanetTag::Aufgang) = kKeineZeit;
       t.Zeit(PlanetTag::Untergang) = kKeineZeit;

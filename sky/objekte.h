@@ -5,14 +5,20 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace velmora {
 
 enum class Objekt : int { Erdmond, Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun, Pluto, Eigenes };
 
-// The object's number: its place in the object list (0..9), as the window, the settings and
-// velmora-render's --object count it and as the model and a chart's Lage carry it.
+// The object's number: its place in the object list (0..9), as the window's list, the settings
+// and velmora-render's --object count it. Everything else carries the Objekt itself; these two
+// are the only conversions.
 constexpr int Nummer(Objekt o) { return static_cast<int>(o); }
+constexpr std::optional<Objekt> ObjektVonNummer(int nummer) {
+  if (nummer < Nummer(Objekt::Erdmond) || nummer > Nummer(Objekt::Eigenes)) return std::nullopt;
+  return static_cast<Objekt>(nummer);
+}
 
 struct Objektangabe {
   const char* Name;    // German, as the object list shows it; the own object shows its own name
@@ -34,8 +40,6 @@ constexpr const char* Name(Objekt o) { return kObjekte[static_cast<std::size_t>(
 constexpr const char* Marker(Objekt o) { return kObjekte[static_cast<std::size_t>(Nummer(o))].Marker; }
 
 // Mercury to Pluto: the objects with a planet section of their own.
-constexpr bool IstPlanet(int nummer) {
-  return nummer >= Nummer(Objekt::Merkur) && nummer <= Nummer(Objekt::Pluto);
-}
+constexpr bool IstPlanet(Objekt o) { return o >= Objekt::Merkur && o <= Objekt::Pluto; }
 
 }  // namespace velmora

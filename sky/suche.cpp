@@ -9,8 +9,8 @@ Fenster Zwischen(const SonnenTabelle& sonne, Nachbarn k, double datum, int abend
   const SonnenTag& a = sonne[k.k1];
   const SonnenTag& b = sonne[k.k2];
   const Anteil anteil = AnteilZwischen(datum, a.Datum, b.Datum);
-  return {InterpoliereZeit(anteil, a.Zeit(abend), b.Zeit(abend)),
-          InterpoliereZeit(anteil, a.Zeit(morgen), b.Zeit(morgen))};
+  return {InterpoliereZeit(anteil, a.Zeichenzeit(abend), b.Zeichenzeit(abend)),
+          InterpoliereZeit(anteil, a.Zeichenzeit(morgen), b.Zeichenzeit(morgen))};
 }
 }  // namespace
 

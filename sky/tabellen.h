@@ -3,22 +3,29 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "sky/tabelle.h"
 
 namespace velmora {
 
-// A time the year file does not give ("-" or "None") is stored as a clock time like any other:
-// noon in the rows of an object, the Moon, the Red Spot and the moon events (a rise or set there
-// lies above the visibility chart and draws nothing), midnight in the sun's rows. Readers write
-// it, and the Moon reader tests for it when it trims its nights.
-inline constexpr double kKeineZeit = 12.0;
-inline constexpr double kKeineSonnenzeit = 0.0;
+// "No time": a time the year file does not give ("-" or "None"). It is no clock time at all, so
+// no real time can be taken for it; IstZeit tells the two apart.
+inline constexpr double kKeineZeit = std::numeric_limits<double>::quiet_NaN();
+inline bool IstZeit(double zeit) { return !std::isnan(zeit); }
+
+// Where the charts, the read-out and the dumps put a missing time: noon in the rows of an object,
+// the Moon, the Red Spot and the moon events (a rise or set there lies above the visibility
+// chart and draws nothing), midnight in the sun's rows (the night's windows close there).
+inline constexpr double kMittag = 12.0;
+inline constexpr double kMitternacht = 0.0;
+inline double ZeitOder(double zeit, double ersatz) { return IstZeit(zeit) ? zeit : ersatz; }
 
 // Sun and twilight of one day. Zeit(i) addresses the eight times 1..8; odd i are morning events,
-// even i evening events. A missing time is kKeineSonnenzeit.
+// even i evening events. A missing time is kKeineZeit; Zeichenzeit(i) puts it at midnight.
 struct SonnenTag {
   enum : int {
     Aufgang = 1, Untergang, BuergerlichBeginn, BuergerlichEnde,
@@ -28,9 +35,11 @@ struct SonnenTag {
   std::array<double, 8> Zeiten{};
   double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeichenzeit(int i) const { return ZeitOder(Zeit(i), kMitternacht); }
 };
 
-// The selected object on one day. Zeit(1..3): rise, transit, set; a missing time is kKeineZeit.
+// The selected object on one day. Zeit(1..3): rise, transit, set; a missing time is kKeineZeit,
+// which Zeichenzeit(i) puts at noon.
 struct PlanetTag {
   enum : int { Aufgang = 1, Meridian, Untergang };
   double Datum = 0;
@@ -42,10 +51,11 @@ struct PlanetTag {
   double Abstand = 0;     // distance, astronomical units
   double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeichenzeit(int i) const { return ZeitOder(Zeit(i), kMittag); }
 };
 
 // The Moon in the night that begins on the evening of Datum. Zeit(1..2): rise, set; kKeineZeit
-// where the night has none. Of the values only Beleuchtet and Helligkeit are drawn.
+// where the night has none (Zeichenzeit(i): noon). Of the values only Beleuchtet and Helligkeit are drawn.
 struct MondTag {
   enum : int { Aufgang = 1, Untergang };
   double Datum = 0;
@@ -57,10 +67,11 @@ struct MondTag {
   double Abstand = 0;     // distance from the Earth's centre, kilometres
   double& Zeit(int i) { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
   double Zeit(int i) const { return Zeiten.at(static_cast<std::size_t>(i - 1)); }
+  double Zeichenzeit(int i) const { return ZeitOder(Zeit(i), kMittag); }
 };
 
 // Central transits of Jupiter's Great Red Spot on one date; Durchgang2 counts only when Anzahl = 2.
-// A missing time is kKeineZeit, here and in JMondEreignis.
+// A missing time is kKeineZeit, here and in JMondEreignis; they are drawn at kMittag.
 struct GrfEintrag {
   double Datum = 0;
   std::uint8_t Anzahl = 0;

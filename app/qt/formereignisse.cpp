@@ -74,7 +74,7 @@ void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objek
   for (const Ereignis& e : Ereignisse(modell.Tabellen(), modell.Objekt()))
     zeilen << QString::fromStdString(EreignisZeile(e, modell.Objekt()));
   if (zeilen.isEmpty())
-    zeilen << (modell.Objekt() == Nummer(Objekt::Eigenes)
+    zeilen << (modell.Objekt() == Objekt::Eigenes
                    ? QString::fromUtf8("Für ein eigenes Objekt werden keine Ereignisse bestimmt.")
                    : QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
   liste_.setPlainText(zeilen.join(QLatin1Char('\n')));

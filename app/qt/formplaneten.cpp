@@ -399,8 +399,8 @@ void TFormPlaneten::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void TFormPlaneten::ObjektWaehlen(int objekt) {
-  modell_.ObjektWaehlen(objekt);
+void TFormPlaneten::ObjektWaehlen(int listenplatz) {
+  if (const auto objekt = ObjektVonNummer(listenplatz)) modell_.ObjektWaehlen(*objekt);
   Anzeigen();
 }
 
@@ -439,7 +439,7 @@ void TFormPlaneten::LegendeModalZeigen() {
 
 void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort& ort) {
   {
-    // Entry 9 is set here; the model runs the object change once, below.
+    // The own object's entry is set here; the model runs the object change once, below.
     const QSignalBlocker still(objektListe_);
     if (objektListe_.count() > Nummer(Objekt::Eigenes))
       objektListe_.setItemText(Nummer(Objekt::Eigenes), name);

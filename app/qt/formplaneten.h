@@ -47,7 +47,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
 
  public:
   // `verzeichnis`: the working folder with the year files and OBJEKTE.TXT; `startjahr`: the
-  // year shown first (today's, kept within 1997..2100). `schrift` must outlive the window. The
+  // year shown first (today's, kept within kErstesJahr..kLetztesJahr). `schrift` must outlive the window. The
   // settings and the data folder are those of the XDG folders (einstellungen.h).
   TFormPlaneten(const Schrift& schrift, const std::filesystem::path& verzeichnis, int startjahr);
 
@@ -82,7 +82,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // The slots: each runs what its control asks for.
   void Starten();
   void JahrWaehlen(int jahr);
-  void ObjektWaehlen(int objekt);
+  void ObjektWaehlen(int listenplatz);
   void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
   void MonatslisteEinblenden(int karte);

@@ -43,7 +43,7 @@ bool BeispielDa(benchmark::State& state) {
 }
 
 // A model started on the example year with Jupiter selected (the object with the most data).
-std::unique_ptr<Planetenmodell> Gestartet(Still& ui, int objekt = Nummer(Objekt::Jupiter)) {
+std::unique_ptr<Planetenmodell> Gestartet(Still& ui, Objekt objekt = Objekt::Jupiter) {
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
   m->ObjektSetzen(objekt);
   m->Starten(kJahr);
@@ -59,7 +59,7 @@ BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
 
 // A year change, back and forth between the two shipped example years.
 // Year changes back and forth between kJahr and the next with `objekt` selected.
-void Jahreswechsel(benchmark::State& state, int objekt) {
+void Jahreswechsel(benchmark::State& state, Objekt objekt) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = Gestartet(ui, objekt);
@@ -69,10 +69,10 @@ void Jahreswechsel(benchmark::State& state, int objekt) {
     m->JahrWaehlen(jahr);
   }
 }
-void BM_Neuberechnung(benchmark::State& state) { Jahreswechsel(state, Nummer(Objekt::Jupiter)); }
+void BM_Neuberechnung(benchmark::State& state) { Jahreswechsel(state, Objekt::Jupiter); }
 BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
 // The Moon's year change: its event marks (BM_EreignisseMarkieren/0) are the most of any object.
-void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, 0); }
+void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, Objekt::Erdmond); }
 BENCHMARK(BM_NeuberechnungMond)->Unit(benchmark::kMillisecond);
 
 void BM_Neuzeichnung(benchmark::State& state) {
@@ -147,7 +147,7 @@ void BM_Einlesen(benchmark::State& state) {
     const Jahresdatei datei(pfad);
     LiesDaemmerung(datei, t->Sonne, ort, m);
     LiesMond(datei, t->Mond, m);
-    LiesPlanet(datei, Nummer(Objekt::Jupiter), *t, m);
+    LiesPlanet(datei, Objekt::Jupiter, *t, m);
     benchmark::DoNotOptimize(t.get());
   }
 }
@@ -159,7 +159,7 @@ BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 void BM_EreignisseMarkieren(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = Gestartet(ui, static_cast<int>(state.range(0)));
+  auto m = Gestartet(ui, *ObjektVonNummer(static_cast<int>(state.range(0))));
   Diagramme ziel(test::TestSchrift());
   const Lage lage{m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Objekt(), m->Jahr()};
   std::vector<const Zeichenschritt*> schritte;
@@ -174,7 +174,7 @@ BENCHMARK(BM_EreignisseMarkieren)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicr
 void BM_Ereignisse(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = Gestartet(ui, static_cast<int>(state.range(0)));
+  auto m = Gestartet(ui, *ObjektVonNummer(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(Ereignisse(m->Tabellen(), m->Objekt()));
 }
 BENCHMARK(BM_Ereignisse)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
@@ -186,7 +186,7 @@ void BM_Ablesen(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
-  m->ObjektSetzen(Nummer(Objekt::Jupiter));
+  m->ObjektSetzen(Objekt::Jupiter);
   const int fall = static_cast<int>(state.range(0));
   m->MonatSetzen(fall == 0 ? 1 : 0);
   m->Starten(kJahr);

@@ -60,7 +60,8 @@ std::vector<MondLinie> MondLinien(const Lage& lage) {
   int seite = -4;
   for (int i = 1; i <= tab.Anzahl(); ++i) {
     const JMondEreignis& e = tab[i];
-    const auto nacht = NachtImZeitraum(e.Datum, e.Beginn, lage.Zeitraum);
+    const double beginn = ZeitOder(e.Beginn, kMittag), ende = ZeitOder(e.Ende, kMittag);
+    const auto nacht = NachtImZeitraum(e.Datum, beginn, lage.Zeitraum);
     if (!nacht) continue;
     // Another moon in the same night steps aside so that its line does not cover the previous
     // one; the same moon keeps its place, so its disc and shadow events stand side by side.
@@ -72,11 +73,11 @@ std::vector<MondLinie> MondLinien(const Lage& lage) {
     vorigeNacht = *nacht;
     vorigerMond = e.Mond;
 
-    const int h1 = NachtHoehe(*nacht, e.Beginn, lage);
-    const int h2 = NachtHoehe(*nacht, e.Ende, lage);
+    const int h1 = NachtHoehe(*nacht, beginn, lage);
+    const int h2 = NachtHoehe(*nacht, ende, lage);
     linien.push_back({i, *nacht, ansicht.X(*nacht) + seite + DarstellungVon(e.Art).versatz,
                       ZeileVonHoehe(h1), ZeileVonHoehe((h1 + h2) / 2), ZeileVonHoehe(h2),
-                      !NahAn(e.Beginn, 15.0), !NahAn(e.Ende, 9.0)});
+                      !NahAn(beginn, 15.0), !NahAn(ende, 9.0)});
   }
   return linien;
 }
@@ -94,8 +95,8 @@ std::vector<GrfRing> GrfRinge(const Lage& lage) {
     ringe.push_back({i, zeit, *nacht, x - 4, ZeileVonHoehe(h + 2), x + 4, ZeileVonHoehe(h - 2)});
   };
   for (int i = 1; i <= tab.Anzahl(); ++i) {
-    ring(i, tab[i].Durchgang1);
-    if (tab[i].Anzahl > 1) ring(i, tab[i].Durchgang2);
+    ring(i, ZeitOder(tab[i].Durchgang1, kMittag));
+    if (tab[i].Anzahl > 1) ring(i, ZeitOder(tab[i].Durchgang2, kMittag));
   }
   return ringe;
 }

@@ -14,7 +14,7 @@ namespace velmora {
 
 // Whether the step runs at all; otherwise it draws nothing and shows no status text.
 inline bool ZeichneJupiterAktiv(const Lage& lage) {
-  return lage.Zeitraum.Monat != 0 && lage.Objekt == Nummer(Objekt::Jupiter);
+  return lage.Zeitraum.Monat != 0 && lage.Objekt == Objekt::Jupiter;
 }
 
 // Where the layer draws one moon event: the row of JMondTabelle, the night it belongs to (the

@@ -66,8 +66,8 @@ std::span<const Wertdiagramm> Wertdiagramme();
 const Wertdiagramm& WertdiagrammVon(Diagramm ziel);
 
 // The scale of `d` for the selected object.
-inline const Wertskala& SkalaFuer(const Wertdiagramm& d, int objekt) {
-  return objekt == Nummer(Objekt::Erdmond) && d.MondSkala ? *d.MondSkala : d.Skala;
+inline const Wertskala& SkalaFuer(const Wertdiagramm& d, Objekt objekt) {
+  return objekt == Objekt::Erdmond && d.MondSkala ? *d.MondSkala : d.Skala;
 }
 
 }  // namespace velmora::werte

@@ -14,7 +14,7 @@ constexpr int kZeile = 13;    // the label's line height above the tick
 
 // The curve's value of `d` at `datum`, as the curve draws it.
 std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double datum) {
-  if (lage.Objekt == Nummer(Objekt::Erdmond) && d.MondSpalte) {
+  if (lage.Objekt == Objekt::Erdmond && d.MondSpalte) {
     const auto& tab = lage.Tabellen.Mond;
     const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
     const Nachbarn k = Klammer(tab, datum);

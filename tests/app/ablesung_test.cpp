@@ -23,10 +23,10 @@ TEST(Ablesung, DatumZeitUndWerte) {
   std::string ort;
   LiesDaemmerung(datei, t->Sonne, ort, f);
   LiesMond(datei, t->Mond, f);
-  LiesPlanet(datei, 4, *t, f);
+  LiesPlanet(datei, Objekt::Jupiter, *t, f);
   ASSERT_TRUE(f.empty());
   const Zeitraum z = ZeitraumSetzen(0, 2026);
-  const Lage lage{*t, z, Zeitskala::Mez, 4, 2026};
+  const Lage lage{*t, z, Zeitskala::Mez, Objekt::Jupiter, 2026};
   // Column 68 is the night of 10 January (day 9 at two pixels a day); the middle row is its
   // midnight, the beginning of 11 January.
   const int x = RandLinks + 18, mitte = RandOben + PlotHoehe / 2;
@@ -44,7 +44,7 @@ TEST(Ablesung, DatumZeitUndWerte) {
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
   // row of the Moon table: rise and set in the morning of the 11th), and its distance is in
   // kilometres.
-  const Lage mond{*t, z, Zeitskala::Mez, Nummer(Objekt::Erdmond), 2026};
+  const Lage mond{*t, z, Zeitskala::Mez, Objekt::Erdmond, 2026};
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
             "SU 16:14  SA 08:13  dunkel 18:19–06:08  Mond A 01:21 U 11:05 57 %");
   EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");
@@ -66,7 +66,7 @@ TEST(Ablesung, NachMitternachtDerNaechsteTag) {
   std::string ort;
   LiesDaemmerung(datei, t->Sonne, ort, f);
   LiesMond(datei, t->Mond, f);
-  LiesPlanet(datei, 4, *t, f);
+  LiesPlanet(datei, Objekt::Jupiter, *t, f);
   ASSERT_TRUE(f.empty());
   const int mitte = RandOben + PlotHoehe / 2;
   // March 2026: 31 days on 732 pixels; the night of Sunday 8 March is the line at RandLinks +
@@ -97,7 +97,7 @@ TEST(Ablesung, NachMitternachtDerNaechsteTag) {
   };
   for (const auto& c : faelle) {
     const Zeitraum z = ZeitraumSetzen(c.monat, 2026);
-    const Lage lage{*t, z, c.skala, 4, 2026};
+    const Lage lage{*t, z, c.skala, Objekt::Jupiter, 2026};
     const auto a = Ablesen(Diagramm::Sichtbarkeit, c.x, c.y, lage);
     ASSERT_TRUE(a) << c.x;
     EXPECT_EQ(a->Datum, c.datum);
@@ -117,7 +117,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     std::string ort;
     LiesDaemmerung(datei, t.Sonne, ort, f);
     LiesMond(datei, t.Mond, f);
-    LiesPlanet(datei, 4, t, f);
+    LiesPlanet(datei, Objekt::Jupiter, t, f);
     ASSERT_TRUE(f.empty());
   };
   const struct {
@@ -151,7 +151,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     auto t = std::make_unique<Jahrestabellen>();
     lesen(datei, *t);
     const Zeitraum z = ZeitraumSetzen(1, f.jahr);
-    const Lage lage{*t, z, f.skala, 4, f.jahr};
+    const Lage lage{*t, z, f.skala, Objekt::Jupiter, f.jahr};
     const auto a = Ablesen(Diagramm::Sichtbarkeit, f.x, f.y, lage,
                            GrsAusEinstellungszeile(EinstellungszeileLesen(datei)));
     ASSERT_TRUE(a) << f.x;

@@ -28,7 +28,7 @@ struct AusgabeTest : ::testing::Test {
   Schriftgroessen schriften{test::TestSchrift()};
   test::TempVerzeichnis ordner;
   void SetUp() override {
-    modell.ObjektSetzen(4);  // Jupiter
+    modell.ObjektSetzen(Objekt::Jupiter);
     modell.MonatSetzen(3);
     modell.Starten(2001);
   }

@@ -49,7 +49,7 @@ TEST(Ereignisse, ElongationDurchNullUndDurch180) {
     p.ElongGrad = std::remainder(-159.0 - 2 * i, 360.0);
     p.Abstand = 5;
   });
-  const auto e = Ereignisse(*aussen, 4);
+  const auto e = Ereignisse(*aussen, Objekt::Jupiter);
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].Art, Ereignisart::Opposition);
   EXPECT_NEAR(e[0].Datum - kTag0, 10.5, 1e-9);
@@ -62,7 +62,7 @@ TEST(Ereignisse, ElongationDurchNullUndDurch180) {
     p.Abstand = 1;
     p.Helligkeit = -4;
   });
-  const auto v = Arten(Ereignisse(*innen, 2));
+  const auto v = Arten(Ereignisse(*innen, Objekt::Venus));
   ASSERT_GE(v.size(), 2u);
   EXPECT_EQ(v[0], (std::pair{Ereignisart::UntereKonjunktion, 10.0}));
   EXPECT_EQ(v.back(), (std::pair{Ereignisart::ObereKonjunktion, 30.0}));
@@ -77,7 +77,7 @@ TEST(Ereignisse, ExtremaDerElongationDerHelligkeitUndDesAbstands) {
     p.Abstand = 0.6 + 0.001 * (i - 33) * (i - 33);
   });
   std::vector<std::pair<Ereignisart, long>> gefunden;
-  for (const auto& [art, tag] : Arten(Ereignisse(*t, 1)))
+  for (const auto& [art, tag] : Arten(Ereignisse(*t, Objekt::Merkur)))
     gefunden.push_back({art, std::lround(tag * 10)});
   const std::vector<std::pair<Ereignisart, long>> erwartet = {
       {Ereignisart::GroessteOestlicheElongation, 150},
@@ -113,7 +113,7 @@ TEST(Ereignisse, AmRandDesJahres) {
       else if (f.nachbarn) (i < 0 ? t->Vorjahr : t->Folgejahr).Planet.Anhaengen(p);
     }
     std::vector<double> tage;
-    for (const auto& [art, tag] : Arten(Ereignisse(*t, 5))) tage.push_back(tag);
+    for (const auto& [art, tag] : Arten(Ereignisse(*t, Objekt::Saturn))) tage.push_back(tag);
     EXPECT_EQ(tage, f.tage) << f.mitte << " " << f.nachbarn;
   }
   for (const bool nachbarn : {false, true}) {
@@ -126,13 +126,13 @@ TEST(Ereignisse, AmRandDesJahres) {
       if (i < 30) t->Mond.Anhaengen(m);
       else if (nachbarn) t->Folgejahr.Mond.Anhaengen(m);
     }
-    const auto e = Arten(Ereignisse(*t, 0, Diagramm::Elongation));
+    const auto e = Arten(Ereignisse(*t, Objekt::Erdmond, Diagramm::Elongation));
     EXPECT_EQ(std::count(e.begin(), e.end(), std::pair{Ereignisart::Neumond, 29.5}), nachbarn ? 1 : 0);
   }
   // The own object and an empty table give none.
   const auto t = Planet(30, [](int, PlanetTag& p) { p.Abstand = 1; });
-  EXPECT_TRUE(Ereignisse(*t, 9).empty());
-  EXPECT_TRUE(Ereignisse(Jahrestabellen{}, 0).empty());
+  EXPECT_TRUE(Ereignisse(*t, Objekt::Eigenes).empty());
+  EXPECT_TRUE(Ereignisse(Jahrestabellen{}, Objekt::Erdmond).empty());
 }
 
 // Greatest brilliancy is the brightness maximum of the crescent (less than half lit); a maximum
@@ -150,7 +150,7 @@ TEST(Ereignisse, GroessteHelligkeitNurAlsSichel) {
       p.ElongGrad = 30;
       p.Abstand = 1;
     });
-    const auto e = Arten(Ereignisse(*t, 2, Diagramm::Leuchtkraft));
+    const auto e = Arten(Ereignisse(*t, Objekt::Venus, Diagramm::Leuchtkraft));
     EXPECT_EQ(e.size(), f.erwartet ? 1u : 0u) << f.beleuchtet << " " << f.kruemmung;
     if (f.erwartet && !e.empty()) {
       EXPECT_EQ(e[0], (std::pair{Ereignisart::GroessteHelligkeit, 20.0}));
@@ -167,7 +167,7 @@ TEST(Ereignisse, MondphasenUndAbstand) {
     m.Abstand = 380000 - 20000 * std::cos((i - 7) * M_PI / 14);  // perigee day 7, apogee 21
     t->Mond.Anhaengen(m);
   }
-  const auto e = Arten(Ereignisse(*t, 0));
+  const auto e = Arten(Ereignisse(*t, Objekt::Erdmond));
   const std::vector<std::pair<Ereignisart, double>> erwartet = {
       {Ereignisart::Neumond, 0.5},   {Ereignisart::Erdnaehe, 7.0},
       {Ereignisart::ErstesViertel, 8.0}, {Ereignisart::Vollmond, 15.5},
@@ -182,32 +182,32 @@ TEST(Ereignisse, MondphasenUndAbstand) {
 TEST(Ereignisse, ZeileUndKalender) {
   EXPECT_EQ(DatumText(TagesNummerVon(29, 2, 2100)), "01.03.2100");  // 2100 has no 29 February
   EXPECT_EQ(DatumText(TagesNummerVon(31, 12, 1999)), "31.12.1999");
-  EXPECT_EQ(EreignisZeile({kTag0 + 2.75, Ereignisart::Vollmond, 180}, 0),
+  EXPECT_EQ(EreignisZeile({kTag0 + 2.75, Ereignisart::Vollmond, 180}, Objekt::Erdmond),
             "03.01.2000\tVollmond\t18:00 MEZ\t180.0°");
   // 23:59:50 rounds to midnight of the next day.
-  EXPECT_EQ(EreignisZeile({kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 0.2728}, 2),
+  EXPECT_EQ(EreignisZeile({kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 0.2728}, Objekt::Venus),
             "02.01.2000\tErdnähe\t00:00 MEZ\t0.2728 AU");
 }
 
 // Published dates of 2026 (astronomical almanacs; day in MEZ) against the shipped year file.
 TEST(Ereignisse, Jahr2026WieImAlmanach) {
   const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
-  struct Termin { int objekt; Ereignisart art; int tag, monat; };
+  struct Termin { Objekt objekt; Ereignisart art; int tag, monat; };
   const Termin termine[] = {
-      {0, Ereignisart::Vollmond, 3, 1},        {0, Ereignisart::Neumond, 17, 2},
-      {0, Ereignisart::Vollmond, 3, 3},        {0, Ereignisart::Neumond, 12, 8},
-      {0, Ereignisart::Vollmond, 28, 8},       {0, Ereignisart::Vollmond, 24, 12},
-      {1, Ereignisart::GroessteOestlicheElongation, 19, 2},
-      {1, Ereignisart::GroessteWestlicheElongation, 3, 4},
-      {1, Ereignisart::GroessteOestlicheElongation, 15, 6},
-      {1, Ereignisart::UntereKonjunktion, 4, 11},
-      {2, Ereignisart::ObereKonjunktion, 6, 1},
-      {2, Ereignisart::GroessteOestlicheElongation, 15, 8},
-      {2, Ereignisart::UntereKonjunktion, 24, 10},
-      {3, Ereignisart::Konjunktion, 9, 1},
-      {4, Ereignisart::Opposition, 10, 1},     {4, Ereignisart::Konjunktion, 29, 7},
-      {5, Ereignisart::Konjunktion, 25, 3},    {5, Ereignisart::Opposition, 4, 10},
-      {6, Ereignisart::Opposition, 25, 11},    {7, Ereignisart::Opposition, 26, 9},
+      {Objekt::Erdmond, Ereignisart::Vollmond, 3, 1},        {Objekt::Erdmond, Ereignisart::Neumond, 17, 2},
+      {Objekt::Erdmond, Ereignisart::Vollmond, 3, 3},        {Objekt::Erdmond, Ereignisart::Neumond, 12, 8},
+      {Objekt::Erdmond, Ereignisart::Vollmond, 28, 8},       {Objekt::Erdmond, Ereignisart::Vollmond, 24, 12},
+      {Objekt::Merkur, Ereignisart::GroessteOestlicheElongation, 19, 2},
+      {Objekt::Merkur, Ereignisart::GroessteWestlicheElongation, 3, 4},
+      {Objekt::Merkur, Ereignisart::GroessteOestlicheElongation, 15, 6},
+      {Objekt::Merkur, Ereignisart::UntereKonjunktion, 4, 11},
+      {Objekt::Venus, Ereignisart::ObereKonjunktion, 6, 1},
+      {Objekt::Venus, Ereignisart::GroessteOestlicheElongation, 15, 8},
+      {Objekt::Venus, Ereignisart::UntereKonjunktion, 24, 10},
+      {Objekt::Mars, Ereignisart::Konjunktion, 9, 1},
+      {Objekt::Jupiter, Ereignisart::Opposition, 10, 1},     {Objekt::Jupiter, Ereignisart::Konjunktion, 29, 7},
+      {Objekt::Saturn, Ereignisart::Konjunktion, 25, 3},    {Objekt::Saturn, Ereignisart::Opposition, 4, 10},
+      {Objekt::Uranus, Ereignisart::Opposition, 25, 11},    {Objekt::Neptun, Ereignisart::Opposition, 26, 9},
   };
   for (const Termin& t : termine) {
     auto tab = std::make_unique<Jahrestabellen>();
@@ -219,7 +219,7 @@ TEST(Ereignisse, Jahr2026WieImAlmanach) {
     bool da = false;
     for (const Ereignis& e : Ereignisse(*tab, t.objekt))
       da = da || (e.Art == t.art && std::fabs(std::floor(e.Datum) - soll) <= 1);
-    EXPECT_TRUE(da) << t.objekt << " " << EreignisName(t.art) << " " << t.tag << "." << t.monat;
+    EXPECT_TRUE(da) << Name(t.objekt) << " " << EreignisName(t.art) << " " << t.tag << "." << t.monat;
   }
 }
 
@@ -227,7 +227,8 @@ TEST(Ereignisse, Jahr2026WieImAlmanach) {
 // on the chart EreignisDiagramm names.
 TEST(Ereignisse, JeDiagrammDieSeinen) {
   const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
-  for (int objekt = 0; objekt <= 8; ++objekt) {
+  for (int nummer = Nummer(Objekt::Erdmond); nummer <= Nummer(Objekt::Pluto); ++nummer) {
+    const Objekt objekt = *ObjektVonNummer(nummer);
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste f;
     LiesMond(datei, tab->Mond, f);
@@ -237,9 +238,9 @@ TEST(Ereignisse, JeDiagrammDieSeinen) {
     for (const Diagramm d : {Diagramm::Leuchtkraft, Diagramm::Elongation, Diagramm::Entfernung}) {
       const auto eigene = Ereignisse(*tab, objekt, d);
       zusammen += eigene.size();
-      for (const Ereignis& e : eigene) EXPECT_EQ(EreignisDiagramm(e.Art), d) << objekt;
+      for (const Ereignis& e : eigene) EXPECT_EQ(EreignisDiagramm(e.Art), d) << Name(objekt);
     }
-    EXPECT_EQ(zusammen, alle.size()) << objekt;
+    EXPECT_EQ(zusammen, alle.size()) << Name(objekt);
   }
 }
 
@@ -254,7 +255,7 @@ TEST(Ereignisse, Berlin2027) {
     void JetztNeuzeichnen() override {}
     void WartenAusblenden() override {}
   } ui;
-  const auto ereignisse = [&](int objekt, std::filesystem::path ordner = VELMORA_EXAMPLES) {
+  const auto ereignisse = [&](Objekt objekt, std::filesystem::path ordner = VELMORA_EXAMPLES) {
     Planetenmodell m(ui, test::TestSchrift(), ordner);
     m.ObjektSetzen(objekt);
     m.Starten(2027);
@@ -266,10 +267,10 @@ TEST(Ereignisse, Berlin2027) {
     });
   };
   const double april14 = TagesNummerVon(14, 4, 2027), januar3 = TagesNummerVon(3, 1, 2027);
-  const auto mond = ereignisse(0);
+  const auto mond = ereignisse(Objekt::Erdmond);
   EXPECT_EQ(anzahl(mond, Ereignisart::ErstesViertel, april14, april14 + 1), 1);
   EXPECT_EQ(anzahl(mond, Ereignisart::ErstesViertel, april14 - 10, april14 + 10), 1);
-  const auto venus = ereignisse(2);
+  const auto venus = ereignisse(Objekt::Venus);
   EXPECT_EQ(anzahl(venus, Ereignisart::GroessteWestlicheElongation, januar3, januar3 + 2), 1);
   EXPECT_EQ(anzahl(venus, Ereignisart::GroessteHelligkeit, 0, 1e9), 0);
 
@@ -279,7 +280,7 @@ TEST(Ereignisse, Berlin2027) {
   vorjahr.replace(vorjahr.find("Berlin ("), 6, "Bernau");
   ordner.Schreiben("_2026.txt", vorjahr);
   ordner.Schreiben("_2027.txt", test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2027.txt"));
-  EXPECT_EQ(anzahl(ereignisse(2, ordner.Pfad()), Ereignisart::GroessteWestlicheElongation, 0, 1e9),
+  EXPECT_EQ(anzahl(ereignisse(Objekt::Venus, ordner.Pfad()), Ereignisart::GroessteWestlicheElongation, 0, 1e9),
             0);
 }
 

@@ -43,7 +43,7 @@ struct ModellTest : ::testing::Test {
 };
 
 TEST_F(ModellTest, StartLiestSonneMondUndObjekt) {
-  modell->ObjektSetzen(Nummer(Objekt::Jupiter));
+  modell->ObjektSetzen(Objekt::Jupiter);
   modell->Starten(2001);
   EXPECT_EQ(ui.Abholen(), Mit(Startfolge(), kWerte.back(), "<warten aus>"));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 365);
@@ -100,7 +100,7 @@ TEST(Modell, ObjektwechselLiestNurDasObjekt) {
   // file has meanwhile lost its sun section.
   dir.Schreiben("_2001.txt", "V4\r\n\r\nOrt\r\n");
   ui.Abholen();
-  modell->ObjektWaehlen(Nummer(Objekt::Jupiter));
+  modell->ObjektWaehlen(Objekt::Jupiter);
   EXPECT_EQ(ui.Abholen(), Mit(Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kPlanetLesen})),
                               kPlanetLesen, "Fehler: Datei _2001.txt: der Abschnitt -JUPITER- fehlt."));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 365);
@@ -112,7 +112,7 @@ TEST(Modell, DateiEinesAnderenJahresEinmalGemeldetUndNichtGelesen) {
   std::filesystem::copy_file(std::filesystem::path(kFixtures) / "_2001.txt", dir / "_2002.TXT");
   Protokoll ui;
   auto modell = std::make_unique<Planetenmodell>(ui, TestSchrift(), dir.Pfad());
-  modell->ObjektSetzen(Nummer(Objekt::Jupiter));
+  modell->ObjektSetzen(Objekt::Jupiter);
   modell->Starten(2002);
   const Texte ereignisse = ui.Abholen();
   EXPECT_EQ(std::count_if(ereignisse.begin(), ereignisse.end(),
@@ -132,7 +132,7 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
   EXPECT_TRUE(ui.Abholen().empty());
   modell->EigenesObjektUebernehmen("M 31");
   EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
-  EXPECT_EQ(modell->Objekt(), Nummer(Objekt::Eigenes));
+  EXPECT_EQ(modell->Objekt(), Objekt::Eigenes);
   EXPECT_EQ(modell->EigenerName(), "M 31");
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
 }
@@ -140,7 +140,7 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
 TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
   modell->Starten(2001);
   ui.Abholen();
-  modell->ObjektSetzen(Nummer(Objekt::Jupiter));
+  modell->ObjektSetzen(Objekt::Jupiter);
   modell->MonatWaehlen(2);
   // The month view adds Jupiter's layer (Jupiter only) and the Moon-phase step; the value charts
   // are not drawn again.

@@ -37,8 +37,8 @@ TEST(LiesMond, MorgenzeitenWandernInDieNachtDavor) {
   EXPECT_DOUBLE_EQ(m[1].Zeit(MondTag::Aufgang), 40.0 / 60);
   EXPECT_DOUBLE_EQ(m[1].Zeit(MondTag::Untergang), 23 + 10.0 / 60);
   EXPECT_DOUBLE_EQ(m[2].Zeit(MondTag::Aufgang), 11.5);
-  EXPECT_DOUBLE_EQ(m[2].Zeit(MondTag::Untergang), 1 + 20.0 / 60);  // 12.0 from "-" overwritten
-  EXPECT_DOUBLE_EQ(m[3].Zeit(MondTag::Aufgang), 12.0);
+  EXPECT_DOUBLE_EQ(m[2].Zeit(MondTag::Untergang), 1 + 20.0 / 60);  // "-" overwritten
+  EXPECT_FALSE(IstZeit(m[3].Zeit(MondTag::Aufgang)));
   EXPECT_DOUBLE_EQ(m[3].Zeit(MondTag::Untergang), 2.5);
   EXPECT_DOUBLE_EQ(m[4].Zeit(MondTag::Aufgang), 12 + 10.0 / 60);
   EXPECT_DOUBLE_EQ(m[4].Zeit(MondTag::Untergang), 3 + 40.0 / 60);
@@ -55,7 +55,7 @@ TEST(LiesMond, AbendzeitWirdVonMorgenzeitUeberschrieben) {
                                         {"03.01.2001", "16:00", "15:30"}});
   ASSERT_EQ(m.Anzahl(), 3);
   EXPECT_DOUBLE_EQ(m[1].Zeit(MondTag::Aufgang), 3.0);
-  EXPECT_DOUBLE_EQ(m[2].Zeit(MondTag::Aufgang), 12.0);  // a gap in the middle stays
+  EXPECT_FALSE(IstZeit(m[2].Zeit(MondTag::Aufgang)));  // a gap in the middle stays
 }
 
 TEST(LiesMond, KuerzenAmEnde) {

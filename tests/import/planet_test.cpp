@@ -17,19 +17,19 @@ struct Gelesen {
   Fehlerliste fehler;
 };
 
-std::unique_ptr<Gelesen> LiesAus(const std::filesystem::path& datei, int objekt) {
+std::unique_ptr<Gelesen> LiesAus(const std::filesystem::path& datei, Objekt objekt) {
   auto g = std::make_unique<Gelesen>();
   LiesPlanet(datei, objekt, g->t, g->fehler);
   return g;
 }
 
-std::unique_ptr<Gelesen> Lies(const std::string& inhalt, int objekt) {
+std::unique_ptr<Gelesen> Lies(const std::string& inhalt, Objekt objekt) {
   TempVerzeichnis ordner;
   return LiesAus(ordner.Schreiben("_2001.txt", inhalt), objekt);
 }
 
 TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
-  const auto g = LiesAus(kFixture, Nummer(Objekt::Jupiter));
+  const auto g = LiesAus(kFixture, Objekt::Jupiter);
   EXPECT_TRUE(g->fehler.empty());
   ASSERT_EQ(g->t.Planet.Anzahl(), 365);
   const PlanetTag& p = g->t.Planet[1];
@@ -55,14 +55,14 @@ TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
 }
 
 TEST(LiesPlanet, ErdmondUndAndererPlanetLeerenAlleDreiTabellen) {
-  auto g = LiesAus(kFixture, Nummer(Objekt::Jupiter));
-  LiesPlanet(kFixture, 5, g->t, g->fehler);  // Saturn: no section in the file
+  auto g = LiesAus(kFixture, Objekt::Jupiter);
+  LiesPlanet(kFixture, Objekt::Saturn, g->t, g->fehler);  // Saturn: no section in the file
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);
   EXPECT_EQ(g->t.Grf.Anzahl(), 0);
   EXPECT_EQ(g->t.JMonde.Anzahl(), 0);
   EXPECT_EQ(test::TexteVon(g->fehler), test::Texte{"Datei _2001.txt: der Abschnitt -SATURN- fehlt."});
-  LiesPlanet(kFixture, Nummer(Objekt::Jupiter), g->t, g->fehler);
-  LiesPlanet(kFixture, 0, g->t, g->fehler);
+  LiesPlanet(kFixture, Objekt::Jupiter, g->t, g->fehler);
+  LiesPlanet(kFixture, Objekt::Erdmond, g->t, g->fehler);
   EXPECT_EQ(g->t.Planet.Anzahl() + g->t.Grf.Anzahl() + g->t.JMonde.Anzahl(), 0);
   EXPECT_EQ(g->fehler.size(), 1u);
 }
@@ -73,27 +73,27 @@ TEST(LiesPlanet, GrfUndMondereignisFelder) {
                               "-GRF-", "Titel", "01.01.2001\t19:40\t  ", "02.01.2001\t01:27\tNone",
                               "", "-JMONDE-", "Titel", "01.01.2001\t18:12\t1\tDXY\tIo\t20:25",
                               "02.01.2001\t-\t4\t\tKallisto\t-"}),
-                      Nummer(Objekt::Jupiter));
+                      Objekt::Jupiter);
   EXPECT_EQ(test::OhneTage(g->fehler), test::Texte{});
-  EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Aufgang), 12.0);
-  EXPECT_EQ(g->t.Planet[1].Zeit(PlanetTag::Untergang), 12.0);
+  EXPECT_FALSE(IstZeit(g->t.Planet[1].Zeit(PlanetTag::Aufgang)));
+  EXPECT_FALSE(IstZeit(g->t.Planet[1].Zeit(PlanetTag::Untergang)));
   ASSERT_EQ(g->t.Grf.Anzahl(), 2);
   EXPECT_EQ(g->t.Grf[1].Anzahl, 1);  // a third field of blanks only
   EXPECT_EQ(g->t.Grf[2].Anzahl, 2);  // "None" still counts as a second transit
-  EXPECT_EQ(g->t.Grf[2].Durchgang2, 12.0);
+  EXPECT_FALSE(IstZeit(g->t.Grf[2].Durchgang2));
   // The section ends at the end of the file: its last event is kept all the same.
   ASSERT_EQ(g->t.JMonde.Anzahl(), 2);
   EXPECT_EQ(g->t.JMonde[1].Art, "DX");
   EXPECT_EQ(g->t.JMonde[2].Art, "");
-  EXPECT_EQ(g->t.JMonde[2].Beginn, 12.0);
-  EXPECT_EQ(g->t.JMonde[2].Ende, 12.0);
+  EXPECT_FALSE(IstZeit(g->t.JMonde[2].Beginn));
+  EXPECT_FALSE(IstZeit(g->t.JMonde[2].Ende));
 }
 
 TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
   const auto ohneGrf = Lies(Zeilen({"V4", "", "Ort", "-JUPITER-", "Titel",
                                     "01.01.2001\t-\t21:26\t-\t-2.6\t46\t-148\t1\t4.3", "",
                                     "-JMONDE-", "Titel", "01.01.2001\t18:12\t1\tD\tIo\t20:25", ""}),
-                            Nummer(Objekt::Jupiter));
+                            Objekt::Jupiter);
   EXPECT_EQ(ohneGrf->t.Planet.Anzahl(), 1);
   EXPECT_EQ(ohneGrf->t.JMonde.Anzahl(), 0);
   EXPECT_EQ(test::OhneTage(ohneGrf->fehler),
@@ -102,7 +102,7 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
   const auto davor = Lies(Zeilen({"V4", "", "Ort", "-GRF-", "Titel", "01.01.2001\t19:40", "",
                                   "-JUPITER-", "Titel",
                                   "01.01.2001\t-\t21:26\t-\t-2.6\t46\t-148\t1\t4.3", ""}),
-                          Nummer(Objekt::Jupiter));
+                          Objekt::Jupiter);
   EXPECT_EQ(davor->t.Planet.Anzahl(), 1);
   EXPECT_EQ(davor->t.Grf.Anzahl(), 0);
   EXPECT_EQ(test::OhneTage(davor->fehler),
@@ -111,7 +111,7 @@ TEST(LiesPlanet, JupiterAbschnitteNurInDieserReihenfolge) {
 
 TEST(LiesPlanet, FehlendeDateiOhneMeldung) {
   TempVerzeichnis ordner;
-  EXPECT_TRUE(LiesAus(ordner.Pfad() / "_2001.txt", 3)->fehler.empty());
+  EXPECT_TRUE(LiesAus(ordner.Pfad() / "_2001.txt", Objekt::Mars)->fehler.empty());
 }
 
 }  // namespace

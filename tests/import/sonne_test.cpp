@@ -39,13 +39,13 @@ TEST(LiesDaemmerung, LiestZeilenUndKopiertDieLetzte) {
   EXPECT_EQ(g.sonne[366].Zeiten, g.sonne[365].Zeiten);
 }
 
-TEST(LiesDaemmerung, FehlendeZeitenSindMitternachtUndZusatzfelderStoerenNicht) {
+TEST(LiesDaemmerung, FehlendeZeitenSindKeineZeitenUndZusatzfelderStoerenNicht) {
   const auto g = Lies(Zeilen({"V4", "", "Ort", "-SONNE-", "Titel",
                               "01.06.2001\t04:43\t21:33\t-\tNone\t-\t-\t-\t-\tmehr\t", ""}));
   ASSERT_EQ(g.sonne.Anzahl(), 1);
   EXPECT_DOUBLE_EQ(g.sonne[1].Zeit(SonnenTag::Untergang), 21.55);
   for (int i = SonnenTag::BuergerlichBeginn; i <= SonnenTag::AstronomischEnde; ++i)
-    EXPECT_EQ(g.sonne[1].Zeit(i), 0.0);
+    EXPECT_FALSE(IstZeit(g.sonne[1].Zeit(i))) << i;
   EXPECT_EQ(g.sonne[2].Datum, g.sonne[1].Datum);
 }
 

@@ -55,11 +55,11 @@ const std::initializer_list<std::string> kAlle = {"-SONNE-", "-MOND-", "-MARS-",
                                                   "-GRF-", "-JMONDE-"};
 
 std::unique_ptr<test::Gelesen> Lesen(const std::string& name, const std::string& inhalt,
-                                     int objekt = Nummer(Objekt::Jupiter)) {
+                                     Objekt objekt = Objekt::Jupiter) {
   TempVerzeichnis ordner;
   const auto datei = ordner.Schreiben(name, inhalt);
   auto g = AlleLesen(datei);
-  if (objekt != Nummer(Objekt::Jupiter)) LiesPlanet(datei, objekt, g->t, g->fehler);
+  if (objekt != Objekt::Jupiter) LiesPlanet(datei, objekt, g->t, g->fehler);
   return g;
 }
 
@@ -95,7 +95,7 @@ TEST(GanzeDatei, AbgeschnittenerAbschnittBehaeltSeineZeilen) {
   std::string text = Datei(2026, {"-SONNE-", "-MOND-", "-MARS-"}, 100);
   text.resize(text.size() - 6);  // "…\t2.2825\r\n\r\n" → "…\t2.28"
   text = Datei(2026, {"-SONNE-", "-MOND-"}) + text.substr(text.find("-MARS-"));
-  const auto g = Lesen("_2026.txt", text, 3);
+  const auto g = Lesen("_2026.txt", text, Objekt::Mars);
   EXPECT_EQ(TexteVon(g->fehler),
             (Texte{"Datei _2026.txt: der Abschnitt -JUPITER- fehlt.",
                    "Datei _2026.txt, Abschnitt -MARS-, Zeile 841: die Datei endet mitten in der "
@@ -105,7 +105,7 @@ TEST(GanzeDatei, AbgeschnittenerAbschnittBehaeltSeineZeilen) {
   EXPECT_DOUBLE_EQ(g->t.Planet[99].Abstand, 2.2825);
 
   // Cut at a line end: the rows are whole, the count alone tells.
-  const auto ganzeZeilen = Lesen("_2026.txt", Datei(2026, {"-SONNE-", "-MOND-", "-MARS-"}, 101), 3);
+  const auto ganzeZeilen = Lesen("_2026.txt", Datei(2026, {"-SONNE-", "-MOND-", "-MARS-"}, 101), Objekt::Mars);
   EXPECT_EQ(TexteVon(ganzeZeilen->fehler),
             (Texte{"Datei _2026.txt, Abschnitt -SONNE-: nur 101 von 365 Tagen",
                    "Datei _2026.txt, Abschnitt -MOND-: nur 101 von 365 Tagen",
@@ -117,19 +117,19 @@ TEST(GanzeDatei, AbgeschnittenerAbschnittBehaeltSeineZeilen) {
 TEST(GanzeDatei, FehlenderAbschnittEineMeldung) {
   struct Fall {
     std::initializer_list<std::string> abschnitte;
-    int objekt;
+    Objekt objekt;
     Texte meldungen;
   };
   const Fall faelle[] = {
-      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, 3,
+      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Objekt::Mars,
        {"Datei _2026.txt: der Abschnitt -MARS- fehlt."}},
-      {{"-SONNE-", "-MOND-", "-JUPITER-", "-JMONDE-"}, Nummer(Objekt::Jupiter),
+      {{"-SONNE-", "-MOND-", "-JUPITER-", "-JMONDE-"}, Objekt::Jupiter,
        {"Datei _2026.txt: der Abschnitt -GRF- fehlt."}},
-      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-"}, Nummer(Objekt::Jupiter),
+      {{"-SONNE-", "-MOND-", "-JUPITER-", "-GRF-"}, Objekt::Jupiter,
        {"Datei _2026.txt: der Abschnitt -JMONDE- fehlt."}},
       // The sun and the Moon keep their one message of old.
-      {{"-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Nummer(Objekt::Jupiter), {kFalschesFormat}},
-      {{"-SONNE-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Nummer(Objekt::Jupiter), {kFalschesFormat}},
+      {{"-MOND-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Objekt::Jupiter, {kFalschesFormat}},
+      {{"-SONNE-", "-JUPITER-", "-GRF-", "-JMONDE-"}, Objekt::Jupiter, {kFalschesFormat}},
   };
   for (const auto& f : faelle) {
     TempVerzeichnis ordner;

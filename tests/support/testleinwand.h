@@ -25,7 +25,8 @@
 namespace velmora::test {
 
 struct Testleinwand {
-  explicit Testleinwand(int jahr, int monat = 0, velmora::Zeitskala modus = velmora::Zeitskala::Mez, int objekt = 1)
+  explicit Testleinwand(int jahr, int monat = 0, velmora::Zeitskala modus = velmora::Zeitskala::Mez,
+                       velmora::Objekt objekt = velmora::Objekt::Merkur)
       : Jahr(jahr), Zeitskala(modus), Objekt(objekt), Zeitraum(ZeitraumSetzen(monat, jahr)) {}
   Testleinwand(const Testleinwand&) = delete;  // the canvas refers to this object's bitmap
   Testleinwand& operator=(const Testleinwand&) = delete;
@@ -99,7 +100,7 @@ struct Testleinwand {
 
   int Jahr;
   velmora::Zeitskala Zeitskala;
-  int Objekt;  // 0 Moon, 1..8 Mercury..Pluto, 9 own object
+  velmora::Objekt Objekt;
   velmora::Zeitraum Zeitraum;
   std::unique_ptr<Jahrestabellen> Tabellen = std::make_unique<Jahrestabellen>();
   Bitmap Bild{BildBreite, BildHoehe};

@@ -15,8 +15,9 @@ namespace velmora::ephem {
 
 namespace {
 
+constexpr auto kJahrText = JahresbereichText("das Jahr, ", ".");
 constexpr Option kOptionen[] = {
-    {"--year", "JJJJ", "das Jahr, 1997 bis 2100.", true},
+    {"--year", "JJJJ", {kJahrText.data(), kJahrText.size()}, true},
     {"--lat", "GRAD",
      "die geographische Breite, Nord positiv: 52.52, 52,52, 52°31' N, S 33.9 …", true},
     {"--lon", "GRAD",

@@ -31,29 +31,29 @@ void Alle(const Tab& tab, Spalten spalten) {
 void TabelleAusgeben(std::ostream& aus, const Jahrestabellen& t, std::string_view name) {
   if (name == "sonne") {
     Alle(t.Sonne, [&](int k, const SonnenTag& s) {
-      const auto& z = s.Zeiten;
-      Zeile(aus, k, s.Datum, {Real(z[0]), Real(z[1]), Real(z[2]), Real(z[3]), Real(z[4]),
-                              Real(z[5]), Real(z[6]), Real(z[7])});
+      const auto z = [&s](int i) { return Real(s.Zeichenzeit(i)); };
+      Zeile(aus, k, s.Datum, {z(1), z(2), z(3), z(4), z(5), z(6), z(7), z(8)});
     });
   } else if (name == "mond") {
     Alle(t.Mond, [&](int k, const MondTag& m) {
-      Zeile(aus, k, m.Datum, {Real(m.Zeiten[0]), Real(m.Zeiten[1]), Real(m.Beleuchtet),
+      Zeile(aus, k, m.Datum, {Real(m.Zeichenzeit(1)), Real(m.Zeichenzeit(2)), Real(m.Beleuchtet),
                               Real(m.Groesse), Real(m.Helligkeit), Real(m.ElongGrad), Real(m.Abstand)});
     });
   } else if (name == "planet") {
     Alle(t.Planet, [&](int k, const PlanetTag& p) {
-      Zeile(aus, k, p.Datum, {Real(p.Zeiten[0]), Real(p.Zeiten[1]), Real(p.Zeiten[2]),
+      Zeile(aus, k, p.Datum, {Real(p.Zeichenzeit(1)), Real(p.Zeichenzeit(2)), Real(p.Zeichenzeit(3)),
                               Real(p.Helligkeit), Real(p.Groesse), Real(p.ElongGrad),
                               Real(p.Beleuchtet), Real(p.Abstand)});
     });
   } else if (name == "grf") {
     Alle(t.Grf, [&](int k, const GrfEintrag& g) {
-      Zeile(aus, k, g.Datum, {std::to_string(g.Anzahl), Real(g.Durchgang1),
-                              g.Anzahl == 2 ? Real(g.Durchgang2) : std::string("-")});
+      Zeile(aus, k, g.Datum, {std::to_string(g.Anzahl), Real(ZeitOder(g.Durchgang1, kMittag)),
+                              g.Anzahl == 2 ? Real(ZeitOder(g.Durchgang2, kMittag)) : std::string("-")});
     });
   } else if (name == "jmonde") {
     Alle(t.JMonde, [&](int k, const JMondEreignis& e) {
-      Zeile(aus, k, e.Datum, {Real(e.Beginn), std::to_string(e.Mond), e.Art, Real(e.Ende)});
+      Zeile(aus, k, e.Datum, {Real(ZeitOder(e.Beginn, kMittag)), std::to_string(e.Mond), e.Art,
+                              Real(ZeitOder(e.Ende, kMittag))});
     });
   }
 }

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
   // argument like any other.
   std::optional<velmora::Sternort> eigenerOrt;
-  if (o->Objekt == velmora::Nummer(velmora::Objekt::Eigenes)) {
+  if (o->Objekt == velmora::Objekt::Eigenes) {
     const auto katalog = std::filesystem::path(o->Verzeichnis) / velmora::kKatalogDatei;
     auto eintrag = velmora::KatalogEintragSuchen(katalog, o->EigenerName);
     if (!eintrag) {

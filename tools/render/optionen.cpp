@@ -8,14 +8,16 @@
 #include "import/felder.h"
 #include "import/leser.h"
 #include "charts/diagramme.h"
+#include "sky/zeitraum.h"
 
 namespace velmora {
 
 namespace {
 
+constexpr auto kJahrText = JahresbereichText("das Jahr, ", " (Vorgabe: das laufende Jahr).");
 constexpr Option kOptionen[] = {
     {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
-    {"--year", "JJJJ", "das Jahr, 1997 bis 2100 (Vorgabe: das laufende Jahr)."},
+    {"--year", "JJJJ", {kJahrText.data(), kJahrText.size()}},
     {"--object", "NAME|0-8",
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
      "Uranus (6), Neptun (7) oder Pluto (8); Vorgabe Erdmond."},
@@ -56,10 +58,10 @@ std::optional<int> ZahlIn(const std::string& text, int min, int max) {
   return static_cast<int>(*z);
 }
 
-std::optional<int> ObjektVon(const std::string& text) {
-  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return z;
+std::optional<Objekt> ObjektVon(const std::string& text) {
+  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return ObjektVonNummer(*z);
   for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
-    if (Klein(text) == Klein(kObjekte[i].Name)) return i;
+    if (Klein(text) == Klein(kObjekte[i].Name)) return ObjektVonNummer(i);
   return std::nullopt;
 }
 
@@ -113,7 +115,7 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       else grund = "kein Objekt; " + GueltigeObjekte();
     } else if (name == "--own") {
       if (wert.empty()) grund = "leer";
-      o.Objekt = Nummer(Objekt::Eigenes);
+      o.Objekt = Objekt::Eigenes;
       o.EigenerName = wert;
     } else if (name == "--month") {
       zahl(o.Monat, 0, 12);

@@ -7,6 +7,7 @@
 
 #include "platform/befehlszeile.h"
 #include "platform/fehler.h"
+#include "sky/objekte.h"
 #include "sky/zeitskala.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ namespace velmora {
 struct RenderOptionen {
   std::string Verzeichnis = ".";
   std::optional<int> Jahr;  // default: the current year
-  int Objekt = 0;
+  velmora::Objekt Objekt = velmora::Objekt::Erdmond;
   std::string EigenerName;
   int Monat = 0;
   Zeitskala Modus = Zeitskala::MezMesz;

@@ -133,7 +133,7 @@ class AblesungTest : public QObject {
       void WartenAusblenden() override {}
     } still;
     Planetenmodell modell(still, TestSchrift(), ordner_.Pfad());
-    modell.ObjektSetzen(Nummer(Objekt::Eigenes), "Wega");
+    modell.ObjektSetzen(Objekt::Eigenes, "Wega");
     modell.Starten(2001);
     TFormEreignisse dialog;
     dialog.Fuellen(modell, QStringLiteral("Wega"));

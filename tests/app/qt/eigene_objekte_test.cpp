@@ -141,7 +141,7 @@ class EigeneObjekteTest : public QObject {
     QVERIFY(f->meldungen.isEmpty());
 
     const Planetenmodell& modell = f->Modell();
-    QCOMPARE(modell.Objekt(), Nummer(Objekt::Eigenes));
+    QVERIFY(modell.Objekt() == Objekt::Eigenes);
     QCOMPARE(modell.EigenerName(), std::string("M 42"));
     QVERIFY(modell.EigenerOrt());
     QCOMPARE(modell.EigenerOrt()->Rektaszension, 5 + 35 / 60.0 + 17 / 3600.0);

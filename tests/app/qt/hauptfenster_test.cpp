@@ -307,7 +307,7 @@ class HauptfensterTest : public QObject {
     f->Vergessen();
     QCOMPARE(ModalGeoeffnet([&] { QTest::mouseClick(&f->Werkzeugknopf("EigenesObjektAktion"), Qt::LeftButton); }),
              &eigene);
-    QCOMPARE(f->Modell().Objekt(), Nummer(Objekt::Eigenes));  // its "OK" charted the object of the fields
+    QVERIFY(f->Modell().Objekt() == Objekt::Eigenes);  // its "OK" charted the object of the fields
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QStringLiteral("Eigenes Objekt"))->trigger(); }), &eigene);
     QCOMPARE(ModalGeoeffnet([&] { Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger(); }),
              &f->Element<QDialog>("FormSpeichern"));

@@ -40,12 +40,12 @@ void Durchgaenge(Testleinwand& b, double datum, int anzahl, double t1, double t2
 TEST(ZeichneJupiter, NurInDerMonatsansichtMitJupiter) {
   struct Fall {
     int monat;
-    int objekt;
+    Objekt objekt;
     bool aktiv;
   };
-  for (const Fall f : {Fall{0, Nummer(Objekt::Jupiter), false}, Fall{1, 5, false}, Fall{1, 0, false},
-                       Fall{1, Nummer(Objekt::Jupiter), true}}) {
-    SCOPED_TRACE(testing::Message() << "Monat " << f.monat << ", Objekt " << f.objekt);
+  for (const Fall f : {Fall{0, Objekt::Jupiter, false}, Fall{1, Objekt::Saturn, false},
+                       Fall{1, Objekt::Erdmond, false}, Fall{1, Objekt::Jupiter, true}}) {
+    SCOPED_TRACE(testing::Message() << "Monat " << f.monat << ", Objekt " << Name(f.objekt));
     Testleinwand b(2001, f.monat, velmora::Zeitskala::Mez, f.objekt);
     Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");
     Durchgaenge(b, Tag(10, 1), 1, 22.0, 0.0);
@@ -58,7 +58,7 @@ TEST(ZeichneJupiter, NurInDerMonatsansichtMitJupiter) {
 }
 
 TEST(ZeichneJupiter, EreignislinieUndEndstricheInIhrerNachtUndZeit) {
-  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
   Ereignis(b, Tag(10, 1), 20.0, 21.0, 1, "D");  // heights 120 and 144
   ZeichneJupiterMonde(b.C, b.Sicht());
   const int x = 263 - 4;
@@ -91,7 +91,7 @@ TEST(ZeichneJupiter, MondeEinerNachtStehenNebeneinander) {
       {Tag(11, 1), 1.0, 3, "B", 263 - 4, kBlau},        // morning: still the night of the 10th
       {Tag(11, 1), 20.0, 3, "V", 286 - 4 + 2, kBlau},   // a new night starts on the left again
   };
-  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
   for (const Fall& f : faelle) Ereignis(b, f.datum, f.beginn, f.beginn + 0.5, f.mond, f.art);
   ZeichneJupiterMonde(b.C, b.Sicht());
   for (const Fall& f : faelle) {
@@ -140,7 +140,7 @@ TEST(ZeichneJupiter, CodeBestimmtFarbeStilUndVersatz) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string("Art \"") + f.art + "\"");
-    Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+    Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
     b.Grund(kHellgruen);  // gaps must stay transparent
     Ereignis(b, Tag(10, 1), 19.0, 23.0, 1, f.art);  // rows 373 to 277, midpoint 325
     ZeichneJupiterMonde(b.C, b.Sicht());
@@ -162,7 +162,7 @@ TEST(ZeichneJupiter, KeinEndstrichAnDenZeitkantenDesDiagramms) {
   for (const Fall f : {Fall{15.0, 9.0, false}, Fall{15.0 + 0.9 / 60, 9.0 - 0.9 / 60, false},
                        Fall{15.0 + 1.5 / 60, 9.0 - 1.5 / 60, true}}) {
     SCOPED_TRACE(f.beginn);
-    Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+    Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
     Ereignis(b, Tag(10, 1), f.beginn, f.ende, 1, "D");
     ZeichneJupiterMonde(b.C, b.Sicht());
     const int y1 = ZeileVonHoehe(ZeitZuY(true, 0, f.beginn, velmora::Zeitskala::Mez, b.Zeitraum));
@@ -175,7 +175,7 @@ TEST(ZeichneJupiter, KeinEndstrichAnDenZeitkantenDesDiagramms) {
 }
 
 TEST(ZeichneJupiter, NaechteAusserhalbDesMonatsFehlen) {
-  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
   Ereignis(b, Tag(1, 1), 3.0, 4.0, 1, "D");   // night of 31 December
   Ereignis(b, Tag(1, 2), 2.0, 3.0, 1, "D");   // night of 31 January: drawn
   Ereignis(b, Tag(1, 2), 20.0, 21.0, 1, "D");  // night of 1 February
@@ -195,7 +195,7 @@ TEST(ZeichneJupiter, NaechteAusserhalbDesMonatsFehlen) {
 TEST(ZeichneJupiter, SommerzeitRichtetSichNachDerNacht) {
   // 26 March 2001, 02:00, belongs to the night of Sunday 25 March, after the clocks went
   // forward: one hour later, so heights 288 to 312.
-  Testleinwand b(2001, 3, velmora::Zeitskala::MezMesz, Nummer(Objekt::Jupiter));
+  Testleinwand b(2001, 3, velmora::Zeitskala::MezMesz, Objekt::Jupiter);
   Ereignis(b, Tag(26, 3), 2.0, 3.0, 1, "D");
   ZeichneJupiterMonde(b.C, b.Sicht());
   const int x = 50 + 567 - 4;
@@ -204,7 +204,7 @@ TEST(ZeichneJupiter, SommerzeitRichtetSichNachDerNacht) {
 }
 
 TEST(ZeichneJupiter, GrfDurchgaengeAlsLeereRinge) {
-  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Nummer(Objekt::Jupiter));
+  Testleinwand b(2001, 1, velmora::Zeitskala::Mez, Objekt::Jupiter);
   b.Grund(kHellgruen);
   Durchgaenge(b, Tag(10, 1), 2, 20.0, 3.0);  // the nights of the 10th and of the 9th
   Durchgaenge(b, Tag(12, 1), 1, 21.0, 4.0);  // only one counts

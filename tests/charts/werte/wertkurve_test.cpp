@@ -11,7 +11,7 @@ constexpr Farbe kGruen = Rgb(0, 128, 0);
 constexpr Farbe kSilber = Rgb(192, 192, 192);
 
 // Draws the curve of chart `ziel` for object `objekt` (0 Moon … 9 own object).
-void Kurve(Testleinwand& t, Diagramm ziel, int objekt) {
+void Kurve(Testleinwand& t, Diagramm ziel, Objekt objekt) {
   t.Objekt = objekt;
   werte::ZeichneWertkurve(t.C, t.Sicht(), werte::WertdiagrammVon(ziel));
 }
@@ -43,20 +43,20 @@ TEST(Wertkurven, LiegenAufIhrerSkala) {
   struct Fall {
     const char* name;
     Diagramm kurve;
-    int objekt;
+    Objekt objekt;
     int h;
   };
   const Fall faelle[] = {
-      {"magnitude 0 of a planet", Diagramm::Leuchtkraft, Nummer(Objekt::Mars), 302},
-      {"Moon at magnitude -12.7", Diagramm::Leuchtkraft, 0, 274},
-      {"20 arcseconds", Diagramm::Durchmesser, Nummer(Objekt::Mars), 123},
-      {"elongation -90 degrees", Diagramm::Elongation, Nummer(Objekt::Mars), 108},
-      {"a quarter lit", Diagramm::Beleuchtet, Nummer(Objekt::Mars), 108},
-      {"Moon half lit", Diagramm::Beleuchtet, 0, 216},
-      {"3 AU = 40.5 px, half to even", Diagramm::Entfernung, Nummer(Objekt::Mars), 40},
-      {"Moon 1900 arcseconds", Diagramm::Durchmesser, 0, 216},
-      {"Moon 90 degrees east", Diagramm::Elongation, 0, 324},
-      {"Moon 380 000 km", Diagramm::Entfernung, 0, 216},
+      {"magnitude 0 of a planet", Diagramm::Leuchtkraft, Objekt::Mars, 302},
+      {"Moon at magnitude -12.7", Diagramm::Leuchtkraft, Objekt::Erdmond, 274},
+      {"20 arcseconds", Diagramm::Durchmesser, Objekt::Mars, 123},
+      {"elongation -90 degrees", Diagramm::Elongation, Objekt::Mars, 108},
+      {"a quarter lit", Diagramm::Beleuchtet, Objekt::Mars, 108},
+      {"Moon half lit", Diagramm::Beleuchtet, Objekt::Erdmond, 216},
+      {"3 AU = 40.5 px, half to even", Diagramm::Entfernung, Objekt::Mars, 40},
+      {"Moon 1900 arcseconds", Diagramm::Durchmesser, Objekt::Erdmond, 216},
+      {"Moon 90 degrees east", Diagramm::Elongation, Objekt::Erdmond, 324},
+      {"Moon 380 000 km", Diagramm::Entfernung, Objekt::Erdmond, 216},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -83,7 +83,7 @@ TEST(Wertkurven, EineZeileGiltDasGanzeJahr) {
     PlanetTag p;
     p.Abstand = 1.5;  // 20.25 px
     t.NeueZeile(t.Tabellen->Planet, 100, p);
-    Kurve(t, Diagramm::Entfernung, Nummer(Objekt::Mars));
+    Kurve(t, Diagramm::Entfernung, Objekt::Mars);
     EXPECT_EQ(t.Pixel(50, 449), kGruen);
     EXPECT_EQ(t.Pixel(letzte, 449), kGruen);
     EXPECT_EQ(t.Pixel(letzte + 1, 449), kWeiss);
@@ -96,7 +96,7 @@ TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
   t.Tabellen->Planet.Leeren();  // as for the Moon, which has no planet rows
   for (Diagramm kurve : {Diagramm::Durchmesser, Diagramm::Elongation, Diagramm::Entfernung,
                         Diagramm::Leuchtkraft, Diagramm::Beleuchtet})
-    Kurve(t, kurve, Nummer(Objekt::Mars));
+    Kurve(t, kurve, Objekt::Mars);
   EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, BildHoehe - 1));
 }
 
@@ -110,7 +110,7 @@ TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
     p.Helligkeit = mag;
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  Kurve(t, Diagramm::Leuchtkraft, Nummer(Objekt::Mars));
+  Kurve(t, Diagramm::Leuchtkraft, Objekt::Mars);
   EXPECT_EQ(t.Pixel(60, 469), kGruen);
   EXPECT_EQ(t.Pixel(61, 471), kGruen);  // on to column 61, h = -2, in the margin
   EXPECT_TRUE(t.Weiss(63, 470, 118, BildHoehe - 1));
@@ -127,7 +127,7 @@ TEST(Wertkurven, UnsinnigeWerteBleibenAusserhalb) {
     p.Abstand = ae;
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  Kurve(t, Diagramm::Entfernung, Nummer(Objekt::Mars));
+  Kurve(t, Diagramm::Entfernung, Objekt::Mars);
   EXPECT_EQ(t.Pixel(60, 455), kGruen);  // 1 AU: 13.5 px, half to even
   EXPECT_EQ(t.Pixel(400, 455), kGruen);
   EXPECT_TRUE(t.Weiss(80, 0, 89, 440));  // days 15 to 19 untouched
@@ -142,7 +142,7 @@ TEST(Wertkurven, SaturnMitRingen) {
     p.Groesse = 18;  // globe at h = 111, rings at 41.454" → h = 256
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  Kurve(t, Diagramm::Durchmesser, Nummer(Objekt::Saturn));
+  Kurve(t, Diagramm::Durchmesser, Objekt::Saturn);
   EXPECT_EQ(t.Pixel(400, 358), kGruen);
   EXPECT_EQ(t.Pixel(400, 213), kSilber);
   EXPECT_EQ(t.Pixel(400, 214), kSilber);
@@ -158,7 +158,7 @@ TEST(Wertkurven, NurSaturnHatRinge) {
     p.Groesse = 18;
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  Kurve(t, Diagramm::Durchmesser, Nummer(Objekt::Jupiter));
+  Kurve(t, Diagramm::Durchmesser, Objekt::Jupiter);
   EXPECT_EQ(t.Pixel(400, 358), kGruen);
   EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, 340));
   EXPECT_TRUE(t.Weiss(780, 0, BildBreite - 1, BildHoehe - 1));
@@ -175,7 +175,7 @@ TEST(Wertkurven, ElongationSpringtAn180Grad) {
     p.ElongGrad = grad;
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
-  Kurve(t, Diagramm::Elongation, Nummer(Objekt::Mars));
+  Kurve(t, Diagramm::Elongation, Objekt::Mars);
   EXPECT_EQ(t.Pixel(71, 37), kGruen);   // 180° on the top line
   EXPECT_EQ(t.Pixel(71, 469), kGruen);  // and in again from −180° on the bottom line
   EXPECT_EQ(t.Pixel(72, 468), kGruen);  // day 11: −179° at h = 1

@@ -13,7 +13,7 @@ constexpr Farbe kRot = Rgb(192, 0, 0);
 // A mark stands over the curve at the event's moment: a red tick from 3 to 11 pixels above the
 // curve's height, its label above; a mark off the year draws nothing, and the pens come back.
 TEST(Wertmarken, UeberDerKurveZumZeitpunkt) {
-  Testleinwand t(2001, 0, Zeitskala::Mez, 3);
+  Testleinwand t(2001, 0, Zeitskala::Mez, Objekt::Mars);
   for (int tag = 0; t.Zeitraum.JahrAnfang + tag <= t.Zeitraum.JahrEnde; ++tag) {
     PlanetTag p;
     p.ElongGrad = tag < 100 ? 60 : 60 - (tag - 100);  // 60°: 72 px above the middle line

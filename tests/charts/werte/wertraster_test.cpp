@@ -12,7 +12,7 @@ namespace {
 constexpr Farbe kGrau = Rgb(128, 128, 128);
 
 // Draws the grid of chart `ziel` for object `objekt` (0 Moon … 9 own object).
-void Raster(Testleinwand& t, Diagramm ziel, int objekt) {
+void Raster(Testleinwand& t, Diagramm ziel, Objekt objekt) {
   t.Objekt = objekt;
   werte::ZeichneWertraster(t.C, t.Sicht(), werte::WertdiagrammVon(ziel));
 }
@@ -37,7 +37,7 @@ TEST(Wertraster, Datumsachse) {
     for (Diagramm raster : kAlleRaster) {
       SCOPED_TRACE(f.jahr);
       Testleinwand t(f.jahr);
-      Raster(t, raster, Nummer(Objekt::Mars));
+      Raster(t, raster, Objekt::Mars);
       for (int x : {50, 112, f.dezember, f.ende}) {
         EXPECT_EQ(t.Pixel(x, 37), kGrau) << "x " << x;
         EXPECT_EQ(t.Pixel(x, 309), kGrau) << "x " << x;  // a row free of ticks in every grid
@@ -58,14 +58,14 @@ TEST(Wertraster, Datumsachse) {
 // In 2001 the last tick falls on Monday 31 December, the last day's column.
 TEST(Wertraster, LetzteWochenmarke) {
   Testleinwand t(2001);
-  Raster(t, Diagramm::Entfernung, Nummer(Objekt::Mars));
+  Raster(t, Diagramm::Entfernung, Objekt::Mars);
   EXPECT_EQ(t.Pixel(778, 471), kGrau);
   EXPECT_EQ(t.Pixel(776, 471), kWeiss);
 }
 
 struct Wertlinie {
   Diagramm raster;
-  int objekt;
+  Objekt objekt;
   std::string text;
   int h;
   bool beidseitig;  // labels on both sides, lines from RandLinks − 6 to the year end + 7
@@ -74,31 +74,31 @@ struct Wertlinie {
 // Major lines across the plot with their labels 6 pixels above them (2001: year end at 779).
 TEST(Wertraster, HauptlinienUndBeschriftung) {
   const Wertlinie faelle[] = {
-      {Diagramm::Leuchtkraft, Nummer(Objekt::Mars), " -6 m", 432, false},
-      {Diagramm::Leuchtkraft, Nummer(Objekt::Mars), "  0 m", 302, false},
-      {Diagramm::Leuchtkraft, Nummer(Objekt::Mars), " 14 m", 0, false},
-      {Diagramm::Leuchtkraft, 0, "-20 m", 432, false},
-      {Diagramm::Leuchtkraft, 0, "  0 m", 0, false},
-      {Diagramm::Durchmesser, Nummer(Objekt::Mars), " 70\"", 432, false},
-      {Diagramm::Durchmesser, Nummer(Objekt::Mars), " 10\"", 62, false},
-      {Diagramm::Durchmesser, Nummer(Objekt::Mars), "  0\"", 0, false},
-      {Diagramm::Elongation, Nummer(Objekt::Mars), "180°", 432, true},
-      {Diagramm::Elongation, Nummer(Objekt::Mars), "0°", 216, true},
-      {Diagramm::Elongation, Nummer(Objekt::Mars), "-180°", 0, true},
-      {Diagramm::Beleuchtet, Nummer(Objekt::Mars), "100%", 432, true},
-      {Diagramm::Beleuchtet, Nummer(Objekt::Mars), "50%", 216, true},
-      {Diagramm::Beleuchtet, Nummer(Objekt::Mars), "0%", 0, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "32 AU", 432, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "2 AU", 27, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "0 AU", 0, true},
+      {Diagramm::Leuchtkraft, Objekt::Mars, " -6 m", 432, false},
+      {Diagramm::Leuchtkraft, Objekt::Mars, "  0 m", 302, false},
+      {Diagramm::Leuchtkraft, Objekt::Mars, " 14 m", 0, false},
+      {Diagramm::Leuchtkraft, Objekt::Erdmond, "-20 m", 432, false},
+      {Diagramm::Leuchtkraft, Objekt::Erdmond, "  0 m", 0, false},
+      {Diagramm::Durchmesser, Objekt::Mars, " 70\"", 432, false},
+      {Diagramm::Durchmesser, Objekt::Mars, " 10\"", 62, false},
+      {Diagramm::Durchmesser, Objekt::Mars, "  0\"", 0, false},
+      {Diagramm::Elongation, Objekt::Mars, "180°", 432, true},
+      {Diagramm::Elongation, Objekt::Mars, "0°", 216, true},
+      {Diagramm::Elongation, Objekt::Mars, "-180°", 0, true},
+      {Diagramm::Beleuchtet, Objekt::Mars, "100%", 432, true},
+      {Diagramm::Beleuchtet, Objekt::Mars, "50%", 216, true},
+      {Diagramm::Beleuchtet, Objekt::Mars, "0%", 0, true},
+      {Diagramm::Entfernung, Objekt::Mars, "32 AU", 432, true},
+      {Diagramm::Entfernung, Objekt::Mars, "2 AU", 27, true},
+      {Diagramm::Entfernung, Objekt::Mars, "0 AU", 0, true},
       // The Moon's own axes: 300 arcseconds, and 60 000 km counted in thousands.
-      {Diagramm::Durchmesser, 0, "2050\"", 432, false},
-      {Diagramm::Durchmesser, 0, "1900\"", 216, false},
-      {Diagramm::Durchmesser, 0, "1750\"", 0, false},
-      {Diagramm::Elongation, 0, "-180°", 0, true},
-      {Diagramm::Entfernung, 0, "410", 432, true},
-      {Diagramm::Entfernung, 0, "360", 72, true},
-      {Diagramm::Entfernung, 0, "350", 0, true},
+      {Diagramm::Durchmesser, Objekt::Erdmond, "2050\"", 432, false},
+      {Diagramm::Durchmesser, Objekt::Erdmond, "1900\"", 216, false},
+      {Diagramm::Durchmesser, Objekt::Erdmond, "1750\"", 0, false},
+      {Diagramm::Elongation, Objekt::Erdmond, "-180°", 0, true},
+      {Diagramm::Entfernung, Objekt::Erdmond, "410", 432, true},
+      {Diagramm::Entfernung, Objekt::Erdmond, "360", 72, true},
+      {Diagramm::Entfernung, Objekt::Erdmond, "350", 0, true},
   };
   for (const Wertlinie& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -127,17 +127,17 @@ TEST(Wertraster, HauptlinienUndBeschriftung) {
 // year-end line. Distances of 0.5, 1 and 1.5 AU lie at 6.75, 13.5 and 20.25 px; 3 AU at 40.5.
 TEST(Wertraster, Teilstriche) {
   const Wertlinie faelle[] = {
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "0.5 AU", 7, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "1 AU", 14, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "1.5 AU", 20, true},
-      {Diagramm::Entfernung, Nummer(Objekt::Mars), "3 AU", 40, true},
-      {Diagramm::Elongation, Nummer(Objekt::Mars), "-175°", 6, true},
-      {Diagramm::Beleuchtet, Nummer(Objekt::Mars), "2.5%", 11, true},
-      {Diagramm::Leuchtkraft, Nummer(Objekt::Mars), "-5.75 m", 427, false},
-      {Diagramm::Leuchtkraft, 0, "-0.25 m (Moon)", 5, false},
-      {Diagramm::Durchmesser, Nummer(Objekt::Mars), "2.5\"", 15, false},
-      {Diagramm::Durchmesser, 0, "1762.5\" (Moon)", 18, false},
-      {Diagramm::Entfernung, 0, "352 500 km (Moon)", 18, true},
+      {Diagramm::Entfernung, Objekt::Mars, "0.5 AU", 7, true},
+      {Diagramm::Entfernung, Objekt::Mars, "1 AU", 14, true},
+      {Diagramm::Entfernung, Objekt::Mars, "1.5 AU", 20, true},
+      {Diagramm::Entfernung, Objekt::Mars, "3 AU", 40, true},
+      {Diagramm::Elongation, Objekt::Mars, "-175°", 6, true},
+      {Diagramm::Beleuchtet, Objekt::Mars, "2.5%", 11, true},
+      {Diagramm::Leuchtkraft, Objekt::Mars, "-5.75 m", 427, false},
+      {Diagramm::Leuchtkraft, Objekt::Erdmond, "-0.25 m (Moon)", 5, false},
+      {Diagramm::Durchmesser, Objekt::Mars, "2.5\"", 15, false},
+      {Diagramm::Durchmesser, Objekt::Erdmond, "1762.5\" (Moon)", 18, false},
+      {Diagramm::Entfernung, Objekt::Erdmond, "352 500 km (Moon)", 18, true},
   };
   for (const Wertlinie& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -157,7 +157,7 @@ TEST(Wertraster, Teilstriche) {
 // The Moon's distance labels carry no unit; it stands above the top labels on both sides.
 TEST(Wertraster, EinheitUeberDerMondentfernung) {
   Testleinwand t(2001);
-  Raster(t, Diagramm::Entfernung, 0);
+  Raster(t, Diagramm::Entfernung, Objekt::Erdmond);
   const int y = 469 - 432 - 20;
   EXPECT_TRUE(ZeigtText(t.Bild, 5, y, "1000 km"));
   EXPECT_TRUE(ZeigtText(t.Bild, BildBreite - 5 - t.C.TextWidth("1000 km"), y, "1000 km"));

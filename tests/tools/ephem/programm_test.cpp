@@ -55,11 +55,12 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
   MondTabelle mond;
   LiesMond(datei, mond, meldungen);
   EXPECT_GE(mond.Anzahl(), 360);  // the reader drops the last incomplete nights
-  for (int objekt = 1; objekt <= 8; ++objekt) {
+  for (int nummer = Nummer(Objekt::Merkur); nummer <= Nummer(Objekt::Pluto); ++nummer) {
+    const Objekt objekt = *ObjektVonNummer(nummer);
     Jahrestabellen t;
     LiesPlanet(datei, objekt, t, meldungen);
-    EXPECT_EQ(t.Planet.Anzahl(), 365) << kObjekte[objekt].Name;
-    if (objekt != Nummer(Objekt::Jupiter)) continue;
+    EXPECT_EQ(t.Planet.Anzahl(), 365) << Name(objekt);
+    if (objekt != Objekt::Jupiter) continue;
     EXPECT_GT(t.Grf.Anzahl(), 100);
     // A good Jupiter year: more observable phenomena than the reader holds.
     EXPECT_EQ(t.JMonde.Anzahl(), static_cast<int>(kHoechstensJMondZeilen));
