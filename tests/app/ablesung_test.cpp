@@ -16,15 +16,21 @@
 namespace velmora {
 namespace {
 
-TEST(Ablesung, DatumZeitUndWerte) {
-  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+// The tables of a year file with Jupiter selected; nullptr when the file reports a fault.
+std::unique_ptr<Jahrestabellen> JupiterTabellen(const std::filesystem::path& datei) {
   auto t = std::make_unique<Jahrestabellen>();
   Fehlerliste f;
   std::string ort;
   LiesDaemmerung(datei, t->Sonne, ort, f);
   LiesMond(datei, t->Mond, f);
   LiesPlanet(datei, Objekt::Jupiter, *t, f);
-  ASSERT_TRUE(f.empty());
+  if (!f.empty()) return nullptr;
+  return t;
+}
+
+TEST(Ablesung, DatumZeitUndWerte) {
+  auto t = JupiterTabellen(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt");
+  ASSERT_TRUE(t);
   const Zeitraum z = ZeitraumSetzen(0, 2026);
   const Lage lage{*t, z, Zeitskala::Mez, Objekt::Jupiter, 2026};
   // Column 68 is the night of 10 January (day 9 at two pixels a day); the middle row is its
@@ -60,14 +66,8 @@ TEST(Ablesung, DatumZeitUndWerte) {
 // night's evening is its own day, the hours after midnight the next, in every time scale (the
 // rows count the scale's own clock). Rows: midnight is RandOben + 216, an hour 24 pixels higher.
 TEST(Ablesung, NachMitternachtDerNaechsteTag) {
-  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
-  auto t = std::make_unique<Jahrestabellen>();
-  Fehlerliste f;
-  std::string ort;
-  LiesDaemmerung(datei, t->Sonne, ort, f);
-  LiesMond(datei, t->Mond, f);
-  LiesPlanet(datei, Objekt::Jupiter, *t, f);
-  ASSERT_TRUE(f.empty());
+  auto t = JupiterTabellen(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt");
+  ASSERT_TRUE(t);
   const int mitte = RandOben + PlotHoehe / 2;
   // March 2026: 31 days on 732 pixels; the night of Sunday 8 March is the line at RandLinks +
   // Round(7 · 23.61) = 215. Its events, in file order: Ganymed B at 215 − 4, Io D at 215 + 2,
@@ -108,18 +108,6 @@ TEST(Ablesung, NachMitternachtDerNaechsteTag) {
 // January: 31 days on 732 pixels, 23.61 a day; a night's column is RandLinks + Round(23.61 ·
 // days since the 1st). Heights count 24 pixels an hour from 15:00 on the bottom line (row 469).
 TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
-  struct Jahr {
-    std::filesystem::path datei;
-    int jahr;
-  };
-  const auto lesen = [](const std::filesystem::path& datei, Jahrestabellen& t) {
-    Fehlerliste f;
-    std::string ort;
-    LiesDaemmerung(datei, t.Sonne, ort, f);
-    LiesMond(datei, t.Mond, f);
-    LiesPlanet(datei, Objekt::Jupiter, t, f);
-    ASSERT_TRUE(f.empty());
-  };
   const struct {
     const char* datei;
     int jahr, x, y;
@@ -148,8 +136,8 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
   };
   for (const auto& f : faelle) {
     const auto datei = std::filesystem::path(f.jahr == 2026 ? VELMORA_EXAMPLES : VELMORA_FIXTURES) / f.datei;
-    auto t = std::make_unique<Jahrestabellen>();
-    lesen(datei, *t);
+    auto t = JupiterTabellen(datei);
+    ASSERT_TRUE(t) << f.datei;
     const Zeitraum z = ZeitraumSetzen(1, f.jahr);
     const Lage lage{*t, z, f.skala, Objekt::Jupiter, f.jahr};
     const auto a = Ablesen(Diagramm::Sichtbarkeit, f.x, f.y, lage,
