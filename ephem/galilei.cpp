@@ -6,6 +6,7 @@
 
 #include "ephem/galilei_reihen.h"
 #include "ephem/rahmen.h"
+#include "sky/sternzeit.h"
 
 namespace velmora::ephem {
 
@@ -79,7 +80,7 @@ Vektor ZumAequator2000(const Vektor& v) {
 
 // Jupiter's north pole on the J2000 equator (IAU 2015 rotation elements).
 Vektor JupiterPol(double jdTt) {
-  const double t = (jdTt - 2451545.0) / 36525;
+  const double t = (jdTt - kJ2000) / 36525;
   return Richtung((268.056595 - 0.006499 * t) * kGrad, (64.495303 + 0.002413 * t) * kGrad);
 }
 }  // namespace
