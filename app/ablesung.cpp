@@ -30,10 +30,6 @@ std::string Tag(double datum) {
   return std::string(WochentagNamen[Wochentag(std::floor(datum))]) + " " + DatumText(datum);
 }
 
-// An instant (day number with the day's fraction) to the nearest minute, so that a time that
-// rounds up to midnight names the next day.
-double AufMinute(double t) { return std::floor(t * 1440 + 0.5) / 1440; }
-
 const char* SkalaName(Zeitskala modus, bool sommer) {
   if (modus == Zeitskala::Ut) return "UT";
   return sommer ? "MESZ" : "MEZ";

@@ -218,9 +218,10 @@ std::string UhrzeitText(double datum) {
   return text;
 }
 
+double AufMinute(double datum) { return std::floor(datum * 1440 + 0.5) / 1440; }
+
 std::string EreignisZeile(const Ereignis& e, Objekt objekt) {
-  // A time that rounds up to midnight belongs to the next day.
-  const double datum = std::floor(e.Datum * 1440 + 0.5) / 1440;
+  const double datum = AufMinute(e.Datum);
   char wert[32];
   switch (EreignisDiagramm(e.Art)) {
     case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;

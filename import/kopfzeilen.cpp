@@ -5,17 +5,10 @@
 
 #include "sky/text1252.h"
 #include "sky/winkel.h"
+#include "sky/zahl.h"
 
 namespace velmora {
 namespace {
-
-constexpr std::string_view kLeer = " \t";
-
-std::string_view Getrimmt(std::string_view text) {
-  const auto anfang = text.find_first_not_of(kLeer);
-  if (anfang == std::string_view::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(kLeer) - anfang + 1);
-}
 
 // The whole of `text` as a number, or nullopt.
 std::optional<double> ZahlGanz(std::string_view text) {
@@ -49,7 +42,7 @@ std::optional<OrtDerDatei> AusEinstellungszeile(std::string_view zeile) {
 // The location line "Name (Breite, Laenge[, H m])".
 std::optional<OrtDerDatei> AusOrtszeile(std::string_view zeile) {
   const auto ort = BeobachtungsortLesen(zeile);
-  const std::string_view name = Getrimmt(zeile.substr(0, zeile.rfind('(')));
+  const std::string_view name = OhneRand(zeile.substr(0, zeile.rfind('(')));
   if (!ort || name.empty()) return std::nullopt;
   double hoehe = 0;
   const std::string_view innen = zeile.substr(zeile.rfind('(') + 1);
