@@ -128,11 +128,11 @@ void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritt
         status && !s.Still);
 }
 
-void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Leinwand& leinwand) {
+void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) {
   const Lage lage = AktuelleLage();
   const auto laufen = [&](const std::vector<Zeichenschritt>& schritte) {
     for (const Zeichenschritt& s : schritte)
-      if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(leinwand, lage); }, false);
+      if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(flaeche, lage); }, false);
   };
   if (diagramm == Diagramm::Sichtbarkeit) laufen(SichtbarSchritte(lage));
   else laufen(WertSchritte());

@@ -100,7 +100,7 @@ class Planetenmodell {
   // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
   void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
   // The steps of chart `diagramm` alone onto `leinwand`, silently.
-  void DiagrammZeichnen(Diagramm diagramm, Leinwand& leinwand);
+  void DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche);
   Lage AktuelleLage() const { return {tabellen_, zeitraum_, zeitskala_, objekt_, jahr_}; }
   void ZeitraumSetzen();
   void Bereit();

@@ -20,7 +20,7 @@ namespace velmora {
 namespace {
 
 // The events of the selected object that belong on chart `d`, marked on its curve.
-void ZeichneEreignisse(Leinwand& c, const Lage& lage, const werte::Wertdiagramm& d) {
+void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
   if (d.Ziel != Diagramm::Leuchtkraft && d.Ziel != Diagramm::Elongation &&
       d.Ziel != Diagramm::Entfernung)
     return;
@@ -55,12 +55,12 @@ const std::vector<Zeichenschritt>& WertSchritte() {
     std::vector<Zeichenschritt> s;
     for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
       s.push_back({d.StatusKurve,
-                   [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertkurve(c, lage, d); },
+                   [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertkurve(c, lage, d); },
                    d.Ziel});
       s.push_back({d.StatusRaster,
-                   [&d](Leinwand& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
+                   [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
                    d.Ziel});
-      s.push_back({kStatusEreignisseMarkieren, [&d](Leinwand& c, const Lage& lage) {
+      s.push_back({kStatusEreignisseMarkieren, [&d](Zeichenflaeche& c, const Lage& lage) {
                      ZeichneEreignisse(c, lage, d);
                    }, d.Ziel, true});
     }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 
@@ -16,7 +16,7 @@ inline constexpr const char* kStatusEreignisseMarkieren = "Ereignisse werden mar
 
 struct Zeichenschritt {
   const char* Status;
-  std::function<void(Leinwand&, const Lage&)> Zeichne;
+  std::function<void(Zeichenflaeche&, const Lage&)> Zeichne;
   Diagramm Ziel;
   bool Still = false;  // drawn without showing its status text
 };

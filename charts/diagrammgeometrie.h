@@ -49,16 +49,22 @@ inline int Runde(double v) {
   return static_cast<int>((v + kVerschiebung) - kVerschiebung);
 }
 
-// Height of clock time `zeit` (hours MEZ) with the time scale's correction of its night:
-// 15:00 is 0, midnight 216, 09:00 432; times after noon count as the evening before.
-// Inline: the visibility chart converts tens of thousands of times per drawing.
-inline int ZeitZuY(double zeit, const NachtKorrektur& korrektur) {
+// Height of clock time `zeit` (hours MEZ) with the time scale's correction of its night, in
+// pixels and between them: 15:00 is 0, midnight 216, 09:00 432; times after noon count as the
+// evening before. Absurd times from a bad file are held a million pixels off, so that the
+// rounding cannot overflow; such heights are clipped anyway.
+inline double ZeitZuHoehe(double zeit, const NachtKorrektur& korrektur) {
   if (zeit > 12) zeit -= 24;
   zeit += korrektur.Stunden(zeit);
   const double h = zeit * ZeitSkala + PlotHoehe * 0.5;
-  // Absurd times from a bad file must not overflow the conversion; such heights are clipped anyway.
-  if (!(h > -1e6 && h < 1e6)) return h > 0 ? 1000000 : -1000000;
-  return Runde(h);
+  if (!(h > -1e6 && h < 1e6)) return h > 0 ? 1e6 : -1e6;
+  return h;
+}
+
+// The same rounded to the pixel. Inline: the visibility chart converts tens of thousands of
+// times per drawing.
+inline int ZeitZuY(double zeit, const NachtKorrektur& korrektur) {
+  return Runde(ZeitZuHoehe(zeit, korrektur));
 }
 
 // The same on the night of date `datum` in time scale `modus`.

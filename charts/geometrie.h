@@ -79,8 +79,11 @@ struct Spaltenzeiten {
   // Height of clock time `zeit` on this date.
   int Hoehe(double zeit) const { return ZeitZuY(zeit, korrektur); }
   // Height of the rows' clock-time column `spalte` (their Zeichenzeit(spalte)), interpolated.
-  int HoeheVon(int spalte) const {
-    return Hoehe(InterpoliereZeit(anteil, a.Zeichenzeit(spalte), b.Zeichenzeit(spalte)));
+  int HoeheVon(int spalte) const { return Runde(HoeheGenauVon(spalte)); }
+  // The same between pixels, for curves.
+  double HoeheGenauVon(int spalte) const {
+    return ZeitZuHoehe(InterpoliereZeit(anteil, a.Zeichenzeit(spalte), b.Zeichenzeit(spalte)),
+                       korrektur);
   }
 };
 

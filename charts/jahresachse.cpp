@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void Jahresachse(Leinwand& c, const Ansicht& a, int jahr) {
+void Jahresachse(Zeichenflaeche& c, const Ansicht& a, int jahr) {
   const int oben = ZeileVonHoehe(PlotHoehe), unten = ZeileVonHoehe(-10);
   for (int m = 1; m <= 12; ++m) {
     const int x = a.X(TagesNummerVon(1, m, jahr));

@@ -3,7 +3,7 @@
 // on every Monday, so that the weeks line up from chart to chart and year to year.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/geometrie.h"
 
 namespace velmora {
@@ -13,6 +13,6 @@ namespace velmora {
 inline int JahresEndeX(const Ansicht& a) { return a.X(a.Ende) + 1; }
 
 // Draws the year axis of `jahr` with the canvas's current pen and font colour.
-void Jahresachse(Leinwand& c, const Ansicht& a, int jahr);
+void Jahresachse(Zeichenflaeche& c, const Ansicht& a, int jahr);
 
 }  // namespace velmora

@@ -1,7 +1,5 @@
-// Leinwand: the drawing operations of the charts on a Bitmap, with the semantics of the Windows
-// canvas that the charts were designed on: a pen (colour, width 1 or 2, solid/dash/dot, copy or
-// mask mode), a brush (colour, solid or clear), a font colour and a pen position. Everything is
-// clipped to the bitmap.
+// Leinwand: the raster back end of Zeichenflaeche, drawing into a Bitmap with the semantics of the
+// Windows canvas that the charts were designed on. Everything is clipped to the bitmap.
 //
 // A canvas draws at an integer scale k (1 to 4, for print and export): the layers keep their
 // coordinates of the 832 × 507 chart, and the canvas multiplies every coordinate, pen width,
@@ -22,33 +20,13 @@
 
 #include "charts/bitmap.h"
 #include "charts/spaltenflaeche.h"
+#include "charts/zeichenflaeche.h"
 
 namespace velmora {
 
 class Schrift;
 
-enum class StiftStil { Voll, Gestrichelt, Gepunktet };
-
-struct Punkt {
-  int x;
-  int y;
-};
-enum class StiftModus { Kopieren, Maske };  // Maske: new pixel = old pixel AND pen colour
-enum class PinselStil { Voll, Leer };
-
-struct Stift {
-  velmora::Farbe Farbe = kSchwarz;
-  int Breite = 1;  // 1 or 2; styles apply to width 1 only
-  StiftStil Stil = StiftStil::Voll;
-  StiftModus Modus = StiftModus::Kopieren;
-};
-
-struct Pinsel {
-  velmora::Farbe Farbe = kWeiss;
-  PinselStil Stil = PinselStil::Voll;
-};
-
-class Leinwand {
+class Leinwand final : public Zeichenflaeche {
  public:
   Leinwand(Bitmap& bitmap, const Schrift& schrift) : Leinwand(bitmap, schrift, schrift, 1) {}
   // At scale `massstab` on a bitmap that many times the chart's size; `masse` is the 11-pixel font
@@ -56,48 +34,28 @@ class Leinwand {
   Leinwand(Bitmap& bitmap, const Schrift& masse, const Schrift& glyphen, int massstab)
       : bitmap_(bitmap), schrift_(masse), glyphen_(glyphen), k_(massstab) {}
 
-  velmora::Stift Stift;
-  velmora::Pinsel Pinsel;
-  Farbe Schriftfarbe = kSchwarz;
-
-  // A line from (x1, y1) up to but not including (x2, y2), its pattern starting anew: the grids'
-  // lines and ticks. The same as MoveTo(x1, y1), LineTo(x2, y2).
-  void Linie(int x1, int y1, int x2, int y2) {
-    MoveTo(x1, y1);
-    LineTo(x2, y2);
-  }
-
-  // The path primitives, for a path whose pattern runs on from one segment to the next.
-  // MoveTo sets the pen position and restarts the pattern.
-  void MoveTo(int x, int y) {
+  void MoveTo(int x, int y) override {
     stiftX_ = Skaliert(x);
     stiftY_ = Skaliert(y);
     musterWeg_ = 0;
   }
-  // Paints from the pen position up to but not including (x, y) (Bresenham); the pen then stands
-  // at (x, y). Width 2 stamps a 2 × 2 square (x..x+1, y..y+1) at every point of the path.
-  // Dash is 18 on / 6 off, dot 3 on / 3 off, counted along the path and restarted by MoveTo; the
-  // gaps take the brush colour when the brush is solid and stay untouched when it is clear.
-  void LineTo(int x, int y) {
+  // Bresenham.
+  void LineTo(int x, int y) override {
     if (Kurvenstueck(x, y)) return;
     if (k_ == 1) return LinieAllgemein(x, y);
     LinieSkaliert(x, y);
   }
   // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
-  // on a curve inside the bitmap is checked once, not at every point. Curves reach it through
-  // Kurvenzug.
+  // on a curve inside the bitmap is checked once, not at every point.
   void Linienzug(std::span<const Punkt> punkte);
-  // Pinsel colour over [l, r) × [t, b).
-  void FillRect(int l, int t, int r, int b);
-  // Outline with the pen inside the box [l, r) × [t, b), filled with the brush when it is solid.
-  void Ellipse(int l, int t, int r, int b);
-  // The strokes of an area in the pen's mode (copy or mask), each in its column's colour.
-  void Flaeche(const Spaltenflaeche& flaeche);
-  // UTF-8 text with its top-left corner at (x, y); with a solid brush the text's cell (advance
-  // width × line height) is filled with the brush colour first.
-  void TextOut(int x, int y, std::string_view text);
-  // Advance width in chart units, whatever the scale.
-  int TextWidth(std::string_view text) const;
+  void Kurve(std::span<const Punkt> pixel, std::span<const PunktGenau>) override { Linienzug(pixel); }
+  void KurveAnsetzen(Punkt pixel, PunktGenau) override { MoveTo(pixel.x, pixel.y); }
+  void FillRect(int l, int t, int r, int b) override;
+  void Ellipse(int l, int t, int r, int b) override;
+  void Flaeche(const Spaltenflaeche& flaeche) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  // In chart units, whatever the scale.
+  int TextWidth(std::string_view text) const override;
 
   Bitmap& Ziel() { return bitmap_; }
   int Massstab() const { return k_; }

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/geometrie.h"
 #include "charts/lage.h"
 #include "charts/kurvenzug.h"
@@ -30,18 +30,18 @@ struct Zeitkurve {
 // heights are computed in one pass and the curves drawn from them. Columns after the range's
 // end are skipped without breaking a curve; an empty table draws nothing.
 template <class Tab, std::size_t N>
-void ZeichneZeitkurven(Leinwand& c, const Lage& lage, const Tab& tabelle,
+void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
                        const std::array<Zeitkurve, N>& kurven, Ausserhalb regel) {
   if (tabelle.Leer()) return;
   constexpr std::size_t kPunkte = PlotBreite + 1;
   std::array<int, kPunkte> spalteX;
-  std::array<std::array<int, kPunkte>, N> hoehen;
+  std::array<std::array<double, kPunkte>, N> hoehen;
   std::size_t punkte = 0;
   Laeufer lauf(tabelle);
   JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     const auto zeiten =
         SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
-    for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheVon(kurven[i].spalte);
+    for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheGenauVon(kurven[i].spalte);
     spalteX[punkte++] = x;
   });
   for (std::size_t i = 0; i < N; ++i) {

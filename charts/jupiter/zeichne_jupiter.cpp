@@ -101,7 +101,7 @@ std::vector<GrfRing> GrfRinge(const Lage& lage) {
   return ringe;
 }
 
-void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
+void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
   const JMondTabelle& tab = lage.Tabellen.JMonde;
   c.Stift.Breite = 1;
@@ -136,7 +136,7 @@ void ZeichneJupiterMonde(Leinwand& c, const Lage& lage) {
   c.Stift.Stil = StiftStil::Voll;
 }
 
-void ZeichneJupiterGrf(Leinwand& c, const Lage& lage) {
+void ZeichneJupiterGrf(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
   c.Stift.Farbe = kRot;
   c.Stift.Breite = 1;

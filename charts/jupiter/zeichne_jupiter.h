@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "sky/objekte.h"
 
@@ -50,12 +50,12 @@ inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden 
 // half, anything else (an empty code too) red dashed. Events of different moons in one night
 // alternate 4 pixels left and 2 right of the night's column; shadow events stand 2 further right.
 // Sets pen width 1; ends with a solid pen style and a solid brush.
-void ZeichneJupiterMonde(Leinwand& c, const Lage& lage);
+void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage);
 
 inline constexpr const char* kStatusZeichneJupiterGrf = "Jupiter-GRF wird gezeichnet.";
 
 // A red ring 8 × 4 pixels around each transit of the Great Red Spot. Sets pen colour red and
 // width 1; leaves the brush solid.
-void ZeichneJupiterGrf(Leinwand& c, const Lage& lage);
+void ZeichneJupiterGrf(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

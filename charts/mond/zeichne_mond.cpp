@@ -14,7 +14,7 @@ Farbe MondSchatten(double beleuchtet) {
   return Rgb(248, 248 - static_cast<int>(48 * f), 248 - static_cast<int>(224 * f));
 }
 
-void ZeichneMond(Leinwand& c, const Lage& lage) {
+void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
   const MondTabelle& mond = lage.Tabellen.Mond;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
   c.Stift.Breite = 1;

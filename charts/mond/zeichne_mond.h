@@ -3,7 +3,7 @@
 // with what lies below, so the light-green visibility areas show through it.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -16,6 +16,6 @@ inline constexpr const char* kStatusZeichneMond = "Mond wird gezeichnet.";
 Farbe MondSchatten(double beleuchtet);
 
 // Sets pen width 1 and the shade colour per column; the pen mode is restored afterwards.
-void ZeichneMond(Leinwand& c, const Lage& lage);
+void ZeichneMond(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void ZeichneMondAufUntergang(Leinwand& c, const Lage& lage) {
+void ZeichneMondAufUntergang(Zeichenflaeche& c, const Lage& lage) {
   constexpr std::array<Zeitkurve, 2> kKurven{{{MondTag::Aufgang, kSilber},
                                                {MondTag::Untergang, kSilber}}};
   c.Stift.Breite = 1;

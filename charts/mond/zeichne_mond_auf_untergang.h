@@ -1,7 +1,7 @@
 // Moonrise and moonset on the visibility chart: two thin silver curves over the Moon shade.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -14,6 +14,6 @@ inline constexpr Farbe kSilber = Rgb(192, 192, 192);
 // Sets pen width 1 and colour silver. A curve breaks after its first point outside the plot and
 // starts again, unjoined, at its first point back inside, so it never draws a line across the
 // chart where a time wraps past noon.
-void ZeichneMondAufUntergang(Leinwand& c, const Lage& lage);
+void ZeichneMondAufUntergang(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ constexpr Farbe kDunkel = Rgb(0, 0, 0);
 
 // The phase symbol centred on (x, y): a disc of diameter 2r + 1 outlined in black, lit as the
 // Moon appears from the north: the first quarter lit on the right, the last on the left.
-void Symbol(Leinwand& c, int x, int y, int r, Mondphase phase) {
+void Symbol(Zeichenflaeche& c, int x, int y, int r, Mondphase phase) {
   c.Stift = {kDunkel, 1, StiftStil::Voll, StiftModus::Kopieren};
   c.Pinsel = {phase == Mondphase::Neumond ? kDunkel : kHell, PinselStil::Voll};
   c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
@@ -56,7 +56,7 @@ std::vector<Phasentermin> Mondphasen(const MondTabelle& mond) {
   return Mondphasen(daten, elongation);
 }
 
-void ZeichneMondphasen(Leinwand& c, const Lage& lage) {
+void ZeichneMondphasen(Zeichenflaeche& c, const Lage& lage) {
   const Ansicht a = SichtbarAnsicht(lage.Zeitraum);
   const Stift stift = c.Stift;
   const Pinsel pinsel = c.Pinsel;

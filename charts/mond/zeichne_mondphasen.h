@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "charts/lage.h"
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "sky/tabellen.h"
 
 namespace velmora {
@@ -35,6 +35,6 @@ std::vector<Phasentermin> Mondphasen(std::span<const double> daten,
 // The same for the rows of the Moon's table.
 std::vector<Phasentermin> Mondphasen(const MondTabelle& mond);
 
-void ZeichneMondphasen(Leinwand& c, const Lage& lage);
+void ZeichneMondphasen(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ constexpr int kTextOben1 = ZeileVonHoehe(PlotHoehe + RandOben - 18);  // 18: mor
 constexpr int kTextOben2 = ZeileVonHoehe(PlotHoehe + RandOben - 5);   // 5: morning weekday
 
 // Text centred on column x; half a pixel of an odd width is rounded to even.
-void Zentriert(Leinwand& c, int x, int y, const std::string& text) {
+void Zentriert(Zeichenflaeche& c, int x, int y, const std::string& text) {
   c.TextOut(x - Runde(c.TextWidth(text) * 0.5), y, text);
 }
 
@@ -33,7 +33,7 @@ int XEnde(const Ansicht& a) {
 }
 
 // One line per night: below it the evening's day and weekday, above it the morning's.
-void Monatsachse(Leinwand& c, const Ansicht& a, const Zeitraum& z, int jahr) {
+void Monatsachse(Zeichenflaeche& c, const Ansicht& a, const Zeitraum& z, int jahr) {
   for (int d = 1; d <= z.TageImZeitraum; ++d) {
     const double t = TagesNummerVon(d, z.Monat, jahr);
     const int x = a.X(t);
@@ -50,7 +50,7 @@ void Monatsachse(Leinwand& c, const Ansicht& a, const Zeitraum& z, int jahr) {
 // Hour lines from 15:00 (h = −9) to 09:00 (h = 9), midnight in double width, labelled on both
 // sides; then quarter-hour ticks just outside the plot's left and right edges. Clock positions:
 // the time scale is not applied.
-void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
+void Stundenraster(Zeichenflaeche& c, const Lage& lage, int xEnde) {
   const auto zeile = [&](double stunde) {
     return ZeileVonHoehe(ZeitZuY(true, lage.Zeitraum.JahrAnfang, stunde, lage.Zeitskala, lage.Zeitraum));
   };
@@ -76,7 +76,7 @@ void Stundenraster(Leinwand& c, const Lage& lage, int xEnde) {
 
 }  // namespace
 
-void AchsrasterSichtbarkeit(Leinwand& c, const Lage& lage) {
+void AchsrasterSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kGrau;
   c.Schriftfarbe = kSchwarz;

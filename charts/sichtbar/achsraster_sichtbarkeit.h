@@ -4,7 +4,7 @@
 // stay at clock positions whatever the time scale, while the layers below move with it.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -14,6 +14,6 @@ inline constexpr const char* kStatusAchsrasterSichtbarkeit =
 
 // Leaves the pen 1 pixel wide and gray and the font colour black. Labels are drawn on cells of
 // the brush colour.
-void AchsrasterSichtbarkeit(Leinwand& c, const Lage& lage);
+void AchsrasterSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void ZeichneAufUntergang(Leinwand& c, const Lage& lage) {
+void ZeichneAufUntergang(Zeichenflaeche& c, const Lage& lage) {
   constexpr std::array<Zeitkurve, 3> kKurven{{
       {PlanetTag::Aufgang, Rgb(0, 128, 0)},
       {PlanetTag::Meridian, Rgb(255, 255, 0)},

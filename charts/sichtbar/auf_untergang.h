@@ -3,7 +3,7 @@
 // time jumps across noon or a missing time (12:00, above the plot) stands.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -12,6 +12,6 @@ inline constexpr const char* kStatusZeichneAufUntergang =
     "Planeten-Auf-/Untergänge werden gezeichnet.";
 
 // Leaves the pen 2 pixels wide and red.
-void ZeichneAufUntergang(Leinwand& c, const Lage& lage);
+void ZeichneAufUntergang(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-void ZeichneDaemmerung(Leinwand& c, const Lage& lage) {
+void ZeichneDaemmerung(Zeichenflaeche& c, const Lage& lage) {
   // Sunrise and sunset in full blue, then the blue deepens from civil over nautical to
   // astronomical twilight, so the curves read from the outside in.
   constexpr std::array<Zeitkurve, 8> kKurven{{

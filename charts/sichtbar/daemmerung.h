@@ -2,7 +2,7 @@
 // civil, nautical and astronomical twilight, each one unbroken line across the shown range.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -10,6 +10,6 @@ namespace velmora {
 inline constexpr const char* kStatusZeichneDaemmerung = "Dämmerungskurven werden gezeichnet.";
 
 // Leaves the pen 2 pixels wide in the colour of the last curve.
-void ZeichneDaemmerung(Leinwand& c, const Lage& lage);
+void ZeichneDaemmerung(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-void ZeichneSichtbarkeit(Leinwand& c, const Lage& lage) {
+void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kHellgruen;
   const PlanetTabelle& planet = lage.Tabellen.Planet;

@@ -3,7 +3,7 @@
 // nautical twilight in the evening and its begin in the morning).
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 
 namespace velmora {
@@ -13,6 +13,6 @@ inline constexpr const char* kStatusZeichneSichtbarkeit =
 inline constexpr Farbe kHellgruen = Rgb(192, 255, 128);
 
 // Leaves the pen 1 pixel wide and light green. Draws nothing without object or sun rows.
-void ZeichneSichtbarkeit(Leinwand& c, const Lage& lage);
+void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

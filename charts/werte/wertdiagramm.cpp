@@ -12,37 +12,36 @@ namespace velmora::werte {
 
 namespace {
 
-// Rounds a height in pixels. An absurd value from a bad year file (huge, infinite, not a number)
-// is held 10000 pixels below or above the plot: it lifts the pen like any point off the scale, a
-// line to it leaves the bitmap as a line to the true point would, and the conversion to int
-// cannot overflow.
-int Pixelhoehe(double h) {
-  constexpr int kWeitAussen = 10000;
+// A height in pixels. An absurd value from a bad year file (huge, infinite, not a number) is held
+// 10000 pixels below or above the plot: it lifts the pen like any point off the scale, a line to
+// it leaves the bitmap as a line to the true point would, and the rounding cannot overflow.
+double Pixelhoehe(double h) {
+  constexpr double kWeitAussen = 10000;
   if (!(h > -kWeitAussen)) return -kWeitAussen;
   if (!(h < kWeitAussen)) return kWeitAussen;
-  return Runde(h);
+  return h;
 }
 
 // Magnitudes of the Moon: 0 on the bottom line, −20 on the top line.
-int HoeheMondHelligkeit(double mag) { return Pixelhoehe(-mag * HelligkeitSkala); }
+double HoeheMondHelligkeit(double mag) { return Pixelhoehe(-mag * HelligkeitSkala); }
 // Magnitudes of every other object: +14 on the bottom line, −6 on the top line; 0 at h = 302.
-int HoeheHelligkeit(double mag) {
+double HoeheHelligkeit(double mag) {
   return Pixelhoehe(PlotHoehe * 0.05 * 14 - mag * HelligkeitSkala);
 }
 // Apparent diameter in arcseconds, 0 to 70.
-int HoeheDurchmesser(double bogensekunden) { return Pixelhoehe(bogensekunden * DurchmesserSkala); }
+double HoeheDurchmesser(double bogensekunden) { return Pixelhoehe(bogensekunden * DurchmesserSkala); }
 // Elongation in degrees, −180 on the bottom line, 0 in the middle, +180 on the top line.
-int HoeheElongation(double grad) { return Pixelhoehe(grad * ElongationSkala + PlotHoehe * 0.5); }
+double HoeheElongation(double grad) { return Pixelhoehe(grad * ElongationSkala + PlotHoehe * 0.5); }
 // The Moon's apparent diameter in arcseconds, 1750 to 2050.
-int HoeheMondDurchmesser(double bogensekunden) {
+double HoeheMondDurchmesser(double bogensekunden) {
   return Pixelhoehe((bogensekunden - 1750) * (PlotHoehe / 300.0));
 }
 // Illuminated fraction 0 to 1 (the axis is labelled in percent).
-int HoeheLeuchtteil(double anteil) { return Pixelhoehe(anteil * TeilSkala * 100); }
+double HoeheLeuchtteil(double anteil) { return Pixelhoehe(anteil * TeilSkala * 100); }
 // Distance in astronomical units, 0 to 32.
-int HoeheEntfernung(double ae) { return Pixelhoehe(ae * EntfernungSkala); }
+double HoeheEntfernung(double ae) { return Pixelhoehe(ae * EntfernungSkala); }
 // The Moon's distance in kilometres, 350 000 to 410 000; the axis counts thousands.
-int HoeheMondEntfernung(double km) { return Pixelhoehe((km - 350000) * (PlotHoehe / 60000.0)); }
+double HoeheMondEntfernung(double km) { return Pixelhoehe((km - 350000) * (PlotHoehe / 60000.0)); }
 
 // `text` with blanks put in front until it has at least `laenge` characters.
 std::string MitBlanks(std::string text, std::size_t laenge) {
@@ -59,14 +58,14 @@ std::string Ganz(int v) { return std::to_string(v); }
 
 // Saturn's rings, 2.303 globe diameters across, as a silver line over the globe's, and both
 // lines named in the right margin just above where they end.
-void SaturnsRinge(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
+void SaturnsRinge(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   constexpr double kRingFaktor = 2.303;
   if (lage.Objekt != Objekt::Saturn) return;
   const PlanetTabelle& tab = lage.Tabellen.Planet;
   const auto globus = [&d](const PlanetTag& t) { return t.*d.Spalte; };
   const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };
   c.Stift.Farbe = kRingSilber;
-  Wertkurve(c, lage.Zeitraum, tab, ringe, d.Skala.Hoehe, false);
+  Wertkurve(c, lage.Zeitraum, tab, ringe, d.Skala.HoeheGenau, false);
 
   const double ende = lage.Zeitraum.JahrEnde;
   const Nachbarn k = Klammer(tab, ende);

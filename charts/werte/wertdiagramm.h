@@ -36,13 +36,16 @@ struct Wertachse {
 
 // Where the values of a column stand on a chart, and the axis that labels them.
 struct Wertskala {
-  int (*Hoehe)(double wert);  // pixels above the plot's bottom line
+  // Pixels above the plot's bottom line, between pixels (absurd values held ±10000 off).
+  double (*HoeheGenau)(double wert);
   Wertachse Achse;
+  // The same rounded to the pixel.
+  int Hoehe(double wert) const { return Runde(HoeheGenau(wert)); }
 };
 
 struct Wertdiagramm;
 // Drawn after a chart's curve, with the curve's pen still set.
-using Zusatzkurve = void (*)(Leinwand& c, const Lage& lage, const Wertdiagramm& d);
+using Zusatzkurve = void (*)(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 struct Wertdiagramm {
   Diagramm Ziel;

@@ -4,10 +4,10 @@
 
 namespace velmora::werte {
 
-void ZeichneWertkurve(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
+void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   c.Stift.Breite = 2;
   c.Stift.Farbe = kKurvenGruen;
-  const auto hoehe = SkalaFuer(d, lage.Objekt).Hoehe;
+  const auto hoehe = SkalaFuer(d, lage.Objekt).HoeheGenau;
   if (lage.Objekt == Objekt::Erdmond && d.MondSpalte) {
     const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
     Wertkurve(c, lage.Zeitraum, lage.Tabellen.Mond, spalte, hoehe, d.Winkel);

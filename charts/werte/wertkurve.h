@@ -7,7 +7,7 @@
 
 #include "charts/geometrie.h"
 #include "charts/kurvenzug.h"
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
 #include "sky/zeitraum.h"
@@ -16,7 +16,7 @@ namespace velmora::werte {
 
 // Sets the curve pen (width 2, green) and draws the curve of `d` for the selected object, then
 // its Zusatz. Nothing is drawn for an empty table; a one-row table gives a constant.
-void ZeichneWertkurve(Leinwand& c, const Lage& lage, const Wertdiagramm& d);
+void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 // x brought into [−180, 180] by whole turns, as std::remainder(x, 360) does; an angle already
 // there, as nearly every one is, is returned without the library call.
@@ -42,8 +42,8 @@ std::optional<double> WinkelAm(const Tab& tab, Nachbarn k, double datum, Spalte 
 // leaves and comes back in from beyond the opposite edge, so both pieces reach their edge and no
 // line crosses the chart.
 template <class Tab, class Spalte>
-void Wertkurve(Leinwand& c, const Zeitraum& z, const Tab& tab, Spalte spalte,
-               int (*hoehe)(double), bool winkel) {
+void Wertkurve(Zeichenflaeche& c, const Zeitraum& z, const Tab& tab, Spalte spalte,
+               double (*hoehe)(double), bool winkel) {
   Kurvenzug zug(c);
   Laeufer lauf(tab);
   std::optional<double> vorher;

@@ -28,7 +28,7 @@ std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double
 
 }  // namespace
 
-void ZeichneWertmarken(Leinwand& c, const Lage& lage, const Wertdiagramm& d,
+void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        std::span<const Wertmarke> marken) {
   if (marken.empty()) return;
   const Stift stift = c.Stift;
@@ -38,12 +38,12 @@ void ZeichneWertmarken(Leinwand& c, const Lage& lage, const Wertdiagramm& d,
   c.Stift = {kMarkenRot, 1, StiftStil::Voll, StiftModus::Kopieren};
   c.Pinsel.Stil = PinselStil::Leer;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const auto hoehe = SkalaFuer(d, lage.Objekt).Hoehe;
+  const Wertskala& skala = SkalaFuer(d, lage.Objekt);
   for (const Wertmarke& m : marken) {
     if (m.Datum < a.Anfang || m.Datum > a.Ende + 1) continue;
     const auto v = KurvenWert(lage, d, m.Datum);
     if (!v) continue;
-    const int h = hoehe(*v);
+    const int h = skala.Hoehe(*v);
     if (h < 0 || h > PlotHoehe) continue;
     const int x = RandLinks + Runde((m.Datum - a.Anfang) * PixelProTag);
     const int y = ZeileVonHoehe(h) - kAbstand;

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
 
@@ -19,7 +19,7 @@ struct Wertmarke {
 
 // Draws each mark of `marken` over the curve of `d` for the selected object (the curve's value
 // at the mark's moment sets its height); a mark outside the year or off the table draws nothing.
-void ZeichneWertmarken(Leinwand& c, const Lage& lage, const Wertdiagramm& d,
+void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        std::span<const Wertmarke> marken);
 
 }  // namespace velmora::werte

@@ -10,7 +10,7 @@ namespace velmora::werte {
 
 namespace {
 
-void Werteachse(Leinwand& c, const Wertskala& skala, int ende) {
+void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
   const Wertachse& achse = skala.Achse;
   const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Faktor); };
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
@@ -44,7 +44,7 @@ void Werteachse(Leinwand& c, const Wertskala& skala, int ende) {
 
 }  // namespace
 
-void ZeichneWertraster(Leinwand& c, const Lage& lage, const Wertdiagramm& d) {
+void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   c.Stift.Breite = 1;
   c.Stift.Farbe = kRasterGrau;
   c.Schriftfarbe = kSchwarz;

@@ -3,7 +3,7 @@
 // selected object.
 #pragma once
 
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
 
@@ -11,6 +11,6 @@ namespace velmora::werte {
 
 // Sets the grid pen (width 1, gray) and black labels, then draws both axes for the year of
 // `lage`.
-void ZeichneWertraster(Leinwand& c, const Lage& lage, const Wertdiagramm& d);
+void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 }  // namespace velmora::werte
