@@ -52,19 +52,43 @@ Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int 
                               });
 }
 
-Ergebnis<> PdfSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
-                        std::span<const Diagramm> diagramme, const std::filesystem::path& ziel) {
-  // Each page is written as soon as its chart is drawn, so the charts share one bitmap.
-  PdfDokument dokument;
-  const auto gezeichnet = NacheinanderZeichnen(modell, schriften, kPdfMassstab, diagramme,
-                                               [&](Diagramm d, const Bitmap& bild) {
-                                                 dokument.SeiteAnhaengen(bild, SeitentitelVon(modell, d));
-                                                 return Ergebnis<>();
-                                               });
-  if (!gezeichnet) return gezeichnet;
+Ergebnis<> PdfSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ziel, double breite, double hoehe) {
+  PdfDokument dokument(breite, hoehe);
+  for (const Diagramm d : diagramme)
+    dokument.SeiteAnhaengen(SeitentitelVon(modell, d), modell.Beschriftung(), VektorZeichnung(modell, d));
   const auto pdf = dokument.Abschliessen();
   if (!pdf) return pdf.Grund();
   return SicherSchreiben(ziel, *pdf, kPdfBezeichnung);
+}
+
+Zeichnung VektorZeichnung(Planetenmodell& modell, Diagramm diagramm) {
+  return [&modell, diagramm](Zeichenflaeche& f) { modell.Zeichnen(diagramm, f); };
+}
+
+std::string SvgName(Diagramm diagramm) {
+  const std::string png = BildName(diagramm);
+  return png.substr(0, png.size() - 3) + "svg";
+}
+
+Ergebnis<> PngSpeichern(Planetenmodell& modell, int breite, int hoehe,
+                        std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
+  for (const Diagramm d : diagramme) {
+    const Bitmap bild = VektorBild(breite, hoehe, modell.Beschriftung(), VektorZeichnung(modell, d));
+    if (auto geschrieben = SchreibePng(bild, ordner / BildName(d)); !geschrieben) return geschrieben;
+  }
+  return {};
+}
+
+Ergebnis<> SvgSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ordner) {
+  for (const Diagramm d : diagramme) {
+    const auto svg = VektorSvg(modell.Beschriftung(), VektorZeichnung(modell, d));
+    if (!svg) return svg.Grund();
+    if (auto geschrieben = SicherSchreiben(ordner / SvgName(d), *svg, kSvgBezeichnung); !geschrieben)
+      return geschrieben;
+  }
+  return {};
 }
 
 }  // namespace velmora

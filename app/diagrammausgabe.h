@@ -1,6 +1,6 @@
 // Diagrammausgabe: the model's charts written to files, as PNG pictures at a scale of 1 to 4 or
-// as the pages of a PDF document, for the headless renderer and the window alike; and the
-// titled pages themselves, which the window also prints.
+// at any size, as SVG documents or as the pages of a PDF document, for the headless renderer and
+// the window alike; and the titled pages themselves, which the window also prints.
 #pragma once
 
 #include <filesystem>
@@ -11,24 +11,29 @@
 #include "app/planetenmodell.h"
 #include "charts/diagramme.h"
 #include "charts/bitmap.h"
+#include "charts/druck/druckseite.h"
 #include "charts/schriftgroessen.h"
+#include "charts/vektor/vektorausgabe.h"
 #include "platform/fehler.h"
 
 namespace velmora {
 
 // What the PDF file is called in messages: "Die PDF-Datei „…“ kann nicht geschrieben werden: …".
 inline constexpr const char* kPdfBezeichnung = "Die PDF-Datei";
-// The scale the charts are drawn at for a printed page: 3328 × 2028 pixels fill A4 at about
-// 300 dpi.
-inline constexpr int kPdfMassstab = 4;
+inline constexpr const char* kSvgBezeichnung = "Die SVG-Datei";
 
 // The six charts in the order of the tabs, for writing them all.
 inline constexpr Diagramm kAlleDiagramme[kAnzahlDiagramme] = {
     Diagramm::Sichtbarkeit, Diagramm::Leuchtkraft, Diagramm::Durchmesser,
     Diagramm::Elongation,   Diagramm::Beleuchtet,  Diagramm::Entfernung};
 
-// The file name of a chart's PNG picture: "sichtbarkeit.png", "leuchtkraft.png", …
+// The file name of a chart's PNG picture: "sichtbarkeit.png", "leuchtkraft.png", …, and of its
+// SVG document: "sichtbarkeit.svg", …
 const char* BildName(Diagramm diagramm);
+std::string SvgName(Diagramm diagramm);
+
+// The vector drawing of the model's chart `diagramm` as it stands now.
+Zeichnung VektorZeichnung(Planetenmodell& modell, Diagramm diagramm);
 
 // The title of the printed page of `diagramm`: the chart, the object, the month (only the
 // visibility chart shows one) or the year, the site and the time scale.
@@ -48,9 +53,18 @@ Ergebnis<> NacheinanderZeichnen(Planetenmodell& modell, Schriftgroessen& schrift
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner);
 
-// The charts `diagramme` as the pages of one PDF document at `ziel`, each drawn at
-// kPdfMassstab and titled by SeitentitelVon.
-Ergebnis<> PdfSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
-                        std::span<const Diagramm> diagramme, const std::filesystem::path& ziel);
+// The same at `breite` × `hoehe` pixels, drawn by the vector back end (VektorBild).
+Ergebnis<> PngSpeichern(Planetenmodell& modell, int breite, int hoehe,
+                        std::span<const Diagramm> diagramme, const std::filesystem::path& ordner);
+
+// The charts `diagramme` as SVG documents named SvgName in the existing folder `ordner`.
+Ergebnis<> SvgSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ordner);
+
+// The charts `diagramme` as the vector pages of one PDF document at `ziel` (pages of `breite` ×
+// `hoehe` points, A4 landscape unless given), each titled by SeitentitelVon.
+Ergebnis<> PdfSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ziel, double breite = kA4Breite,
+                        double hoehe = kA4Hoehe);
 
 }  // namespace velmora

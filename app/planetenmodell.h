@@ -90,6 +90,11 @@ class Planetenmodell {
   // One of them, drawn the same way onto `bild` (832 · massstab × 507 · massstab pixels, filled
   // white first): a document of many pages needs one bitmap at a time, not six.
   void Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen, int massstab);
+  // One of them onto any surface, such as the vector back end's, in chart units; the surface
+  // carries white paper already.
+  void Zeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) { DiagrammZeichnen(diagramm, flaeche); }
+  // The 11-pixel font that places the labels on every surface.
+  const Schrift& Beschriftung() const { return schrift_; }
 
  private:
   void Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt = std::nullopt);

@@ -39,6 +39,19 @@ inline constexpr int BildHoehe = kGeometrie.BildHoehe();        // 507
 inline constexpr int PixelProTag = kGeometrie.PixelProTag();    // 2, the year view
 inline constexpr double ZeitSkala = kGeometrie.ZeitSkala();     // 24 pixels per hour
 
+// Where the chart goes on a target of `breite` × `hoehe` (pixels or points): as large as fits
+// without changing its proportions, centred. A chart unit is Massstab target units; the chart's
+// corner lies at (X, Y).
+struct Einpassung {
+  double Massstab = 1;
+  double X = 0;
+  double Y = 0;
+};
+constexpr Einpassung Einpassen(double breite, double hoehe) {
+  const double k = breite * BildHoehe < hoehe * BildBreite ? breite / BildBreite : hoehe / BildHoehe;
+  return {k, (breite - k * BildBreite) / 2, (hoehe - k * BildHoehe) / 2};
+}
+
 // Round to nearest, halves to the even neighbour: every pixel position is rounded this way.
 // Adding and taking away 1.5 · 2^52 leaves no fraction bits, so the sum is rounded by the
 // processor in its default mode, which is this rounding; that is what std::nearbyint does, but

@@ -51,6 +51,7 @@ int Pixel(FT_Pos wert) { return static_cast<int>((wert + 32) >> 6); }
 
 struct Schrift::Daten {
   int zeilenhoehe = 0;
+  int grundlinie = 0;
   Glyphe fragezeichen;
   std::array<Glyphe, 256> latin1;               // by code; control codes and gaps hold "?"
   std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
@@ -86,6 +87,7 @@ Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei, int
   const int grundlinie = Pixel(m.ascender);
   auto d = std::make_unique<Daten>();
   d->zeilenhoehe = grundlinie - Pixel(m.descender);
+  d->grundlinie = grundlinie;
 
   // Renders one character; false when the font has no glyph for it.
   const auto rastere = [&](char32_t zeichen, Glyphe& g) {
@@ -124,6 +126,7 @@ Schrift& Schrift::operator=(Schrift&&) noexcept = default;
 Schrift::~Schrift() = default;
 
 int Schrift::Zeilenhoehe() const { return d_->zeilenhoehe; }
+int Schrift::Grundlinie() const { return d_->grundlinie; }
 
 const Schrift::Glyphe& Schrift::GlypheVon(char32_t zeichen) const {
   if (zeichen < 0x100) return d_->latin1[zeichen];

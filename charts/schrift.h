@@ -43,6 +43,7 @@ class Schrift {
   ~Schrift();
 
   int Zeilenhoehe() const;                       // height of a text cell in pixels
+  int Grundlinie() const;                        // the baseline below the cell's top, in pixels
   int TextBreite(std::string_view utf8) const;   // advance width in pixels
 
   // The glyph of a character; a character the font or the cache lacks is drawn as "?".

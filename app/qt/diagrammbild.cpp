@@ -3,30 +3,72 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
+#include "charts/diagrammgeometrie.h"
+
 namespace velmora {
+
+namespace {
+
+QImage Bild(const Bitmap& bitmap) {
+  // The bitmap's 0xFFRRGGBB pixels are QImage::Format_RGB32 as they are. The const-data
+  // constructor keeps the QImage read-only: it never detaches into a copy.
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Daten()), bitmap.Breite(), bitmap.Hoehe(),
+                static_cast<qsizetype>(bitmap.Breite()) * static_cast<qsizetype>(sizeof(Farbe)),
+                QImage::Format_RGB32);
+}
+
+}  // namespace
 
 Diagrammbild::Diagrammbild() {
   // Move events without a pressed button reach only a widget that tracks the mouse.
   setMouseTracking(true);
 }
 
-void Diagrammbild::Zeigen(const Bitmap& bitmap) {
-  // The bitmap's 0xFFRRGGBB pixels are QImage::Format_RGB32 as they are. The const-data
-  // constructor keeps the QImage read-only: it never detaches into a copy.
-  bild_ = QImage(reinterpret_cast<const uchar*>(bitmap.Daten()), bitmap.Breite(), bitmap.Hoehe(),
-                 static_cast<qsizetype>(bitmap.Breite()) * static_cast<qsizetype>(sizeof(Farbe)),
-                 QImage::Format_RGB32);
+void Diagrammbild::Zeigen(const Bitmap& bitmap, Vektorzeichner zeichner) {
+  bitmap_ = &bitmap;
+  zeichner_ = std::move(zeichner);
+  raster_ = Bild(bitmap);
+  Erneuern();
+}
+
+void Diagrammbild::Erneuern() {
+  vektor_.reset();
   update();
 }
 
+QSize Diagrammbild::Bildgroesse() const {
+  const double dpr = devicePixelRatioF();
+  const Einpassung e = Einpassen(std::floor(width() * dpr), std::floor(height() * dpr));
+  // A hair below a whole pixel counts as that pixel: the raster chart where it fits exactly.
+  const auto pixel = [&](int einheiten) { return std::max(1, static_cast<int>(std::floor(einheiten * e.Massstab + 1e-9))); };
+  return {pixel(BildBreite), pixel(BildHoehe)};
+}
+
+double Diagrammbild::Massstab() const { return static_cast<double>(Bildgroesse().width()) / BildBreite; }
+
 void Diagrammbild::paintEvent(QPaintEvent*) {
+  if (!bitmap_) return;
   QPainter maler(this);
-  maler.drawImage(0, 0, bild_);
+  const QSize groesse = Bildgroesse();
+  if (groesse == QSize(BildBreite, BildHoehe) || !zeichner_) {
+    QImage bild = raster_;
+    bild.setDevicePixelRatio(devicePixelRatioF());
+    maler.drawImage(0, 0, bild);
+    return;
+  }
+  if (!vektor_ || vektor_->Breite() != groesse.width() || vektor_->Hoehe() != groesse.height())
+    vektor_ = zeichner_(groesse.width(), groesse.height());
+  QImage bild = Bild(*vektor_);
+  bild.setDevicePixelRatio(devicePixelRatioF());
+  maler.drawImage(0, 0, bild);
 }
 
 void Diagrammbild::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  emit Bewegt(p.x(), p.y());
+  const double proEinheit = Massstab() / devicePixelRatioF();  // logical pixels per chart unit
+  const QPointF p = event->position() / proEinheit;
+  emit Bewegt(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
   QWidget::mouseMoveEvent(event);
 }
 

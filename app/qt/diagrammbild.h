@@ -1,10 +1,16 @@
-// Diagrammbild: shows one chart bitmap of the model through a QImage over the bitmap's own pixels,
-// so a chart drawn anew is shown by a repaint alone. It follows the mouse without a button
-// pressed and reports each position over it, and when the mouse has left, for the read-out.
+// Diagrammbild: shows one chart of the model at the largest size the widget holds without
+// changing its proportions, from the widget's top-left corner, drawn for its device pixels (also
+// at a fractional device pixel ratio). At exactly 832 × 507 device pixels it shows the model's
+// raster bitmap through a QImage over the bitmap's own pixels, so a chart drawn anew is shown by a
+// repaint alone; at every other size the vector back end draws it (once per size and drawing).
+// It follows the mouse without a button pressed and reports each position over the chart in
+// chart units, and when the mouse has left, for the read-out.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "charts/bitmap.h"
 
@@ -14,13 +20,23 @@ class Diagrammbild : public QWidget {
   Q_OBJECT
 
  public:
+  // Draws the chart at `breite` × `hoehe` device pixels with the vector back end.
+  using Vektorzeichner = std::function<Bitmap(int breite, int hoehe)>;
+
   Diagrammbild();
 
-  // Shows `bitmap` from now on; the bitmap must outlive this widget and keep its size.
-  void Zeigen(const Bitmap& bitmap);
+  // Shows `bitmap` from now on, and at other sizes what `zeichner` draws; the bitmap must outlive
+  // this widget and keep its size.
+  void Zeigen(const Bitmap& bitmap, Vektorzeichner zeichner);
+  // The chart was drawn anew: shown at the next repaint.
+  void Erneuern();
+
+  // The chart's size in device pixels and the device pixels of a chart unit, as shown now.
+  QSize Bildgroesse() const;
+  double Massstab() const;
 
  signals:
-  // The mouse stands at pixel (x, y) of the bitmap (the widget shows it from its top-left corner).
+  // The mouse stands at (x, y) in chart units (pixels of the 832 × 507 chart).
   void Bewegt(int x, int y);
   void Verlassen();
 
@@ -30,7 +46,10 @@ class Diagrammbild : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  QImage bild_;
+  const Bitmap* bitmap_ = nullptr;
+  Vektorzeichner zeichner_;
+  QImage raster_;
+  std::optional<Bitmap> vektor_;  // the vector drawing at the size shown, until it changes
 };
 
 }  // namespace velmora

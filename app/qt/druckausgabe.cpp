@@ -1,12 +1,12 @@
 #include "app/qt/druckausgabe.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/diagrammausgabe.h"
 #include "charts/druck/druckseite.h"
-#include "platform/sichere_datei.h"
 
 namespace velmora {
 
@@ -20,7 +20,7 @@ Fehler DruckFehler(const QPrinter& drucker) {
 
 }  // namespace
 
-Ergebnis<> SeitenMalen(QPagedPaintDevice& geraet, Planetenmodell& modell, Schriftgroessen& schriften,
+Ergebnis<> SeitenMalen(QPagedPaintDevice& geraet, Planetenmodell& modell,
                        std::span<const Diagramm> auswahl) {
   const QPageLayout layout = geraet.pageLayout();
   const QRectF papier = layout.fullRect(QPageLayout::Point);
@@ -34,58 +34,51 @@ Ergebnis<> SeitenMalen(QPagedPaintDevice& geraet, Planetenmodell& modell, Schrif
   QFont titelschrift(QStringLiteral("DejaVu Sans"));
   titelschrift.setPointSizeF(s.Schriftgroesse);
 
+  // The chart is drawn by the vector back end at the printer's resolution (at most
+  // kHoechsteAufloesung dots per inch, where paper shows no finer detail), so it is as sharp as
+  // the printer prints.
+  const double dpi = std::min<double>(geraet.logicalDpiX(), kHoechsteAufloesung);
+  const int breite = static_cast<int>(std::lround(s.Bild.breite / 72.0 * dpi));
+  const int hoehe = static_cast<int>(std::lround(s.Bild.hoehe / 72.0 * dpi));
+
   QPainter maler;
   if (!maler.begin(&geraet)) return Fehler{"Die Seiten können nicht gezeichnet werden."};
   maler.setRenderHint(QPainter::SmoothPixmapTransform);
+  Ergebnis<> gemalt;
   bool ersteSeite = true;
-  const auto gemalt = NacheinanderZeichnen(
-      modell, schriften, kPdfMassstab, auswahl, [&](Diagramm d, const Bitmap& bitmap) -> Ergebnis<> {
-        if (!ersteSeite && !geraet.newPage())
-          return Fehler{"Eine neue Seite kann nicht begonnen werden."};
-        ersteSeite = false;
-        maler.setFont(titelschrift);
-        maler.setPen(Qt::black);
-        maler.drawText(aufGeraet(s.Bild.x, s.TitelGrundlinie),
-                       QString::fromStdString(SeitentitelVon(modell, d)));
-        // Format_RGB32 is the bitmap's 0xFFRRGGBB as it stands: no copy.
-        const QImage bild(reinterpret_cast<const uchar*>(bitmap.Daten()), bitmap.Breite(),
-                          bitmap.Hoehe(),
-                          static_cast<qsizetype>(bitmap.Breite()) * static_cast<qsizetype>(sizeof(Farbe)),
-                          QImage::Format_RGB32);
-        maler.drawImage(QRectF(aufGeraet(s.Bild.x, s.Bild.y),
-                               aufGeraet(s.Bild.x + s.Bild.breite, s.Bild.y + s.Bild.hoehe)),
-                        bild);
-        return {};
-      });
+  for (const Diagramm d : auswahl) {
+    if (!ersteSeite && !geraet.newPage()) {
+      gemalt = Fehler{"Eine neue Seite kann nicht begonnen werden."};
+      break;
+    }
+    ersteSeite = false;
+    maler.setFont(titelschrift);
+    maler.setPen(Qt::black);
+    maler.drawText(aufGeraet(s.Bild.x, s.TitelGrundlinie), QString::fromStdString(SeitentitelVon(modell, d)));
+    const Bitmap bitmap = VektorBild(breite, hoehe, modell.Beschriftung(), VektorZeichnung(modell, d));
+    // Format_RGB32 is the bitmap's 0xFFRRGGBB as it stands: no copy.
+    const QImage bild(reinterpret_cast<const uchar*>(bitmap.Daten()), bitmap.Breite(), bitmap.Hoehe(),
+                      static_cast<qsizetype>(bitmap.Breite()) * static_cast<qsizetype>(sizeof(Farbe)),
+                      QImage::Format_RGB32);
+    maler.drawImage(QRectF(aufGeraet(s.Bild.x, s.Bild.y),
+                           aufGeraet(s.Bild.x + s.Bild.breite, s.Bild.y + s.Bild.hoehe)),
+                    bild);
+  }
   if (!gemalt) return gemalt;
   if (!maler.end()) return Fehler{"Die Seiten können nicht abgeschlossen werden."};
   return {};
 }
 
-Ergebnis<> SeitenDrucken(QPrinter& drucker, Planetenmodell& modell, Schriftgroessen& schriften,
+Ergebnis<> SeitenDrucken(QPrinter& drucker, Planetenmodell& modell,
                          std::span<const Diagramm> auswahl) {
   if (drucker.outputFormat() != QPrinter::PdfFormat || drucker.outputFileName().isEmpty()) {
-    if (auto gemalt = SeitenMalen(drucker, modell, schriften, auswahl); !gemalt) return DruckFehler(drucker);
+    if (auto gemalt = SeitenMalen(drucker, modell, auswahl); !gemalt) return DruckFehler(drucker);
     return {};
   }
-  // "Print to file": the document is made in memory with the printer's page layout and
-  // resolution, and written as a whole.
-  const std::filesystem::path ziel = drucker.outputFileName().toStdString();
-  if (const auto geht = SichereDatei::Pruefen(ziel, kPdfBezeichnung); !geht) return geht;
-  QBuffer puffer;
-  puffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter pdf(&puffer);
-    pdf.setCreator(QStringLiteral("Velmora"));
-    pdf.setResolution(drucker.resolution());
-    pdf.setPageLayout(drucker.pageLayout());
-    if (auto gemalt = SeitenMalen(pdf, modell, schriften, auswahl); !gemalt) return gemalt;
-  }
-  const QByteArray& bytes = puffer.data();
-  return SicherSchreiben(ziel,
-                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())),
-                         kPdfBezeichnung);
+  // "Print to file": the vector document on the printer's paper, written as a whole.
+  const QRectF papier = drucker.pageLayout().fullRect(QPageLayout::Point);
+  return PdfSpeichern(modell, auswahl, drucker.outputFileName().toStdString(), papier.width(),
+                      papier.height());
 }
 
 }  // namespace velmora

@@ -84,4 +84,26 @@ Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Eins
   return {};
 }
 
+Fenstergroesse FenstergroesseLesen(const std::filesystem::path& datei) {
+  const QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  bool breiteGut = false, hoeheGut = false;
+  const int breite = s.value(QStringLiteral("Fenster/Breite")).toInt(&breiteGut);
+  const int hoehe = s.value(QStringLiteral("Fenster/Hoehe")).toInt(&hoeheGut);
+  Fenstergroesse g;
+  // A size no screen has is a hand-edited file's slip, not a size.
+  if (breiteGut && hoeheGut && breite > 0 && hoehe > 0 && breite <= 20000 && hoehe <= 20000)
+    g.Groesse = QSize(breite, hoehe);
+  g.Maximiert = s.value(QStringLiteral("Fenster/Maximiert")).toBool();
+  return g;
+}
+
+void FenstergroesseSchreiben(const std::filesystem::path& datei, const Fenstergroesse& g) {
+  QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  if (g.Groesse) {
+    s.setValue(QStringLiteral("Fenster/Breite"), g.Groesse->width());
+    s.setValue(QStringLiteral("Fenster/Hoehe"), g.Groesse->height());
+  }
+  s.setValue(QStringLiteral("Fenster/Maximiert"), g.Maximiert);
+}
+
 }  // namespace velmora

@@ -7,6 +7,7 @@
 // Also the folders of the program: the settings file and the data folder of the year files.
 #pragma once
 
+#include <QSize>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ std::filesystem::path Einstellungsdatei();
 std::filesystem::path Datenordner();
 
 Einstellungen EinstellungenLesen(const std::filesystem::path& datei);
+
+// The main window's size when it was last closed: [Fenster] Breite=… Hoehe=… Maximiert=…
+// (logical pixels); none when missing or not a size.
+struct Fenstergroesse {
+  std::optional<QSize> Groesse;
+  bool Maximiert = false;
+};
+Fenstergroesse FenstergroesseLesen(const std::filesystem::path& datei);
+// Writes it; a file that cannot be written only loses the size.
+void FenstergroesseSchreiben(const std::filesystem::path& datei, const Fenstergroesse& g);
 // Writes the site and those GRF keys that differ from the default (an unchanged default then
 // follows the generator's); the Fehler names the file.
 Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Einstellungen& e);

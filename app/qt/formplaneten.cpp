@@ -22,8 +22,12 @@ namespace {
 
 // The design size of the window with its frame; a smaller screen cannot show it.
 constexpr QSize kFenstergroesse(881, 700);
-// The client area below the menu, where every control has its fixed place.
+// The client area below the menu at the design size, where every control has its place; the
+// tab pages and the status line grow with the window, the controls above them keep theirs.
 constexpr QSize kInnenflaeche(873, 654);
+// The smallest client area: the controls' row as wide as designed, the chart at 60 % of its
+// size (500 × 305 pixels), where its labels are still readable.
+constexpr QSize kKleinsteInnenflaeche(873, 654 - 507 + 305);
 
 constexpr const char* kTabNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
                                                   "Elongation",   "Beleucht.Teil", "Entfernung"};
@@ -97,10 +101,32 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   MenueAnlegen();
   Verbinden();
 
+  // The window's size at the design size of its client area, then free to grow and shrink.
   zentrale_.setFixedSize(kInnenflaeche);
   setCentralWidget(&zentrale_);
-  setFixedSize(sizeHint());
+  const QSize rahmen = sizeHint() - kInnenflaeche;
+  zentrale_.setMinimumSize(kKleinsteInnenflaeche);
+  zentrale_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  zentrale_.installEventFilter(this);
+  setMinimumSize(kKleinsteInnenflaeche + rahmen);
+  const Fenstergroesse gemerkt = FenstergroesseLesen(einstellungsdatei_);
+  resize(gemerkt.Groesse.value_or(kInnenflaeche + rahmen).expandedTo(minimumSize()));
   BildschirmMitte(*this);
+  if (gemerkt.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool TFormPlaneten::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == &zentrale_ && event->type() == QEvent::Resize) Anordnen(zentrale_.size());
+  return QMainWindow::eventFilter(objekt, event);
+}
+
+void TFormPlaneten::Anordnen(QSize innen) {
+  const int dx = innen.width() - kInnenflaeche.width(), dy = innen.height() - kInnenflaeche.height();
+  werkzeugrahmen_.resize(873 + dx, 33);
+  werkzeugleiste_.resize(873 + dx, 33);
+  registerKarten_.setGeometry(8, 72, 857 + dx, 555 + dy);
+  for (Diagrammbild& bild : diagrammbilder_) bild.setGeometry(8, 12, BildBreite + dx, BildHoehe + dy);
+  statusZeile_.setGeometry(0, 635 + dy, 873 + dx, 19);
 }
 
 void TFormPlaneten::WerkzeugleisteAnlegen() {
@@ -181,8 +207,11 @@ void TFormPlaneten::KartenAnlegen() {
     QWidget& seite = seiten_[static_cast<std::size_t>(c)];
     bild.setObjectName(QString::fromLatin1(kBildNamen[c]));
     bild.setParent(&seite);
-    bild.setGeometry(8, 12, 833, 510);
-    bild.Zeigen(modell_.Bitmap(static_cast<Diagramm>(c)));
+    bild.setGeometry(8, 12, BildBreite, BildHoehe);
+    const auto d = static_cast<Diagramm>(c);
+    bild.Zeigen(modell_.Bitmap(d), [this, d](int breite, int hoehe) {
+      return VektorBild(breite, hoehe, modell_.Beschriftung(), VektorZeichnung(modell_, d));
+    });
     connect(&bild, &Diagrammbild::Bewegt, this,
             [this, c](int x, int y) { AblesungZeigen(static_cast<Diagramm>(c), x, y); });
     connect(&bild, &Diagrammbild::Verlassen, this, &TFormPlaneten::AblesungBeenden);
@@ -393,6 +422,8 @@ void TFormPlaneten::ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis) {
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {
+  // The size is kept for the next start; a window too small for the screen's sake is not.
+  FenstergroesseSchreiben(einstellungsdatei_, {normalGeometry().size(), isMaximized()});
   nachErzeugung_ = {};
   erzeugung_.Abbrechen();
   erzeugungsDialog_.Schliessen();
@@ -474,7 +505,7 @@ void TFormPlaneten::Drucken() {
   Ergebnis<> gedruckt;
   {
     const Sanduhr warten;
-    gedruckt = SeitenDrucken(*drucker_, modell_, schriften_, auswahl);
+    gedruckt = SeitenDrucken(*drucker_, modell_, auswahl);
   }
   if (!gedruckt) Meldung(gedruckt.Meldung(), true);
 }
@@ -490,11 +521,14 @@ void TFormPlaneten::SpeichernUnter() {
   Ergebnis<> gespeichert;
   {
     const Sanduhr warten;
-    gespeichert = a.Pdf ? PdfSpeichern(modell_, schriften_, auswahl, a.Ziel)
-                        : PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel);
+    switch (a.Format) {
+      case Speicherformat::Pdf: gespeichert = PdfSpeichern(modell_, auswahl, a.Ziel); break;
+      case Speicherformat::Svg: gespeichert = SvgSpeichern(modell_, auswahl, a.Ziel); break;
+      case Speicherformat::Png: gespeichert = PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel); break;
+    }
   }
   if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
-  if (a.Pdf)
+  if (a.Format == Speicherformat::Pdf)
     Status("„" + a.Ziel.string() + "“ ist gespeichert.");
   else
     Status(std::string(a.Alle ? "Die sechs Bilder sind" : "Das Bild ist") + " in „" + a.Ziel.string() +
@@ -504,7 +538,7 @@ void TFormPlaneten::SpeichernUnter() {
 void TFormPlaneten::Anzeigen() {
   ortFeld_.setText(Text(modell_.Ort()));
   zeitskalaAktion_.setText(QString::fromUtf8(ZeitskalaText(modell_.Zeitskala())));
-  for (Diagrammbild& bild : diagrammbilder_) bild.update();
+  for (Diagrammbild& bild : diagrammbilder_) bild.Erneuern();
 }
 
 void TFormPlaneten::AblesungZeigen(Diagramm diagramm, int x, int y) {

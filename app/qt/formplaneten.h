@@ -64,6 +64,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void showEvent(QShowEvent* event) override;
   // Cancels a year being made: the worker leaves no file, and nothing runs after it.
   void closeEvent(QCloseEvent* event) override;
+  // Lays the tab pages and the status line out anew when the client area changes its size.
+  bool eventFilter(QObject* objekt, QEvent* event) override;
   // Shows a message box; the window tests record the message instead.
   virtual void MeldungZeigen(const QString& text, bool fehlerSymbol);
   // Runs the print dialog, true for "Drucken"; the window tests answer it themselves.
@@ -76,6 +78,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void AuswahlAnlegen();
   void KartenAnlegen();
   void StatuszeileAnlegen();
+  // Places the controls that grow with the window in a client area of size `innen`.
+  void Anordnen(QSize innen);
   void MenueAnlegen();
   void Verbinden();
 

@@ -19,17 +19,20 @@ struct Wahl {
   const char* name;  // the object name the window tests find it by
 };
 
-// A row of two choices at height y: the label at the left, the first choice (preset) and the
-// second beside it, one group so that one of them is chosen.
-void Wahlzeile(QLabel& beschriftung, QButtonGroup& gruppe, Wahl erste, Wahl zweite, int y) {
+// A row of choices at height y: the label at the left, the first choice (preset) and the others
+// beside it at `links`, one group so that one of them is chosen.
+void Wahlzeile(QLabel& beschriftung, QButtonGroup& gruppe, std::initializer_list<Wahl> wahlen,
+               std::initializer_list<int> links, int y) {
   beschriftung.setGeometry(8, y + 2, 80, 16);
-  erste.knopf->setGeometry(96, y, 200, 20);
-  zweite.knopf->setGeometry(300, y, 112, 20);
-  for (const Wahl& w : {erste, zweite}) {
+  const auto* x = links.begin();
+  for (const Wahl& w : wahlen) {
+    const int rechts = x + 1 != links.end() ? *(x + 1) - 4 : 412;
+    w.knopf->setGeometry(*x, y, rechts - *x, 20);
+    ++x;
     w.knopf->setObjectName(QString::fromLatin1(w.name));
     gruppe.addButton(w.knopf);
   }
-  erste.knopf->setChecked(true);
+  wahlen.begin()->knopf->setChecked(true);
 }
 
 }  // namespace
@@ -40,8 +43,10 @@ TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
   setFont(Fensterschrift());
   setFixedSize(420, 214);
 
-  Wahlzeile(umfangBeschriftung_, umfang_, {&gezeigtes_, "SpeichernGezeigtes"}, {&alle_, "SpeichernAlle"}, 10);
-  Wahlzeile(formatBeschriftung_, format_, {&png_, "SpeichernPng"}, {&pdf_, "SpeichernPdf"}, 40);
+  Wahlzeile(umfangBeschriftung_, umfang_, {{&gezeigtes_, "SpeichernGezeigtes"}, {&alle_, "SpeichernAlle"}},
+            {96, 300}, 10);
+  Wahlzeile(formatBeschriftung_, format_,
+            {{&png_, "SpeichernPng"}, {&pdf_, "SpeichernPdf"}, {&svg_, "SpeichernSvg"}}, {96, 200, 330}, 40);
 
   massstabBeschriftung_.setGeometry(8, 72, 80, 16);
   massstab_.setObjectName(QStringLiteral("SpeichernMassstab"));
@@ -87,7 +92,10 @@ void TFormSpeichern::GezeigtesSetzen(Diagramm gezeigt) {
 }
 
 Speicherauftrag TFormSpeichern::Auftrag() const {
-  return {alle_.isChecked(), pdf_.isChecked(), massstab_.currentIndex() + 1,
+  const Speicherformat format = pdf_.isChecked()   ? Speicherformat::Pdf
+                                : svg_.isChecked() ? Speicherformat::Svg
+                                                   : Speicherformat::Png;
+  return {alle_.isChecked(), format, massstab_.currentIndex() + 1,
           std::filesystem::path(ziel_.text().trimmed().toStdString())};
 }
 
@@ -100,25 +108,29 @@ void TFormSpeichern::Anpassen() {
   const Speicherauftrag a = Auftrag();
   const std::filesystem::path pdf =
       a.Alle ? std::filesystem::path(kPdfAlle) : std::filesystem::path(BildName(gezeigt_)).replace_extension(".pdf");
-  ziel_.setText(Pfad(a.Pdf ? Ordner() / pdf : Ordner()));
-  zielIstDatei_ = a.Pdf;
-  massstab_.setEnabled(!a.Pdf);
-  zielBeschriftung_.setText(a.Pdf ? QStringLiteral("Datei:") : QStringLiteral("Ordner:"));
-  if (a.Pdf) {
-    hinweis_.setText(QString::fromUtf8("Eine Seite je Diagramm, mit Titelzeile, im Maßstab %1.").arg(kPdfMassstab));
+  const bool pdfDatei = a.Format == Speicherformat::Pdf;
+  ziel_.setText(Pfad(pdfDatei ? Ordner() / pdf : Ordner()));
+  zielIstDatei_ = pdfDatei;
+  massstab_.setEnabled(a.Format == Speicherformat::Png);
+  zielBeschriftung_.setText(pdfDatei ? QStringLiteral("Datei:") : QStringLiteral("Ordner:"));
+  const auto name = [&](Diagramm d) {
+    return QString::fromStdString(a.Format == Speicherformat::Svg ? SvgName(d) : std::string(BildName(d)));
+  };
+  if (pdfDatei) {
+    hinweis_.setText(QString::fromUtf8("Eine Seite je Diagramm, mit Titelzeile, als Vektorgrafik."));
   } else if (a.Alle) {
     QStringList namen;
-    for (const Diagramm d : kAlleDiagramme) namen << QString::fromLatin1(BildName(d));
+    for (const Diagramm d : kAlleDiagramme) namen << name(d);
     hinweis_.setText(QString::fromUtf8("Die sechs Bilder heißen dort %1.").arg(namen.join(QStringLiteral(", "))));
   } else {
-    hinweis_.setText(QString::fromUtf8("Das Bild heißt dort %1.").arg(QString::fromLatin1(BildName(gezeigt_))));
+    hinweis_.setText(QString::fromUtf8("Das Bild heißt dort %1.").arg(name(gezeigt_)));
   }
 }
 
 void TFormSpeichern::Durchsuchen() {
   const Speicherauftrag a = Auftrag();
   QString gewaehlt;
-  if (a.Pdf)
+  if (a.Format == Speicherformat::Pdf)
     gewaehlt = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern unter"), ziel_.text(),
                                             QStringLiteral("PDF-Dokumente (*.pdf)"));
   else

@@ -1,7 +1,8 @@
 // TFormSpeichern: the dialog "Speichern unter": which charts (the one shown or all six), as what
-// (PNG pictures at scale 1 to 4, or a PDF document of landscape A4 pages) and where. PNG
-// pictures go into a folder under the names velmora-render gives them (BildName), so that a
-// folder holds one picture of each chart; the PDF pages go into one file of the user's naming.
+// (PNG pictures at scale 1 to 4, a PDF document of landscape A4 pages, or SVG drawings) and
+// where. PNG and SVG files go into a folder under the names velmora-render gives them (BildName,
+// SvgName), so that a folder holds one file of each chart; the PDF pages go into one file of the
+// user's naming.
 #pragma once
 
 #include <QButtonGroup>
@@ -17,11 +18,13 @@
 
 namespace velmora {
 
+enum class Speicherformat { Png, Pdf, Svg };
+
 struct Speicherauftrag {
   bool Alle = false;  // all six charts, else the one shown
-  bool Pdf = false;   // a PDF document, else PNG pictures
+  Speicherformat Format = Speicherformat::Png;
   int Massstab = 1;   // of the PNG pictures
-  std::filesystem::path Ziel;  // the folder of the PNG pictures, the PDF file
+  std::filesystem::path Ziel;  // the folder of the PNG or SVG files, the PDF file
 };
 
 class TFormSpeichern : public QDialog {
@@ -54,6 +57,7 @@ class TFormSpeichern : public QDialog {
   QLabel formatBeschriftung_{QStringLiteral("Format:"), this};
   QRadioButton png_{QStringLiteral("PNG-Bild"), this};
   QRadioButton pdf_{QStringLiteral("PDF (A4 quer)"), this};
+  QRadioButton svg_{QStringLiteral("SVG"), this};
   QButtonGroup format_{this};
   QLabel massstabBeschriftung_{QString::fromUtf8("Maßstab:"), this};
   QComboBox massstab_{this};

@@ -101,19 +101,33 @@ void BM_Massstab(benchmark::State& state) {
 }
 BENCHMARK(BM_Massstab)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
-// velmora-render --pdf: the six charts drawn at scale 4 and written as the six pages of a PDF
-// document (cairo) through the safe writer, into a temporary folder.
+// velmora-render --pdf: the six charts drawn by the vector back end as the six pages of a PDF
+// document (cairo) and written through the safe writer into a temporary folder; the counter
+// "bytes" is the document's size.
 void BM_Pdf(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = Gestartet(ui);
-  Schriftgroessen schriften(test::TestSchrift());
   const test::TempVerzeichnis ordner;
+  const auto pdf = ordner / "diagramme.pdf";
   for (auto _ : state)
-    if (const auto g = PdfSpeichern(*m, schriften, kAlleDiagramme, ordner / "diagramme.pdf"); !g)
+    if (const auto g = PdfSpeichern(*m, kAlleDiagramme, pdf); !g)
       return state.SkipWithError(g.Meldung().c_str());
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+// The window at twice the default size on a 2× screen: the visibility chart drawn by the vector
+// back end into 1664 × 1014 device pixels.
+void BM_VektorSichtbarkeit(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(VektorBild(2 * BildBreite, 2 * BildHoehe, m->Beschriftung(),
+                                        VektorZeichnung(*m, Diagramm::Sichtbarkeit)));
+}
+BENCHMARK(BM_VektorSichtbarkeit)->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
 // bitmaps live across iterations, as the model's live across a year change.

@@ -1,6 +1,7 @@
-// The charts as a PDF document, one landscape A4 page per chart laid out as Druckseite says,
-// made with cairo page by page. The document is made in memory, so that the caller writes it
-// through the safe writer (platform/sichere_datei.h) like every other file.
+// The charts as a PDF document, one page per chart (landscape A4 unless a printer asks for
+// another paper) laid out as Druckseite says, each chart drawn by the vector back end: paths and
+// text, sharp at any zoom, the labels searchable. The document is made in memory, so that the
+// caller writes it through the safe writer (platform/sichere_datei.h) like every other file.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/bitmap.h"
 #include "charts/druck/druckseite.h"
+#include "charts/vektor/vektorausgabe.h"
 #include "platform/fehler.h"
 
 typedef struct _cairo cairo_t;
@@ -19,14 +20,15 @@ namespace velmora {
 
 class PdfDokument {
  public:
-  PdfDokument();
+  // Pages of `breite` × `hoehe` points.
+  explicit PdfDokument(double breite = kA4Breite, double hoehe = kA4Hoehe);
   ~PdfDokument();
   PdfDokument(const PdfDokument&) = delete;  // cairo writes into bytes_ through its address
   PdfDokument& operator=(const PdfDokument&) = delete;
 
-  // Adds a page with the chart `bild` (at any scale) under the title `titel` (UTF-8). cairo has
-  // written the page when this returns: the caller may draw the next chart into the same bitmap.
-  void SeiteAnhaengen(const Bitmap& bild, const std::string& titel);
+  // Adds a page with the chart that `zeichnen` draws under the title `titel` (UTF-8); `masse` is
+  // the 11-pixel font that places the chart's labels.
+  void SeiteAnhaengen(const std::string& titel, const Schrift& masse, const Zeichnung& zeichnen);
 
   // The bytes of the whole document, or why cairo could not make it. Ends the document.
   Ergebnis<std::vector<std::uint8_t>> Abschliessen();
@@ -38,6 +40,8 @@ class PdfDokument {
   struct KontextFrei {
     void operator()(cairo_t* c) const;
   };
+  double breite_;
+  double hoehe_;
   std::vector<std::uint8_t> bytes_;
   std::unique_ptr<cairo_surface_t, FlaecheFrei> pdf_;
   std::unique_ptr<cairo_t, KontextFrei> cr_;

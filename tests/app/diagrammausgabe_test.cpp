@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "charts/png.h"
@@ -34,51 +35,48 @@ struct AusgabeTest : ::testing::Test {
   }
 };
 
-// Whether the picture in a PPM file (binary, 8 bits, as poppler's pdfimages writes it) is `bild`
-// pixel for pixel; says where not.
-::testing::AssertionResult PpmGleich(const std::filesystem::path& ppm, const Bitmap& bild) {
-  const std::string inhalt = test::Inhalt(ppm);
-  const std::string kopf = "P6\n" + std::to_string(bild.Breite()) + " " +
-                           std::to_string(bild.Hoehe()) + "\n255\n";
-  if (inhalt.compare(0, kopf.size(), kopf) != 0 ||
-      inhalt.size() != kopf.size() + 3u * bild.Breite() * bild.Hoehe())
-    return ::testing::AssertionFailure() << ppm << ": Kopf oder Länge falsch";
-  const auto* rgb = reinterpret_cast<const unsigned char*>(inhalt.data() + kopf.size());
-  for (int y = 0; y < bild.Hoehe(); ++y)
-    for (int x = 0; x < bild.Breite(); ++x, rgb += 3)
-      if (Rgb(rgb[0], rgb[1], rgb[2]) != bild.Pixel(x, y))
-        return ::testing::AssertionFailure() << ppm << ": Pixel " << x << "," << y;
-  return ::testing::AssertionSuccess();
-}
-
 // The window saves the current chart alone or any choice: the pages follow the choice, and only
-// the visibility chart names the month. Each page's image, as poppler takes it out of the
-// document, is the chart at scale 4 pixel for pixel, although the pages are drawn one after the
-// other into one bitmap.
+// the visibility chart names the month. The pages are vector drawings: their labels are text
+// that pdftotext finds, and no picture is embedded.
 TEST_F(AusgabeTest, PdfSeitenInDerGewaehltenFolge) {
   const Diagramm wahl[] = {Diagramm::Entfernung, Diagramm::Sichtbarkeit};
   const auto pdf = ordner / "wahl.pdf";
-  ASSERT_TRUE(PdfSpeichern(modell, schriften, wahl, pdf));
-  ASSERT_EQ(test::ShellAusfuehren("pdfimages " + pdf.string() + " " + (ordner / "bild").string())
-                .ende.status,
-            0);
-  const auto schrift = schriften.Fuer(kPdfMassstab);
-  ASSERT_TRUE(schrift);
-  const auto vorlage = modell.Gezeichnet(**schrift, kPdfMassstab);
-  EXPECT_TRUE(PpmGleich(ordner / "bild-000.ppm", vorlage->Bild(Diagramm::Entfernung)));
-  EXPECT_TRUE(PpmGleich(ordner / "bild-001.ppm", vorlage->Bild(Diagramm::Sichtbarkeit)));
-  EXPECT_FALSE(std::filesystem::exists(ordner / "bild-002.ppm"));
+  ASSERT_TRUE(PdfSpeichern(modell, wahl, pdf));
+  const test::Ausgabe bilder = test::ShellAusfuehren("pdfimages -list " + pdf.string());
+  ASSERT_EQ(bilder.ende.status, 0);
+  // The list's two header lines and nothing else.
+  EXPECT_EQ(std::count(bilder.text.begin(), bilder.text.end(), '\n'), 2) << bilder.text;
   const test::Ausgabe text = test::ShellAusfuehren("pdftotext -layout " + pdf.string() + " -");
   ASSERT_EQ(text.ende.status, 0);
   const auto entfernung = text.text.find("Entfernung – Jupiter – 2001 – Berlin");
   const auto sichtbarkeit = text.text.find("Sichtbarkeit – Jupiter – März 2001 – Berlin");
   ASSERT_NE(entfernung, std::string::npos) << text.text;
   ASSERT_NE(sichtbarkeit, std::string::npos) << text.text;
-  EXPECT_LT(entfernung, text.text.find('\f'));
-  EXPECT_GT(sichtbarkeit, text.text.find('\f'));
-  EXPECT_NE(test::ShellAusfuehren("pdfinfo " + pdf.string()).text.find("Pages:           2\n"),
-            std::string::npos);
+  const auto seitenwechsel = text.text.find('\f');
+  EXPECT_LT(entfernung, seitenwechsel);
+  EXPECT_GT(sichtbarkeit, seitenwechsel);
+  // Axis labels of both charts: the distance in AU and the hours of the night.
+  EXPECT_LT(text.text.find("AU"), seitenwechsel) << text.text;
+  EXPECT_NE(text.text.find("00:00", seitenwechsel), std::string::npos) << text.text;
+  const std::string info = test::ShellAusfuehren("pdfinfo " + pdf.string()).text;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
   EXPECT_EQ(ui.meldungen, "");
+}
+
+// The SVG documents are well-formed XML holding the chart's drawing and its labels as text.
+TEST_F(AusgabeTest, SvgJeDiagrammEinDokument) {
+  ASSERT_TRUE(SvgSpeichern(modell, kAlleDiagramme, ordner.Pfad()));
+  for (const Diagramm d : kAlleDiagramme) {
+    const auto svg = ordner / SvgName(d);
+    const test::Ausgabe geprueft = test::ShellAusfuehren("xmllint --noout " + svg.string());
+    EXPECT_EQ(geprueft.ende.status, 0) << svg << geprueft.text;
+    const std::string inhalt = test::Inhalt(svg);
+    EXPECT_NE(inhalt.find("width=\"832pt\" height=\"507pt\""), std::string::npos) << svg;
+    EXPECT_NE(inhalt.find("<path"), std::string::npos) << svg;
+    EXPECT_EQ(inhalt.find("<image"), std::string::npos) << svg;
+  }
+  EXPECT_EQ(SvgName(Diagramm::Beleuchtet), "beleuchtet.svg");
 }
 
 // Only the chosen charts are written; at scale 1 they are the model's own charts byte for byte.

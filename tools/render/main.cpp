@@ -1,6 +1,7 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
 // shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
-// as PNG files (--out, at --scale 1 to 4, the folder made if missing) and as the pages of a PDF document (--pdf).
+// as PNG files (--out, at --scale 1 to 4 or --size, the folder made if missing), as SVG documents
+// (--svg) and as the pages of a PDF document (--pdf).
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -88,18 +89,24 @@ int main(int argc, char** argv) {
     eigenerOrt = *ort;
   }
   Konsole konsole(o->Trace);
-  // A chart that cannot be written is reported before any work is done.
-  if (!o->Ausgabe.empty()) {
-    if (const auto ordner = velmora::OrdnerAnlegen(o->Ausgabe, "Der Ordner"); !ordner) konsole.Meldung(ordner.Meldung(), false);
-    // The six files share their folder, and with it the reason they cannot be written: one
-    // message says it.
-    for (const velmora::Diagramm d : velmora::kAlleDiagramme) {
-      if (konsole.Meldungen() > 0) break;
-      const auto pfad = std::filesystem::path(o->Ausgabe) / velmora::BildName(d);
-      if (const auto geht = velmora::SichereDatei::Pruefen(pfad, velmora::kPngBezeichnung); !geht)
-        konsole.Meldung(geht.Meldung(), false);
+  // A chart that cannot be written is reported before any work is done. The six files of a
+  // folder share it, and with it the reason they cannot be written: one message says it.
+  const auto ordnerPruefen = [&](const std::string& ordner, auto name, const char* bezeichnung) {
+    if (ordner.empty()) return;
+    if (const auto angelegt = velmora::OrdnerAnlegen(ordner, "Der Ordner"); !angelegt) {
+      konsole.Meldung(angelegt.Meldung(), false);
+      return;
     }
-  }
+    for (const velmora::Diagramm d : velmora::kAlleDiagramme) {
+      const auto pfad = std::filesystem::path(ordner) / name(d);
+      if (const auto geht = velmora::SichereDatei::Pruefen(pfad, bezeichnung); !geht) {
+        konsole.Meldung(geht.Meldung(), false);
+        return;
+      }
+    }
+  };
+  ordnerPruefen(o->Ausgabe, velmora::BildName, velmora::kPngBezeichnung);
+  ordnerPruefen(o->Svg, velmora::SvgName, velmora::kSvgBezeichnung);
   if (!o->Pdf.empty())
     if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, velmora::kPdfBezeichnung); !geht)
       konsole.Meldung(geht.Meldung(), false);
@@ -124,15 +131,15 @@ int main(int argc, char** argv) {
                     "werden (Datenträger voll oder Ausgabe geschlossen).",
                     false);
   velmora::Schriftgroessen schriften(*schrift);
+  const auto melden = [&](const velmora::Ergebnis<>& geschrieben) {
+    if (!geschrieben) konsole.Meldung(geschrieben.Meldung(), false);
+  };
   if (!o->Ausgabe.empty())
-    if (const auto geschrieben = velmora::PngSpeichern(modell, schriften, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe);
-        !geschrieben)
-      konsole.Meldung(geschrieben.Meldung(), false);
-  if (!o->Pdf.empty()) {
-    if (const auto geschrieben = velmora::PdfSpeichern(modell, schriften, velmora::kAlleDiagramme, o->Pdf);
-        !geschrieben)
-      konsole.Meldung(geschrieben.Meldung(), false);
-    velmora::CairoZwischenspeicherLeeren();
-  }
+    melden(o->Breite > 0 ? velmora::PngSpeichern(modell, o->Breite, o->Hoehe, velmora::kAlleDiagramme, o->Ausgabe)
+                         : velmora::PngSpeichern(modell, schriften, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe));
+  if (!o->Svg.empty()) melden(velmora::SvgSpeichern(modell, velmora::kAlleDiagramme, o->Svg));
+  if (!o->Pdf.empty()) melden(velmora::PdfSpeichern(modell, velmora::kAlleDiagramme, o->Pdf));
+  // cairo keeps caches of fonts for the life of the process; leak checkers would count them.
+  if (!o->Pdf.empty() || !o->Svg.empty() || o->Breite > 0) velmora::CairoZwischenspeicherLeeren();
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

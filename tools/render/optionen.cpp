@@ -14,6 +14,8 @@ namespace velmora {
 
 namespace {
 
+// The longest side of a PNG file drawn at --size: 8000 × 8000 pixels take 256 MB.
+constexpr int kGroessteSeite = 8000;
 constexpr auto kJahrText = JahresbereichText("das Jahr, ", " (Vorgabe: das laufende Jahr).");
 constexpr Option kOptionen[] = {
     {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
@@ -29,7 +31,10 @@ constexpr Option kOptionen[] = {
     {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis."},
     {"--out", "DIR", "schreibt die sechs Diagramme als PNG-Dateien in DIR (legt DIR an)."},
     {"--scale", "1-4", "Vergrößerung der PNG-Dateien (Vorgabe 1: 832 × 507 Pixel)."},
+    {"--size", "BREITExHOEHE",
+     "zeichnet die PNG-Dateien in dieser Größe (16x10 bis 8000x8000 Pixel), kantengeglättet."},
     {"--pdf", "DATEI", "schreibt die sechs Diagramme als Seiten einer PDF-Datei."},
+    {"--svg", "DIR", "schreibt die sechs Diagramme als SVG-Dateien in DIR (legt DIR an)."},
 };
 
 constexpr Programmtext kProgramm{
@@ -128,9 +133,18 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Ausgabe = wert;
     } else if (name == "--scale") {
       zahl(o.Massstab, 1, kGroessterMassstab);
+    } else if (name == "--size") {
+      const auto x = wert.find_first_of("xX");
+      const auto breite = ZahlIn(wert.substr(0, x), 16, kGroessteSeite);
+      const auto hoehe = x == std::string::npos ? std::nullopt : ZahlIn(wert.substr(x + 1), 10, kGroessteSeite);
+      if (breite && hoehe) o.Breite = *breite, o.Hoehe = *hoehe;
+      else grund = "erwartet BREITExHOEHE, z. B. 1920x1170, 16x10 bis 8000x8000";
     } else if (name == "--pdf") {
       if (wert.empty()) grund = "leer";
       o.Pdf = wert;
+    } else if (name == "--svg") {
+      if (wert.empty()) grund = "leer";
+      o.Svg = wert;
     } else if (name == "--dump") {
       if (wert != "sonne" && wert != "mond" && wert != "planet" && wert != "grf" && wert != "jmonde")
         grund = "erlaubt sind sonne, mond, planet, grf und jmonde";

@@ -24,6 +24,9 @@ struct RenderOptionen {
   std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels
+  int Breite = 0;       // --size: the PNG files are Breite × Hoehe pixels, drawn as vectors
+  int Hoehe = 0;
+  std::string Svg;      // folder for the six SVG files, "" for none
   std::string Pdf;      // the six charts as a PDF document, "" for none
   bool Hilfe = false;    // --help: show the help and do nothing else
   bool Version = false;  // --version

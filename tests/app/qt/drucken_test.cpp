@@ -122,10 +122,10 @@ class DruckenTest : public QObject {
 
     QCOMPARE(SeitenA4Quer(pdf), std::make_pair(int(titel.size()), true));
     QCOMPARE(Titel(pdf), titel);
-    // Each chart at scale 4, without resampling.
+    // Printed to a file, the pages are the vector document: no picture in it.
     const QString bilder =
         Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
-    QCOMPARE(bilder.count(QStringLiteral(" 3328  2028 ")), titel.size());
+    QCOMPARE(bilder.count(QLatin1Char('\n')), 2);
   }
 
   // Cancelled, nothing is drawn or written; the menu entry asks the same dialog.
