@@ -47,30 +47,28 @@ double Helligkeit(const Bahnelemente& b, double r, double d, double phasenwinkel
   return b.H + 5 * std::log10(r * d) - 2.5 * std::log10((1 - b.G) * phi1 + b.G * phi2);
 }
 
+Kleinkoerperansicht KleinkoerperSehen(const Bahnelemente& b, const Stuetztabelle& erdbahn,
+                                      double jdUt) {
+  const auto erde = [&erdbahn](double tt) { return erdbahn.Wert(tt); };
+  const double tt = TtVon(jdUt);
+  const Rahmen rahmen = RahmenZu(tt);
+  Kleinkoerperansicht p;
+  p.Schiefe = rahmen.WahreSchiefe;
+  p.Koerper.Erde = p.Sonne.Erde = erde(tt);
+  p.Koerper.Heliozentrisch =
+      Lichtzeitkorrigiert([&b](double t) { return Bahnort(b, t); }, tt, p.Koerper.Erde);
+  p.Koerper.Geozentrisch = p.Koerper.Heliozentrisch - p.Koerper.Erde;
+  p.Koerper.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Koerper.Geozentrisch, erde, tt);
+  p.Sonne.Geozentrisch = p.Sonne.Erde * -1;
+  p.Sonne.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Sonne.Geozentrisch, erde, tt);
+  return p;
+}
+
 std::vector<Tageszeile> KleinkoerperTage(const Bahnelemente& b, const Standort& ort,
                                          const Tagesfolge& tage) {
   const double von = MezTagesbeginn(tage.ErsterJdn), bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage);
   const Stuetztabelle erdbahn = Erdbahn(TtVon(von - 1) - kRandTage, TtVon(bis + 1) + kRandTage);
-  const auto erde = [&erdbahn](double tt) { return erdbahn.Wert(tt); };
-  // The body and the Sun as the Earth's centre sees them at a UT moment.
-  struct Paar {
-    Ansicht Koerper, Sonne;
-    double Schiefe;
-  };
-  const auto sehen = [&](double ut) {
-    const double tt = TtVon(ut);
-    const Rahmen rahmen = RahmenZu(tt);
-    Paar p;
-    p.Schiefe = rahmen.WahreSchiefe;
-    p.Koerper.Erde = p.Sonne.Erde = erde(tt);
-    p.Koerper.Heliozentrisch =
-        Lichtzeitkorrigiert([&b](double t) { return Bahnort(b, t); }, tt, p.Koerper.Erde);
-    p.Koerper.Geozentrisch = p.Koerper.Heliozentrisch - p.Koerper.Erde;
-    p.Koerper.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Koerper.Geozentrisch, erde, tt);
-    p.Sonne.Geozentrisch = p.Sonne.Erde * -1;
-    p.Sonne.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Sonne.Geozentrisch, erde, tt);
-    return p;
-  };
+  const auto sehen = [&](double ut) { return KleinkoerperSehen(b, erdbahn, ut); };
   const Stuetztabelle spur(von - 1, bis + 1, 1.0, [&](double ut) { return sehen(ut).Koerper.Scheinbar; });
   const auto scheinbar = [&spur](double ut) { return spur.Wert(ut); };
   const Beobachter beobachter(ort);
@@ -88,7 +86,7 @@ std::vector<Tageszeile> KleinkoerperTage(const Bahnelemente& b, const Standort& 
     Tageszeile z;
     z.Jdn = tage.ErsterJdn + i;
     for (const auto& spalte : spalten) z.Zeiten.push_back(spalte[static_cast<std::size_t>(i)]);
-    const Paar p = sehen(MezTagesbeginn(z.Jdn));
+    const Kleinkoerperansicht p = sehen(MezTagesbeginn(z.Jdn));
     Erscheinung e = GeometrischeErscheinung(p.Koerper, p.Sonne, p.Schiefe);
     e.Helligkeit = Helligkeit(b, p.Koerper.Heliozentrisch.Betrag(), e.Abstand, Phasenwinkel(p.Koerper));
     z.Werte = e;

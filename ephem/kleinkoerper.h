@@ -18,6 +18,15 @@ Vektor Bahnort(const Bahnelemente& b, double jdTt);
 // al. 1989, Meeus 33.14).
 double Helligkeit(const Bahnelemente& b, double r, double d, double phasenwinkel);
 
+// The body and the Sun as the Earth's centre sees them at the UT moment `jdUt`, the Earth taken
+// from `erdbahn` (an Erdbahn valid a week around it), and the true obliquity of date.
+struct Kleinkoerperansicht {
+  Ansicht Koerper, Sonne;
+  double Schiefe = 0;
+};
+Kleinkoerperansicht KleinkoerperSehen(const Bahnelemente& b, const Stuetztabelle& erdbahn,
+                                      double jdUt);
+
 // One row a day of `tage` at `ort`, as the year file has them for a planet: rise, transit and
 // set (the centre at the horizon with refraction, MEZ minutes) and at 0:00 MEZ the magnitude,
 // elongation, illuminated fraction and distance; no diameter (0). The place is light-time
