@@ -10,7 +10,9 @@ Ansicht Geometrie(const Bahnen& bahnen, Koerper k, double jdTt) {
     a.Heliozentrisch = a.Erde + a.Geozentrisch;
     return a;
   }
-  if (k != Koerper::Sonne) a.Heliozentrisch = Lichtzeitkorrigiert([&](double t) { return bahnen.Planet(k, t); }, jdTt, a.Erde);
+  if (k != Koerper::Sonne)
+    a.Heliozentrisch =
+        Lichtzeitkorrigiert([&](double t) { return bahnen.Planet(k, t); }, jdTt, a.Erde);
   a.Geozentrisch = a.Heliozentrisch - a.Erde;
   return a;
 }
@@ -18,8 +20,9 @@ Ansicht Geometrie(const Bahnen& bahnen, Koerper k, double jdTt) {
 Ansicht Sehen(const Bahnen& bahnen, Koerper k, double jdTt, const Rahmen& rahmen) {
   Ansicht a = Geometrie(bahnen, k, jdTt);
   // The Moon travels with the Earth: its light-time (1.3 s) and aberration stay below 1".
+  const auto erde = [&bahnen](double t) { return bahnen.Erde(t); };
   a.Scheinbar = rahmen.ZuWahremAequator *
-                (k == Koerper::Mond ? a.Geozentrisch : MitAberration(a.Geozentrisch, [&](double t) { return bahnen.Erde(t); }, jdTt));
+                (k == Koerper::Mond ? a.Geozentrisch : MitAberration(a.Geozentrisch, erde, jdTt));
   return a;
 }
 

@@ -66,10 +66,12 @@ Kleinkoerperansicht KleinkoerperSehen(const Bahnelemente& b, const Stuetztabelle
 
 std::vector<Tageszeile> KleinkoerperTage(const Bahnelemente& b, const Standort& ort,
                                          const Tagesfolge& tage) {
-  const double von = MezTagesbeginn(tage.ErsterJdn), bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage);
+  const double von = MezTagesbeginn(tage.ErsterJdn);
+  const double bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage);
   const Stuetztabelle erdbahn = Erdbahn(TtVon(von - 1) - kRandTage, TtVon(bis + 1) + kRandTage);
   const auto sehen = [&](double ut) { return KleinkoerperSehen(b, erdbahn, ut); };
-  const Stuetztabelle spur(von - 1, bis + 1, 1.0, [&](double ut) { return sehen(ut).Koerper.Scheinbar; });
+  const Stuetztabelle spur(von - 1, bis + 1, 1.0,
+                           [&](double ut) { return sehen(ut).Koerper.Scheinbar; });
   const auto scheinbar = [&spur](double ut) { return spur.Wert(ut); };
   const Beobachter beobachter(ort);
 
@@ -88,7 +90,8 @@ std::vector<Tageszeile> KleinkoerperTage(const Bahnelemente& b, const Standort& 
     for (const auto& spalte : spalten) z.Zeiten.push_back(spalte[static_cast<std::size_t>(i)]);
     const Kleinkoerperansicht p = sehen(MezTagesbeginn(z.Jdn));
     Erscheinung e = GeometrischeErscheinung(p.Koerper, p.Sonne, p.Schiefe);
-    e.Helligkeit = Helligkeit(b, p.Koerper.Heliozentrisch.Betrag(), e.Abstand, Phasenwinkel(p.Koerper));
+    e.Helligkeit =
+        Helligkeit(b, p.Koerper.Heliozentrisch.Betrag(), e.Abstand, Phasenwinkel(p.Koerper));
     z.Werte = e;
     zeilen.push_back(std::move(z));
   }
@@ -98,7 +101,8 @@ std::vector<Tageszeile> KleinkoerperTage(const Bahnelemente& b, const Standort& 
 std::vector<double> Periheldurchgaenge(const Bahnelemente& b, double vonTt, double bisTt) {
   std::vector<double> zeiten;
   if (b.Exzentrizitaet >= 1) {
-    if (b.Periheldurchgang >= vonTt && b.Periheldurchgang <= bisTt) zeiten.push_back(b.Periheldurchgang);
+    if (b.Periheldurchgang >= vonTt && b.Periheldurchgang <= bisTt)
+      zeiten.push_back(b.Periheldurchgang);
     return zeiten;
   }
   const double periode = 360 / MittlereBewegung(b.Periheldistanz / (1 - b.Exzentrizitaet));
