@@ -145,6 +145,24 @@ void Planetenereignisse(const Jahrestabellen& t, Objekt objekt, std::optional<Di
                        aus);
 }
 
+// A comet or minor planet: conjunction and opposition as for an outer planet, its closest
+// approach, its greatest brightness and its perihelion passages.
+void Kleinkoerperereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
+                            std::vector<Ereignis>& aus) {
+  Planetenereignisse(t, Objekt::Eigenes, nur, aus);
+  const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
+  if (r.Daten.empty()) return;
+  if (Gefragt(nur, Diagramm::Leuchtkraft))
+    ExtremaAlsEreignisse(r, &PlanetTag::Helligkeit, kStufeHelligkeit, false,
+                         Ereignisart::GroessteHelligkeit, kImmer, aus);
+  if (!Gefragt(nur, Diagramm::Entfernung)) return;
+  const std::vector<double> abstand = r.Spalte(&PlanetTag::Abstand);
+  for (double datum : t.Perihel) {
+    const double p = std::clamp(datum - r.Daten.front(), 0.0, static_cast<double>(abstand.size() - 1));
+    r.Aufnehmen(datum, Ereignisart::Perihel, WertBei(abstand, p), aus);
+  }
+}
+
 }  // namespace
 
 const char* EreignisName(Ereignisart art) {
@@ -162,6 +180,7 @@ const char* EreignisName(Ereignisart art) {
     case Ereignisart::ErstesViertel: return "Erstes Viertel";
     case Ereignisart::Vollmond: return "Vollmond";
     case Ereignisart::LetztesViertel: return "Letztes Viertel";
+    case Ereignisart::Perihel: return "Perihel";
   }
   return "";
 }
@@ -181,6 +200,7 @@ const char* EreignisKuerzel(Ereignisart art) {
     case Ereignisart::ErstesViertel: return "EV";
     case Ereignisart::Vollmond: return "VM";
     case Ereignisart::LetztesViertel: return "LV";
+    case Ereignisart::Perihel: return "P";
   }
   return "";
 }
@@ -189,7 +209,8 @@ Diagramm EreignisDiagramm(Ereignisart art) {
   switch (art) {
     case Ereignisart::GroessteHelligkeit: return Diagramm::Leuchtkraft;
     case Ereignisart::Erdnaehe:
-    case Ereignisart::Erdferne: return Diagramm::Entfernung;
+    case Ereignisart::Erdferne:
+    case Ereignisart::Perihel: return Diagramm::Entfernung;
     default: return Diagramm::Elongation;
   }
 }
@@ -199,6 +220,7 @@ std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
   std::vector<Ereignis> aus;
   if (objekt == Objekt::Erdmond) Mondereignisse(tabellen, diagramm, aus);
   else if (IstPlanet(objekt)) Planetenereignisse(tabellen, objekt, diagramm, aus);
+  else if (tabellen.Kleinkoerper) Kleinkoerperereignisse(tabellen, diagramm, aus);
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;

@@ -20,7 +20,7 @@ namespace velmora {
 enum class Ereignisart {
   UntereKonjunktion, ObereKonjunktion, GroessteOestlicheElongation, GroessteWestlicheElongation,
   GroessteHelligkeit, Konjunktion, Opposition, Erdnaehe, Erdferne,
-  Neumond, ErstesViertel, Vollmond, LetztesViertel
+  Neumond, ErstesViertel, Vollmond, LetztesViertel, Perihel
 };
 
 struct Ereignis {
@@ -37,7 +37,9 @@ const char* EreignisKuerzel(Ereignisart art);
 // The value chart an event is marked on: elongation, brightness or distance.
 Diagramm EreignisDiagramm(Ereignisart art);
 
-// The events of object `objekt` (the Moon or a planet; none for an own object) in date
+// The events of object `objekt` (the Moon, a planet, or an own object that is a comet or minor
+// planet: its conjunctions, oppositions, closest approach, greatest brightness and perihelion;
+// none for a fixed own object) in date
 // order; with `diagramm` only those marked on that chart (EreignisDiagramm), so that the three
 // charts with marks find each kind once between them.
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,

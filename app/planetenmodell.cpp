@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/eigenes_objekt.h"
+#include "app/kleinkoerper.h"
 #include "app/zeichenschritte.h"
 #include "import/kopfzeilen.h"
 #include "import/leser.h"
@@ -34,8 +35,14 @@ std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr
 
 void Planetenmodell::ObjektSetzen(velmora::Objekt objekt, std::string eigenerName,
                                   std::optional<Sternort> eigenerOrt) {
-  if (objekt == velmora::Objekt::Eigenes) eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt;
+  if (objekt == velmora::Objekt::Eigenes)
+    eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt, eigeneBahn_.reset();
   objekt_ = objekt;
+}
+
+void Planetenmodell::KleinkoerperSetzen(Bahnelemente bahn) {
+  ObjektSetzen(velmora::Objekt::Eigenes, bahn.Name);
+  eigeneBahn_ = std::move(bahn);
 }
 
 void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12); }
@@ -76,6 +83,7 @@ void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::opti
   if (name.empty()) return;
   eigenerName_ = name;
   eigenerOrt_ = ort;
+  eigeneBahn_.reset();
   ObjektWaehlen(velmora::Objekt::Eigenes);
 }
 
@@ -178,13 +186,18 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
   if (objekt_ == velmora::Objekt::Eigenes) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
+      tabellen_.Kleinkoerper = eigeneBahn_.has_value();
+      tabellen_.Perihel.clear();
       if (!datei.Gueltig()) return;
-      if (!eigenerOrt_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
+      if (!eigenerOrt_ && !eigeneBahn_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
       const auto ort = BeobachtungsortLesen(ort_);
       if (!ort) return ui_.Meldung(ort.Meldung(), false);
-      BerechneFixstern(zeitraum_.JahrAnfang,
-                       static_cast<int>(zeitraum_.JahrEnde - zeitraum_.JahrAnfang) + 1, *eigenerOrt_,
-                       *ort, tabellen_.Planet);
+      const int tage = static_cast<int>(zeitraum_.JahrEnde - zeitraum_.JahrAnfang) + 1;
+      if (eigeneBahn_)
+        BerechneKleinkoerper(*eigeneBahn_, *ort, zeitraum_.JahrAnfang, tage, tabellen_.Planet,
+                             tabellen_.Perihel);
+      else
+        BerechneFixstern(zeitraum_.JahrAnfang, tage, *eigenerOrt_, *ort, tabellen_.Planet);
     });
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {

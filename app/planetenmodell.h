@@ -16,6 +16,7 @@
 #include "charts/diagramme.h"
 #include "charts/lage.h"
 #include "platform/fehler.h"
+#include "sky/bahnelemente.h"
 #include "sky/fixstern.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
@@ -42,6 +43,8 @@ class Planetenmodell {
   // it gets the placeholder table of sky/eigenes_objekt.h.
   void ObjektSetzen(velmora::Objekt objekt, std::string eigenerName = {},
                     std::optional<Sternort> eigenerOrt = std::nullopt);
+  // A comet or minor planet as the own object, charted from its elements at the year file's site.
+  void KleinkoerperSetzen(Bahnelemente bahn);
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
@@ -69,6 +72,7 @@ class Planetenmodell {
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
   const std::string& EigenerName() const { return eigenerName_; }
   const std::optional<Sternort>& EigenerOrt() const { return eigenerOrt_; }
+  const std::optional<Bahnelemente>& EigeneBahn() const { return eigeneBahn_; }
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
@@ -123,6 +127,7 @@ class Planetenmodell {
   velmora::Objekt objekt_ = velmora::Objekt::Erdmond;
   std::string eigenerName_;
   std::optional<Sternort> eigenerOrt_;
+  std::optional<Bahnelemente> eigeneBahn_;
   int monat_ = 0;
   velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
   velmora::Zeitraum zeitraum_;

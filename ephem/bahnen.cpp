@@ -73,6 +73,10 @@ Vektor MondGeozentrisch(double jdTt) {
 constexpr double kAnteilMond = 0.093, kAnteilErde = 0.032, kAnteilPlanet = 0.022;
 }  // namespace
 
+Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt) {
+  return Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt, halt);
+}
+
 Bahnen::Bahnen(double vonTt, double bisTt) {
   Arbeitsteilung teilung(1);
   *this = Bahnen(vonTt, bisTt, teilung);
@@ -83,7 +87,7 @@ Bahnen::Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung)
   const Halt* halt = teilung.Abbruch();
   std::vector<Arbeit> arbeiten{
       {"Bahn der Erde", kAnteilErde,
-       [&] { erde_ = Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt, halt); }},
+       [&] { erde_ = Erdbahn(vonTt, bisTt, halt); }},
       {"Bahn des Mondes", kAnteilMond,
        [&] { mond_ = Stuetztabelle(vonTt, bisTt, 1, MondGeozentrisch, halt); }}};
   for (std::size_t i = 0; i < kPlaneten.size(); ++i)

@@ -15,6 +15,10 @@ namespace velmora::ephem {
 inline constexpr double kKmProAe = 149597870.7;
 inline constexpr double kMondradiusAe = 1737.9 / kKmProAe;  // 0.272481 equatorial Earth radii
 
+// The Earth's table alone (VSOP87, nodes two days apart), valid for TT moments in [vonTt, bisTt]:
+// what a body from orbital elements is seen from.
+Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt = nullptr);
+
 class Bahnen {
  public:
   // Valid for TT moments in [vonTt, bisTt]. Each theory's table is one piece of `teilung`: the

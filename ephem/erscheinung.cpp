@@ -75,24 +75,31 @@ double Helligkeit(Koerper k, const Ansicht& a, double r, double d, double i) {
 }
 }  // namespace
 
-Erscheinung ErscheinungVon(Koerper k, const Ansicht& koerper, const Ansicht& sonne,
-                           double schiefe) {
+double Phasenwinkel(const Ansicht& koerper) {
+  return Winkel(koerper.Heliozentrisch * -1, koerper.Geozentrisch * -1) / kGrad;
+}
+
+Erscheinung GeometrischeErscheinung(const Ansicht& koerper, const Ansicht& sonne, double schiefe) {
   Erscheinung e;
-  const double d = koerper.Geozentrisch.Betrag();
-  const double r = koerper.Heliozentrisch.Betrag();
-  const double phasenwinkel =
-      Winkel(koerper.Heliozentrisch * -1, koerper.Geozentrisch * -1) / kGrad;
-  e.Abstand = d;
-  e.Beleuchtet = (1 + std::cos(phasenwinkel * kGrad)) / 2;
-  e.Helligkeit = Helligkeit(k, koerper, r, d, phasenwinkel);
-  e.Durchmesser = k == Koerper::Mond ? 2 * std::asin(kMondradiusAe / d) / kBogensekunde
-                                     : 2 * Halbmesser1Ae(k) / d;
+  e.Abstand = koerper.Geozentrisch.Betrag();
+  e.Beleuchtet = (1 + std::cos(Phasenwinkel(koerper) * kGrad)) / 2;
   // East of the Sun means a greater ecliptic longitude: the turn from the Sun to the body runs
   // counter-clockwise about the ecliptic pole.
   const Vektor ekliptikpol{0, -std::sin(schiefe), std::cos(schiefe)};
   const double elongation = Winkel(sonne.Scheinbar, koerper.Scheinbar) / kGrad;
   const bool oestlich = Skalar(Kreuz(sonne.Scheinbar, koerper.Scheinbar), ekliptikpol) > 0;
   e.Elongation = oestlich ? elongation : -elongation;
+  return e;
+}
+
+Erscheinung ErscheinungVon(Koerper k, const Ansicht& koerper, const Ansicht& sonne,
+                           double schiefe) {
+  Erscheinung e = GeometrischeErscheinung(koerper, sonne, schiefe);
+  const double d = e.Abstand;
+  const double r = koerper.Heliozentrisch.Betrag();
+  e.Helligkeit = Helligkeit(k, koerper, r, d, Phasenwinkel(koerper));
+  e.Durchmesser = k == Koerper::Mond ? 2 * std::asin(kMondradiusAe / d) / kBogensekunde
+                                     : 2 * Halbmesser1Ae(k) / d;
   return e;
 }
 

@@ -14,6 +14,13 @@ struct Erscheinung {
   double Abstand = 0;      // from the Earth's centre, AU
 };
 
+// The phase angle of a body, degrees: Sun–body–Earth.
+double Phasenwinkel(const Ansicht& koerper);
+
+// The values that follow from the geometry alone: elongation, illuminated fraction (from the
+// phase angle) and distance; magnitude and diameter stay 0. `sonne` and `schiefe` as below.
+Erscheinung GeometrischeErscheinung(const Ansicht& koerper, const Ansicht& sonne, double schiefe);
+
 // `sonne` is the Sun's Ansicht at the same moment; `schiefe` the true obliquity of date.
 // Magnitudes: the formulas of the Astronomical Almanac (Meeus ch. 41, as in libnova) with
 // Saturn's rings; the Moon's from its phase angle (Allen). Diameters: Meeus ch. 55 for Mercury

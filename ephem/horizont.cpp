@@ -11,10 +11,6 @@ constexpr double kErdradiusAe = 6378.14 / kKmProAe;
 constexpr double kAchsenverhaeltnis = 0.99664719;  // polar / equatorial radius
 
 double Wickeln(double winkel) { return std::remainder(winkel, 2 * kPi); }  // −π..π
-
-// Altitudes and hour angles change by at most the Earth's turn (6.30 rad a day) plus the
-// Moon's own motion (0.25 rad a day).
-constexpr double kHoechsteDrehung = 7.0;  // radians per day
 }  // namespace
 
 Beobachter::Beobachter(const Standort& ort)
@@ -54,20 +50,12 @@ std::vector<Nulldurchgang> Hoehendurchgaenge(const Himmel& himmel, const Beobach
     return Nulldurchgaenge(
         [&](double t) { return beobachter.HoeheOberrand(himmel.Ort(k, t), t, kMondradiusAe) - h0; },
         vonUt, bisUt, kHoechsteDrehung);
-  return Nulldurchgaenge([&](double t) { return beobachter.Hoehe(himmel.Ort(k, t), t) - h0; },
-                         vonUt, bisUt, kHoechsteDrehung);
+  return Hoehendurchgaenge([&](double t) { return himmel.Ort(k, t); }, beobachter, h0, vonUt, bisUt);
 }
 
 std::vector<double> Meridiandurchgaenge(const Himmel& himmel, const Beobachter& beobachter,
                                         Koerper k, double vonUt, double bisUt) {
-  // The hour angle rises through zero at the transit and jumps from +π to −π half a day later;
-  // the jump is a falling crossing and is left out.
-  std::vector<double> zeiten;
-  for (const auto& n :
-       Nulldurchgaenge([&](double t) { return beobachter.Stundenwinkel(himmel.Ort(k, t), t); },
-                       vonUt, bisUt, kHoechsteDrehung))
-    if (n.Steigend) zeiten.push_back(n.T);
-  return zeiten;
+  return Meridiandurchgaenge([&](double t) { return himmel.Ort(k, t); }, beobachter, vonUt, bisUt);
 }
 
 }  // namespace velmora::ephem

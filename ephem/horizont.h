@@ -41,6 +41,33 @@ class Beobachter {
   double rhoSin_, rhoCos_;  // geocentric position, equatorial Earth radii (Meeus ch. 11)
 };
 
+// Altitudes and hour angles change by at most the Earth's turn (6.30 rad a day) plus the
+// Moon's own motion (0.25 rad a day).
+inline constexpr double kHoechsteDrehung = 7.0;  // radians per day
+
+// Moments in [vonUt, bisUt] at which the place `ort(t)` (apparent, geocentric, AU, at UT)
+// crosses the altitude h0 with its centre; Steigend marks a rising.
+template <class Ort>
+std::vector<Nulldurchgang> Hoehendurchgaenge(Ort ort, const Beobachter& beobachter, double h0,
+                                             double vonUt, double bisUt) {
+  return Nulldurchgaenge([&](double t) { return beobachter.Hoehe(ort(t), t) - h0; }, vonUt, bisUt,
+                         kHoechsteDrehung);
+}
+
+// Upper transits (hour angle zero) of the place `ort(t)` in [vonUt, bisUt]. The hour angle
+// rises through zero at the transit and jumps from +π to −π half a day later; the jump is a
+// falling crossing and is left out.
+template <class Ort>
+std::vector<double> Meridiandurchgaenge(Ort ort, const Beobachter& beobachter, double vonUt,
+                                        double bisUt) {
+  std::vector<double> zeiten;
+  for (const auto& n :
+       Nulldurchgaenge([&](double t) { return beobachter.Stundenwinkel(ort(t), t); }, vonUt,
+                       bisUt, kHoechsteDrehung))
+    if (n.Steigend) zeiten.push_back(n.T);
+  return zeiten;
+}
+
 // Moments in [vonUt, bisUt] at which the body's centre (the Moon: its upper limb) crosses the
 // altitude h0; Steigend marks a rising.
 std::vector<Nulldurchgang> Hoehendurchgaenge(const Himmel& himmel, const Beobachter& beobachter,

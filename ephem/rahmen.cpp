@@ -19,6 +19,7 @@ double MittlereSchiefe(double jdTt) {
 }
 
 Matrix EkliptikZuAequator2000() { return DrehungX(-kSchiefeJ2000); }
+Matrix AequatorZuEkliptik2000() { return DrehungX(kSchiefeJ2000); }
 
 Matrix Praezession(double jdTt) {
   const double t = (jdTt - kJ2000) / 36525;

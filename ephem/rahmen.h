@@ -12,6 +12,9 @@ double MittlereSchiefe(double jdTt);
 // J2000 ecliptic → J2000 equator.
 Matrix EkliptikZuAequator2000();
 
+// J2000 equator → J2000 ecliptic.
+Matrix AequatorZuEkliptik2000();
+
 // J2000 equator → mean equator and equinox of date (IAU 1976 precession, Lieske).
 Matrix Praezession(double jdTt);
 

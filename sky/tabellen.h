@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "sky/tabelle.h"
 
@@ -111,6 +112,10 @@ struct Jahrestabellen {
   GrfTabelle Grf;
   JMondTabelle JMonde;
   Randzeilen Vorjahr, Folgejahr;
+  // With a comet or minor planet as the own object: that it is one (its events are found like a
+  // planet's) and its perihelion passages in the year (day numbers with the MEZ day's fraction).
+  bool Kleinkoerper = false;
+  std::vector<double> Perihel;
 };
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 // What the window waits for when it makes a missing year file: a whole year for Berlin, computed
-// into the file's text, on one thread and on two.
+// into the file's text, on one thread and on two; and the year table of a comet or minor planet
+// from its elements (goal: 50 ms on one core).
 #include <benchmark/benchmark.h>
 
 #include "ephem/jahresdatei.h"
+#include "ephem/kleinkoerper.h"
+#include "import/bahnelemente_leser.h"
 
 namespace velmora::ephem {
 namespace {
@@ -24,6 +27,25 @@ void BM_JahrBerechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_JahrBerechnen)->Arg(1)->Arg(2)->ArgName("threads")->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The year 2026 at Berlin of a body of the example elements: 0 Ceres, 1 2P/Encke (near the Sun
+// and the Earth in early 2027, so the year 2027), 2 the hyperbolic C/2017 K2.
+void BM_KleinkoerperJahr(benchmark::State& state) {
+  const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_EXAMPLES) / "BAHNELEMENTE.TXT");
+  const char* namen[] = {"(1) Ceres", "2P/Encke", "C/2017 K2 (PANSTARRS)"};
+  const Bahnelemente* b = liste ? KoerperSuchen(liste->Koerper, namen[state.range(0)]) : nullptr;
+  if (!b) {
+    state.SkipWithError("BAHNELEMENTE.TXT fehlt");
+    return;
+  }
+  const Standort berlin{52.52, 13.40, 34, "Berlin"};
+  const int jahr = state.range(0) == 1 ? 2027 : 2026;
+  for (auto _ : state) {
+    auto tage = KleinkoerperTage(*b, berlin, JahrAlsTagesfolge(jahr));
+    benchmark::DoNotOptimize(tage);
+  }
+}
+BENCHMARK(BM_KleinkoerperJahr)->DenseRange(0, 2)->ArgName("koerper")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::ephem

@@ -35,4 +35,14 @@ struct Mondkontakt {
   double Beginn, Ende;
 };
 
+// A comet or minor planet of examples/BAHNELEMENTE.TXT at Berlin on one MEZ date: its rise,
+// transit and set (JD, UT) and at 0:00 MEZ its apparent geocentric place of date (degrees),
+// magnitude, elongation (degrees, + east) and distance (AU).
+struct Kleinkoerperzeile {
+  const char* Name;
+  Kalendertag Tag;
+  std::vector<double> Zeiten;
+  double Rektaszension, Deklination, Helligkeit, Elongation, Abstand;
+};
+
 }  // namespace velmora::ephem::referenz

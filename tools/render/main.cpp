@@ -14,6 +14,7 @@
 #include "app/ereignisse.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
+#include "import/bahnelemente_leser.h"
 #include "charts/png.h"
 #include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
   // argument like any other.
   std::optional<velmora::Sternort> eigenerOrt;
-  if (o->Objekt == velmora::Objekt::Eigenes) {
+  if (o->Objekt == velmora::Objekt::Eigenes && o->Koerper.empty()) {
     const auto katalog = std::filesystem::path(o->Verzeichnis) / velmora::kKatalogDatei;
     auto eintrag = velmora::KatalogEintragSuchen(katalog, o->EigenerName);
     if (!eintrag) {
@@ -87,6 +88,25 @@ int main(int argc, char** argv) {
       return 2;
     }
     eigenerOrt = *ort;
+  }
+  // A comet or minor planet is charted from its elements; a name the file lacks is a wrong
+  // argument, and the file's bad lines are reported as the charting begins.
+  std::optional<velmora::Bahnelemente> bahn;
+  velmora::Fehlerliste elementfehler;
+  if (!o->Elemente.empty()) {
+    const auto liste = velmora::BahnelementeLesen(o->Elemente);
+    if (!liste) {
+      std::cerr << "velmora-render: " << liste.Meldung() << '\n';
+      return 2;
+    }
+    const velmora::Bahnelemente* koerper = velmora::KoerperSuchen(liste->Koerper, o->Koerper);
+    if (!koerper) {
+      std::cerr << "velmora-render: Den Körper „" << o->Koerper << "“ (--body) gibt es in der Datei "
+                << o->Elemente << " nicht.\n";
+      return 2;
+    }
+    bahn = *koerper;
+    elementfehler = liste->Fehler;
   }
   Konsole konsole(o->Trace);
   // A chart that cannot be written is reported before any work is done. The six files of a
@@ -116,8 +136,10 @@ int main(int argc, char** argv) {
     konsole.Meldung(schrift.Meldung(), true);
     return 1;
   }
+  for (const velmora::Fehler& f : elementfehler) konsole.Meldung(f.Meldung, false);
   velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
   modell.ObjektSetzen(o->Objekt, o->EigenerName, eigenerOrt);
+  if (bahn) modell.KleinkoerperSetzen(*bahn);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(o->Jahr.value_or(HeutigesJahr()));

@@ -24,6 +24,11 @@ constexpr Option kOptionen[] = {
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
      "Uranus (6), Neptun (7) oder Pluto (8); Vorgabe Erdmond."},
     {"--own", "NAME", "das eigene Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR."},
+    {"--elements", "DATEI",
+     "Bahnelemente im Kometen- oder Kleinplanetenformat des Minor Planet Center (mit --body)."},
+    {"--body", "NAME",
+     "der Komet oder Kleinplanet NAME aus der Datei von --elements als eigenes Objekt, z. B. "
+     "\"(1) Ceres\" oder 12P/Pons-Brooks (Groß- und Kleinschreibung und Leerzeichen zählen nicht)."},
     {"--month", "0-12", "der Monat der Sichtbarkeitskarte, 0 für das ganze Jahr (Vorgabe 0)."},
     {"--time", "mesz|mez|ut", "die Zeitskala (Vorgabe mesz)."},
     {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},
@@ -45,6 +50,8 @@ constexpr Programmtext kProgramm{
     "      die sechs Jupiter-Diagramme für 2027 als PNG-Dateien in den Ordner bilder\n"
     "  velmora-render --object=Mars --month 3 --pdf mars.pdf\n"
     "      die Mars-Diagramme, Sichtbarkeit im März, als PDF-Datei\n"
+    "  velmora-render --elements BAHNELEMENTE.TXT --body 2P/Encke --year 2027 --events\n"
+    "      die Ereignisse des Kometen Encke im Jahr 2027\n"
     "  velmora-render --dump jmonde\n"
     "      die Ereignisse der Jupitermonde des laufenden Jahres als Tabelle\n",
     "  0  alles geschrieben, keine Meldung\n"
@@ -122,6 +129,13 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       if (wert.empty()) grund = "leer";
       o.Objekt = Objekt::Eigenes;
       o.EigenerName = wert;
+    } else if (name == "--elements") {
+      if (wert.empty()) grund = "leer";
+      o.Elemente = wert;
+    } else if (name == "--body") {
+      if (wert.empty()) grund = "leer";
+      o.Objekt = Objekt::Eigenes;
+      o.Koerper = wert;
     } else if (name == "--month") {
       zahl(o.Monat, 0, 12);
     } else if (name == "--time") {
@@ -152,6 +166,9 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
     }
     if (!grund.empty()) return FalscherWert(name, wert, grund);
   }
+  if (o.Elemente.empty() != o.Koerper.empty())
+    return Fehler{o.Koerper.empty() ? "--elements braucht --body: welcher Körper der Datei?"
+                                    : "--body braucht --elements: die Datei der Bahnelemente."};
   return o;
 }
 

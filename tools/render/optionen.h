@@ -17,6 +17,8 @@ struct RenderOptionen {
   std::optional<int> Jahr;  // default: the current year
   velmora::Objekt Objekt = velmora::Objekt::Erdmond;
   std::string EigenerName;
+  std::string Elemente;  // --elements: a file of orbital elements in the MPC's formats
+  std::string Koerper;   // --body: the comet or minor planet of that file charted as own object
   int Monat = 0;
   Zeitskala Modus = Zeitskala::MezMesz;
   bool Trace = false;

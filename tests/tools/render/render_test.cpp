@@ -136,6 +136,32 @@ TEST(Render, EigenesObjektAusDemKatalog) {
       << ohne.aus;
 }
 
+TEST(Render, KometAusBahnelementen) {
+  const std::string elemente = std::string(VELMORA_EXAMPLES) + "/BAHNELEMENTE.TXT";
+  // Encke passes its perihelion in February 2027, two days after its conjunction with the Sun.
+  const Lauf encke = Starte("--dir " + std::string(VELMORA_EXAMPLES) + " --year 2027 --elements " +
+                            elemente + " --body \"2p/ ENCKE\" --events");
+  EXPECT_EQ(encke.status, 0);
+  EXPECT_NE(encke.aus.find("07.02.2027\tKonjunktion\t"), std::string::npos) << encke.aus;
+  EXPECT_NE(encke.aus.find("10.02.2027\tPerihel\t"), std::string::npos) << encke.aus;
+  EXPECT_NE(encke.aus.find("\tGrößte Helligkeit\t"), std::string::npos) << encke.aus;
+
+  const Lauf fehlt = Starte("--year 2001 --elements " + elemente + " --body Halley", true);
+  EXPECT_EQ(fehlt.status, 2);
+  EXPECT_EQ(fehlt.aus, "velmora-render: Den Körper „Halley“ (--body) gibt es in der Datei " +
+                           elemente + " nicht.\n");
+
+  // A bad line of the file is reported with its number; the body asked for is charted anyway.
+  test::TempVerzeichnis ordner;
+  const std::string text = test::Inhalt(elemente);
+  const auto datei = ordner.Schreiben("E.TXT", "kein Bahnelement\n" + text);
+  const Lauf schlecht = Starte("--year 2001 --elements " + datei.string() + " --body \"(1) Ceres\" --dump planet", true);
+  EXPECT_EQ(schlecht.status, 1);
+  EXPECT_NE(schlecht.aus.find("Fehler: " + datei.string() + ", Zeile 1: Die Zeile ist zu kurz"), std::string::npos)
+      << schlecht.aus.substr(0, 200);
+  EXPECT_NE(schlecht.aus.find("\n365\t"), std::string::npos);
+}
+
 // The width and height in a PNG file's header.
 std::pair<std::uint32_t, std::uint32_t> PngGroesse(const std::filesystem::path& datei) {
   std::ifstream ein(datei, std::ios::binary);

@@ -1,0 +1,44 @@
+#include "app/kleinkoerper.h"
+
+#include <cmath>
+
+#include "ephem/kleinkoerper.h"
+#include "ephem/zeit.h"
+#include "sky/tagesnummer.h"
+
+namespace velmora {
+
+namespace {
+// The body's values in the steps a year file writes a planet's, so that the events are searched
+// in the same kind of column (see sky/ereignissuche.h).
+double Gerundet(double wert, double stufe) { return std::nearbyint(wert / stufe) * stufe; }
+}  // namespace
+
+void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jahrAnfang, int tage,
+                          PlanetTabelle& planet, std::vector<double>& perihel) {
+  planet.Leeren();
+  perihel.clear();
+  const long long erster = JdnVon(jahrAnfang);
+  const ephem::Standort standort{ort.Breite, ort.Laenge, 0, ""};
+  for (const ephem::Tageszeile& z : ephem::KleinkoerperTage(b, standort, {erster, tage})) {
+    PlanetTag t;
+    t.Datum = static_cast<double>(z.Jdn - kJdnDerTagesNummerNull);
+    for (int i = 0; i < 3; ++i) {
+      const ephem::Uhrzeit& u = z.Zeiten[static_cast<std::size_t>(i)];
+      t.Zeit(i + 1) = u ? *u / 60.0 : kKeineZeit;
+    }
+    t.Helligkeit = Gerundet(z.Werte->Helligkeit, 0.01);
+    t.ElongGrad = Gerundet(z.Werte->Elongation, 0.1);
+    t.Beleuchtet = Gerundet(z.Werte->Beleuchtet, 0.001);
+    t.Abstand = Gerundet(z.Werte->Abstand, 0.0001);
+    planet.Anhaengen(t);
+  }
+  const double von = ephem::TtVon(ephem::MezTagesbeginn(erster));
+  const double bis = ephem::TtVon(ephem::MezTagesbeginn(erster + tage));
+  for (double tt : ephem::Periheldurchgaenge(b, von, bis)) {
+    const double ut = tt - ephem::DeltaT(tt) / 86400;
+    perihel.push_back(ut + 0.5 + ephem::kMezMinusUt - static_cast<double>(kJdnDerTagesNummerNull));
+  }
+}
+
+}  // namespace velmora

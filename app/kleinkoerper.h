@@ -1,0 +1,20 @@
+// A comet or minor planet charted as the own object: its year table computed from its orbital
+// elements at the year file's site (no year file holds it), in the rows and roundings of a
+// planet's table, and its perihelion passages for the year's events.
+#pragma once
+
+#include <vector>
+
+#include "sky/bahnelemente.h"
+#include "sky/fixstern.h"
+#include "sky/tabellen.h"
+
+namespace velmora {
+
+// Replaces `planet` with one row per day from jahrAnfang (day number of 1 January) for `tage`
+// days at `ort`, and `perihel` with the perihelion passages in those days (day numbers with the
+// fraction of the MEZ day).
+void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jahrAnfang, int tage,
+                          PlanetTabelle& planet, std::vector<double>& perihel);
+
+}  // namespace velmora
