@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/ereignisse.h"
+#include "charts/alle/alle_werte.h"
+#include "charts/alle/planetenlinien.h"
 #include "charts/geometrie.h"
 #include "charts/jupiter/zeichne_jupiter.h"
 #include "charts/werte/wertdiagramm.h"
@@ -164,6 +166,29 @@ std::string Nachtzeit(double nacht, double uhr, const char* skala) {
   return Tag(minute) + "  " + UhrzeitText(minute) + " " + skala;
 }
 
+// "  Jupiter A 21:14  Saturn U 04:02": the overview's planets whose line at column x is drawn
+// within kMarkenAbstand rows of y, each with the time of that line in the night `tag`.
+template <class Zeit>
+std::string Planetenlinien(double tag, int x, int y, const Lage& lage, Zeit zeit) {
+  std::string text;
+  const auto spalte = alle::LinienspalteAn(lage, x);
+  if (!spalte) return text;
+  constexpr const char* kKurz[] = {"A", "M", "U"};
+  for (std::size_t i = 0; i < kAnzahlUebersicht; ++i) {
+    const PlanetTabelle& tab = lage.Tabellen.Planeten[i];
+    const Nachbarn k = NachtZeilen(tab, tag);
+    if (k.k1 == 0) continue;
+    for (std::size_t s = 0; s < 3; ++s) {
+      const alle::Linienpunkt& p = spalte->Punkte[i][s];
+      if (p.Himmel == alle::Himmel::Tag || std::abs(ZeileVonHoehe(p.Hoehe) - y) > kMarkenAbstand)
+        continue;
+      text += std::string("  ") + Name(kUebersichtPlaneten[i]) + " " + kKurz[s] + " " +
+              zeit(tab[k.k1].Zeichenzeit(static_cast<int>(s) + 1));
+    }
+  }
+  return text;
+}
+
 Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
                       const std::optional<GrsAngabe>& grs) {
   // ZeitZuY backwards: the height counts 24 pixels an hour from 15:00 at the bottom line; a
@@ -195,7 +220,9 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
                          zeit(ZeitOder(beginn, kMitternacht));
   }
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
-  // transit, and its illuminated part follows in either case.
+  // transit, and its illuminated part follows in either case. Over the overview, each planet
+  // whose drawn line passes within kMarkenAbstand of the pointer, with that line's time.
+  if (lage.Objekt == Objekt::Alle) a.Werte += Planetenlinien(tag, x, y, lage, zeit);
   const auto& planet = lage.Tabellen.Planet;
   if (lage.Objekt != Objekt::Erdmond)
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
@@ -217,7 +244,35 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   return a;
 }
 
-Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
+// A value of chart `diagramm` in words: "Helligkeit −2,41 m"; the Moon's distance in km.
+std::string Werttext(Diagramm diagramm, double v, bool mond) {
+  switch (diagramm) {
+    case Diagramm::Leuchtkraft: return "Helligkeit " + Zahl(v, 2) + " m";
+    case Diagramm::Durchmesser: return "Durchmesser " + Zahl(v, 1) + "\"";
+    case Diagramm::Elongation: return "Elongation " + Zahl(v, 1) + "°";
+    case Diagramm::Beleuchtet: return "Beleuchtet " + Zahl(v * 100, 1) + " %";
+    default: return "Entfernung " + (mond ? Zahl(v, 0) + " km" : Zahl(v, 4) + " AU");
+  }
+}
+
+// Over the overview's value chart: "Jupiter: Helligkeit −2,41 m" for each planet whose curve
+// passes within kMarkenAbstand rows of y at `datum`, two blanks between them.
+std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& lage) {
+  const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Objekt);
+  std::string text;
+  for (int i = 0; i < kAnzahlUebersicht; ++i) {
+    if (!alle::HatKurve(d, i)) continue;
+    const auto v = alle::KurvenwertAm(lage, d, i, datum);
+    if (!v || std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y) > kMarkenAbstand) continue;
+    text += std::string(text.empty() ? "" : "  ") + Name(kUebersichtPlaneten[static_cast<std::size_t>(i)]) +
+            ": " + Werttext(diagramm, *v, false);
+  }
+  return text;
+}
+
+Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
+  if (lage.Objekt == Objekt::Alle) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
   const bool mond = lage.Objekt == Objekt::Erdmond && d.MondSpalte;
@@ -233,14 +288,7 @@ Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
                  : WertAm(lage.Tabellen.Planet, k, datum, spalte, false);
   }
   Ablesung a{Tag(datum), {}};
-  if (!v) return a;
-  switch (diagramm) {
-    case Diagramm::Leuchtkraft: a.Werte = "Helligkeit " + Zahl(*v, 2) + " m"; break;
-    case Diagramm::Durchmesser: a.Werte = "Durchmesser " + Zahl(*v, 1) + "\""; break;
-    case Diagramm::Elongation: a.Werte = "Elongation " + Zahl(*v, 1) + "°"; break;
-    case Diagramm::Beleuchtet: a.Werte = "Beleuchtet " + Zahl(*v * 100, 1) + " %"; break;
-    default: a.Werte = "Entfernung " + (mond ? Zahl(*v, 0) + " km" : Zahl(*v, 4) + " AU"); break;
-  }
+  if (v) a.Werte = Werttext(diagramm, *v, mond);
   return a;
 }
 
@@ -261,7 +309,7 @@ std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lag
   // The year view shows whole days two pixels wide.
   const double datum = a.Anfang + j / PixelProTag;
   if (datum > a.Ende) return std::nullopt;
-  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, lage);
+  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, y, lage);
 }
 
 }  // namespace velmora

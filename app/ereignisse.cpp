@@ -38,7 +38,7 @@ struct Reihe {
     return werte;
   }
   void Aufnehmen(double datum, Ereignisart art, double wert, std::vector<Ereignis>& aus) const {
-    if (datum >= Anfang && datum < Ende) aus.push_back({datum, art, wert});
+    if (datum >= Anfang && datum < Ende) aus.push_back({datum, art, wert, Objekt::Erdmond});
   }
 };
 
@@ -115,9 +115,10 @@ void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
   ExtremaAlsEreignisse(r, &MondTag::Abstand, kStufeKm, true, Ereignisart::Erdferne, kImmer, aus);
 }
 
-void Planetenereignisse(const Jahrestabellen& t, Objekt objekt, std::optional<Diagramm> nur,
+void Planetenereignisse(const PlanetTabelle& jahr, const Randtabelle& vorjahr,
+                        const Randtabelle& folgejahr, Objekt objekt, std::optional<Diagramm> nur,
                         std::vector<Ereignis>& aus) {
-  const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
+  const auto r = ReiheVon<PlanetTag>(jahr, vorjahr, folgejahr);
   const bool innen = objekt == Objekt::Merkur || objekt == Objekt::Venus;
   if (Gefragt(nur, Diagramm::Elongation)) {
     const std::vector<double> elong = r.Spalte(&PlanetTag::ElongGrad);
@@ -149,7 +150,7 @@ void Planetenereignisse(const Jahrestabellen& t, Objekt objekt, std::optional<Di
 // approach, its greatest brightness and its perihelion passages.
 void Kleinkoerperereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
                             std::vector<Ereignis>& aus) {
-  Planetenereignisse(t, Objekt::Eigenes, nur, aus);
+  Planetenereignisse(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet, Objekt::Eigenes, nur, aus);
   const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
   if (r.Daten.empty()) return;
   if (Gefragt(nur, Diagramm::Leuchtkraft))
@@ -218,9 +219,25 @@ Diagramm EreignisDiagramm(Ereignisart art) {
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
                                  std::optional<Diagramm> diagramm) {
   std::vector<Ereignis> aus;
-  if (objekt == Objekt::Erdmond) Mondereignisse(tabellen, diagramm, aus);
-  else if (IstPlanet(objekt)) Planetenereignisse(tabellen, objekt, diagramm, aus);
-  else if (tabellen.Kleinkoerper) Kleinkoerperereignisse(tabellen, diagramm, aus);
+  if (objekt == Objekt::Erdmond) {
+    Mondereignisse(tabellen, diagramm, aus);
+  } else if (IstPlanet(objekt)) {
+    Planetenereignisse(tabellen.Planet, tabellen.Vorjahr.Planet, tabellen.Folgejahr.Planet, objekt,
+                       diagramm, aus);
+    for (Ereignis& e : aus) e.Objekt = objekt;
+  } else if (objekt == Objekt::Alle) {
+    for (int i = 0; i < kAnzahlUebersicht; ++i) {
+      const auto n = aus.size();
+      const auto k = static_cast<std::size_t>(i);
+      Planetenereignisse(tabellen.Planeten[k], tabellen.Vorjahr.Planeten[k],
+                         tabellen.Folgejahr.Planeten[k], kUebersichtPlaneten[k], diagramm, aus);
+      for (auto e = aus.begin() + static_cast<std::ptrdiff_t>(n); e != aus.end(); ++e)
+        e->Objekt = kUebersichtPlaneten[k];
+    }
+  } else if (tabellen.Kleinkoerper) {
+    Kleinkoerperereignisse(tabellen, diagramm, aus);
+    for (Ereignis& e : aus) e.Objekt = objekt;
+  }
   std::stable_sort(aus.begin(), aus.end(),
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;
@@ -253,8 +270,10 @@ std::string EreignisZeile(const Ereignis& e, Objekt objekt) {
       break;
     default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;
   }
-  return DatumText(datum) + '\t' + EreignisName(e.Art) + '\t' + UhrzeitText(datum) + " MEZ\t" +
-         wert;
+  const std::string name = objekt == Objekt::Alle
+                               ? std::string(Name(e.Objekt)) + ": " + EreignisName(e.Art)
+                               : std::string(EreignisName(e.Art));
+  return DatumText(datum) + '\t' + name + '\t' + UhrzeitText(datum) + " MEZ\t" + wert;
 }
 
 }  // namespace velmora

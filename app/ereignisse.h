@@ -27,6 +27,7 @@ struct Ereignis {
   double Datum;  // day number with the fraction of the day in MEZ
   Ereignisart Art;
   double Wert;   // the value of the chart it belongs to, at Datum (its unit: EreignisEinheit)
+  velmora::Objekt Objekt = velmora::Objekt::Erdmond;  // whose event it is: the Moon or a planet
 };
 
 // The German name of an event ("Untere Konjunktion", "Vollmond" …) and the short label of its
@@ -37,9 +38,9 @@ const char* EreignisKuerzel(Ereignisart art);
 // The value chart an event is marked on: elongation, brightness or distance.
 Diagramm EreignisDiagramm(Ereignisart art);
 
-// The events of object `objekt` (the Moon, a planet, or an own object that is a comet or minor
-// planet: its conjunctions, oppositions, closest approach, greatest brightness and perihelion;
-// none for a fixed own object) in date
+// The events of object `objekt` (the Moon, a planet, every planet of the overview for "Alle
+// Planeten", or an own object that is a comet or minor planet: its conjunctions, oppositions,
+// closest approach, greatest brightness and perihelion; none for a fixed own object) in date
 // order; with `diagramm` only those marked on that chart (EreignisDiagramm), so that the three
 // charts with marks find each kind once between them.
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
@@ -53,7 +54,8 @@ std::string UhrzeitText(double datum);
 double AufMinute(double datum);
 
 // One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
-// value's unit following the object (AU for a planet's distance, km for the Moon's).
+// value's unit following the object (AU for a planet's distance, km for the Moon's). In the
+// overview's list the name begins with the planet's: "Jupiter: Opposition".
 std::string EreignisZeile(const Ereignis& e, Objekt objekt);
 
 }  // namespace velmora

@@ -202,7 +202,18 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
   } else {
     Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
-      LiesPlanet(datei, objekt_, tabellen_, m);
+      for (auto& t : tabellen_.Planeten) t.Leeren();
+      if (objekt_ == velmora::Objekt::Alle) {
+        // Each planet's section in turn through the one planet table; it is left empty, so that
+        // no layer of a single object draws one of them.
+        for (int i = 0; i < kAnzahlUebersicht; ++i) {
+          LiesPlanet(datei, kUebersichtPlaneten[i], tabellen_, m);
+          tabellen_.Planeten[i] = tabellen_.Planet;
+        }
+        tabellen_.Planet.Leeren();
+      } else {
+        LiesPlanet(datei, objekt_, tabellen_, m);
+      }
       Melden(m, gemeldet);
     });
   }

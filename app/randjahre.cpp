@@ -36,6 +36,7 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, Objekt
                       const std::string& ort, Randzeilen& aus) {
   aus.Mond.Leeren();
   aus.Planet.Leeren();
+  for (Randtabelle& r : aus.Planeten) r.Leeren();
   if (objekt == Objekt::Eigenes || ort.empty()) return;
   const int nachbar = vorjahr ? jahr - 1 : jahr + 1;
   const std::filesystem::path datei = quelle.Datei(nachbar);
@@ -56,11 +57,19 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, Objekt
     // Whole tables of the neighbour, of which the edge is kept; a faulty neighbour gives none.
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste fehlerliste;
-    if (objekt == Objekt::Erdmond) LiesMond(nachbardatei, tab->Mond, fehlerliste);
-    else LiesPlanet(nachbardatei, objekt, *tab, fehlerliste);
-    if (fehlerliste.empty()) {
-      RandKopieren(tab->Mond, vorjahr, aus.Mond);
-      RandKopieren(tab->Planet, vorjahr, aus.Planet);
+    if (objekt == Objekt::Erdmond) {
+      LiesMond(nachbardatei, tab->Mond, fehlerliste);
+      if (fehlerliste.empty()) RandKopieren(tab->Mond, vorjahr, aus.Mond);
+    } else if (objekt == Objekt::Alle) {
+      Randzeilen alle;
+      for (int i = 0; i < kAnzahlUebersicht && fehlerliste.empty(); ++i) {
+        LiesPlanet(nachbardatei, kUebersichtPlaneten[i], *tab, fehlerliste);
+        RandKopieren(tab->Planet, vorjahr, alle.Planeten[i]);
+      }
+      if (fehlerliste.empty()) aus.Planeten = alle.Planeten;
+    } else {
+      LiesPlanet(nachbardatei, objekt, *tab, fehlerliste);
+      if (fehlerliste.empty()) RandKopieren(tab->Planet, vorjahr, aus.Planet);
     }
   }
   if (gemerkt_.size() == kGemerkt) gemerkt_.erase(gemerkt_.begin());

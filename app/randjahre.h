@@ -20,7 +20,8 @@ namespace velmora {
 class Randjahre {
  public:
   // Fills t.Vorjahr and t.Folgejahr for year `jahr` and object `objekt` (the Moon's rows for
-  // the Moon, the planet's for a planet, none for an own object) from the files that `quelle`
+  // the Moon, the planet's for a planet, each planet's for the overview, none for an own
+  // object) from the files that `quelle`
   // names, when their site line is `ort`.
   void Fuellen(const Jahresquelle& quelle, int jahr, Objekt objekt, const std::string& ort,
                Jahrestabellen& t);

@@ -2,6 +2,8 @@
 
 #include "app/ereignisse.h"
 
+#include "charts/alle/alle_werte.h"
+#include "charts/alle/planetenlinien.h"
 #include "charts/jupiter/zeichne_jupiter.h"
 #include "charts/mond/zeichne_mond.h"
 #include "charts/mond/zeichne_mond_auf_untergang.h"
@@ -19,20 +21,55 @@ namespace velmora {
 
 namespace {
 
-// The events of the selected object that belong on chart `d`, marked on its curve.
+// The events of the selected object that belong on chart `d`, marked on its curve; for the
+// overview each planet's on its own curve.
 void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
   if (d.Ziel != Diagramm::Leuchtkraft && d.Ziel != Diagramm::Elongation &&
       d.Ziel != Diagramm::Entfernung)
     return;
-  std::vector<werte::Wertmarke> marken;
-  for (const Ereignis& e : Ereignisse(lage.Tabellen, lage.Objekt, d.Ziel))
-    marken.push_back({e.Datum, EreignisKuerzel(e.Art)});
-  werte::ZeichneWertmarken(c, lage, d, marken);
+  const std::vector<Ereignis> ereignisse = Ereignisse(lage.Tabellen, lage.Objekt, d.Ziel);
+  const auto marken = [&](std::optional<Objekt> nur) {
+    std::vector<werte::Wertmarke> m;
+    for (const Ereignis& e : ereignisse)
+      if (!nur || e.Objekt == *nur) m.push_back({e.Datum, EreignisKuerzel(e.Art)});
+    return m;
+  };
+  if (lage.Objekt != Objekt::Alle) return werte::ZeichneWertmarken(c, lage, d, marken(std::nullopt));
+  for (std::size_t i = 0; i < kAnzahlUebersicht; ++i)
+    werte::ZeichneWertmarken(c, lage, d, lage.Tabellen.Planeten[i], marken(kUebersichtPlaneten[i]));
+}
+
+// The overview's chart: the same night (the Moon's shade, the twilight, the grid, the Moon's
+// phases) with the planets' lines in place of one object's area and curves, their names on top.
+std::vector<Zeichenschritt> UebersichtSchritte(const Lage& lage) {
+  return {
+      {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
+      {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
+      {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
+      {alle::kStatusZeichnePlanetenlinien, alle::ZeichnePlanetenlinien, Diagramm::Sichtbarkeit},
+      {kStatusAchsrasterSichtbarkeit, AchsrasterSichtbarkeit, Diagramm::Sichtbarkeit},
+      {alle::kStatusZeichnePlanetennamen, alle::ZeichnePlanetennamen, Diagramm::Sichtbarkeit},
+      {kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
+       !ZeichneMondphasenAktiv(lage)},
+  };
+}
+
+// A value chart's curve: the selected object's, or every planet's of the overview.
+void ZeichneKurve(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+  if (lage.Objekt == Objekt::Alle) alle::ZeichneWertkurven(c, lage, d);
+  else werte::ZeichneWertkurve(c, lage, d);
+}
+
+// What is drawn over a value chart's grid: the event marks, and the overview's curve names.
+void ZeichneUeberRaster(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+  if (lage.Objekt == Objekt::Alle) alle::ZeichneKurvennamen(c, lage, d);
+  ZeichneEreignisse(c, lage, d);
 }
 
 }  // namespace
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
+  if (lage.Objekt == Objekt::Alle) return UebersichtSchritte(lage);
   std::vector<Zeichenschritt> s = {
       {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Diagramm::Sichtbarkeit},
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
@@ -55,13 +92,13 @@ const std::vector<Zeichenschritt>& WertSchritte() {
     std::vector<Zeichenschritt> s;
     for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
       s.push_back({d.StatusKurve,
-                   [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertkurve(c, lage, d); },
+                   [&d](Zeichenflaeche& c, const Lage& lage) { ZeichneKurve(c, lage, d); },
                    d.Ziel});
       s.push_back({d.StatusRaster,
                    [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
                    d.Ziel});
       s.push_back({kStatusEreignisseMarkieren, [&d](Zeichenflaeche& c, const Lage& lage) {
-                     ZeichneEreignisse(c, lage, d);
+                     ZeichneUeberRaster(c, lage, d);
                    }, d.Ziel, true});
     }
     return s;

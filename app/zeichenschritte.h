@@ -23,7 +23,8 @@ struct Zeichenschritt {
 
 // The visibility chart: areas, Moon, twilight, the object's curves, grid, then (month view)
 // Jupiter's moon events and Great Red Spot transits; the Moon's phases last (announced in the
-// month view only).
+// month view only). For the overview "Alle Planeten" the planets' lines and names take the place
+// of the object's area and curves.
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
 
 // The five value charts in the order of werte::Wertdiagramme(), each curve first, its grid on

@@ -164,9 +164,9 @@ void TFormPlaneten::AuswahlAnlegen() {
   Beschriften(objektBeschriftung_, "Objekt:", 8, 43);
   objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i)
     objektListe_.addItem(QString::fromUtf8(kObjekte[i].Name));
-  objektListe_.setMaxVisibleItems(10);
+  objektListe_.setMaxVisibleItems(11);
   objektListe_.setGeometry(48, 40, 161, 21);
 
   Beschriften(zeitBeschriftung_, "Zeit:", 216, 43);

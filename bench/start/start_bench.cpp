@@ -74,6 +74,10 @@ BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
 // The Moon's year change: its event marks (BM_EreignisseMarkieren/0) are the most of any object.
 void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, Objekt::Erdmond); }
 BENCHMARK(BM_NeuberechnungMond)->Unit(benchmark::kMillisecond);
+// The overview's year change: seven planet sections read, all their lines, names and curves
+// drawn (goal: at most 3 ms).
+void BM_NeuberechnungAlle(benchmark::State& state) { Jahreswechsel(state, Objekt::Alle); }
+BENCHMARK(BM_NeuberechnungAlle)->Unit(benchmark::kMillisecond);
 
 void BM_Neuzeichnung(benchmark::State& state) {
   if (!BeispielDa(state)) return;

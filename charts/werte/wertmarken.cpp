@@ -12,6 +12,13 @@ constexpr int kAbstand = 3;   // pixels between the curve and the tick
 constexpr int kStrich = 8;    // length of the tick
 constexpr int kZeile = 13;    // the label's line height above the tick
 
+// The value of `d`'s curve through the planet table `tab` at `datum`, as the curve draws it.
+std::optional<double> PlanetWert(const PlanetTabelle& tab, const Wertdiagramm& d, double datum) {
+  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
+  const Nachbarn k = Klammer(tab, datum);
+  return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+}
+
 // The curve's value of `d` at `datum`, as the curve draws it.
 std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double datum) {
   if (lage.Objekt == Objekt::Erdmond && d.MondSpalte) {
@@ -20,16 +27,13 @@ std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double
     const Nachbarn k = Klammer(tab, datum);
     return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
   }
-  const auto& tab = lage.Tabellen.Planet;
-  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-  const Nachbarn k = Klammer(tab, datum);
-  return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+  return PlanetWert(lage.Tabellen.Planet, d, datum);
 }
 
-}  // namespace
-
-void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
-                       std::span<const Wertmarke> marken) {
+// The marks over the curve whose value at a date `wert` gives.
+template <class Wert>
+void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::span<const Wertmarke> marken,
+            Wert wert) {
   if (marken.empty()) return;
   const Stift stift = c.Stift;
   const Pinsel pinsel = c.Pinsel;
@@ -41,7 +45,7 @@ void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& 
   const Wertskala& skala = SkalaFuer(d, lage.Objekt);
   for (const Wertmarke& m : marken) {
     if (m.Datum < a.Anfang || m.Datum > a.Ende + 1) continue;
-    const auto v = KurvenWert(lage, d, m.Datum);
+    const auto v = wert(m.Datum);
     if (!v) continue;
     const int h = skala.Hoehe(*v);
     if (h < 0 || h > PlotHoehe) continue;
@@ -53,6 +57,18 @@ void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& 
   c.Stift = stift;
   c.Pinsel = pinsel;
   c.Schriftfarbe = schrift;
+}
+
+}  // namespace
+
+void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
+                       std::span<const Wertmarke> marken) {
+  Marken(c, lage, d, marken, [&](double datum) { return KurvenWert(lage, d, datum); });
+}
+
+void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
+                       const PlanetTabelle& tab, std::span<const Wertmarke> marken) {
+  Marken(c, lage, d, marken, [&](double datum) { return PlanetWert(tab, d, datum); });
 }
 
 }  // namespace velmora::werte

@@ -21,5 +21,8 @@ struct Wertmarke {
 // at the mark's moment sets its height); a mark outside the year or off the table draws nothing.
 void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        std::span<const Wertmarke> marken);
+// The same over the curve that the planet table `tab` gives on `d` (one of the overview's).
+void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
+                       const PlanetTabelle& tab, std::span<const Wertmarke> marken);
 
 }  // namespace velmora::werte

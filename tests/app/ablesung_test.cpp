@@ -2,8 +2,14 @@
 // marks in the month view (also on the test file, whose line 2 names no Red Spot setting).
 #include "app/ablesung.h"
 
+#include "charts/alle/alle_werte.h"
+#include "charts/alle/planetenlinien.h"
+#include "charts/geometrie.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +18,7 @@
 #include "import/leser.h"
 #include "charts/diagrammgeometrie.h"
 #include "sky/objekte.h"
+#include "sky/tagesnummer.h"
 
 namespace velmora {
 namespace {
@@ -148,6 +155,46 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     else
       EXPECT_EQ(a->Werte.substr(0, 3), "SU ") << a->Werte;
   }
+}
+
+// Over the overview the read-out names the planets whose drawn line or curve passes within 3
+// pixels of the pointer, with the line's time or the curve's value; 4 pixels off, none.
+TEST(Ablesung, AllePlanetenNahDerLinie) {
+  auto t = std::make_unique<Jahrestabellen>();
+  Fehlerliste f;
+  std::string ort;
+  const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
+  LiesDaemmerung(datei, t->Sonne, ort, f);
+  for (int i = 0; i < kAnzahlUebersicht; ++i) {
+    LiesPlanet(datei, kUebersichtPlaneten[static_cast<std::size_t>(i)], *t, f);
+    t->Planeten[static_cast<std::size_t>(i)] = t->Planet;
+  }
+  ASSERT_TRUE(f.empty());
+  const Zeitraum z = ZeitraumSetzen(0, 2026);
+  const Lage lage{*t, z, Zeitskala::Mez, Objekt::Alle, 2026};
+  // 10 January (column 68): Jupiter, at opposition, transits at midnight in the dark.
+  const int x = RandLinks + 18;
+  const auto spalte = alle::LinienspalteAn(lage, x);
+  ASSERT_TRUE(spalte);
+  const alle::Linienpunkt& meridian = spalte->Punkte[3][PlanetTag::Meridian - 1];
+  ASSERT_EQ(meridian.Himmel, alle::Himmel::Dunkel);
+  const int zeile = ZeileVonHoehe(meridian.Hoehe);
+  const PlanetTag& jupiter = t->Planeten[3][ErsteNichtVor(t->Planeten[3], TagesNummerVon(10, 1, 2026))];
+  char zeit[8];
+  const int minuten = static_cast<int>(std::lround(jupiter.Zeit(PlanetTag::Meridian) * 60)) % 1440;
+  std::snprintf(zeit, sizeof zeit, "%02d:%02d", minuten / 60, minuten % 60);
+  for (const int d : {-3, 0, 3})
+    EXPECT_NE(Ablesen(Diagramm::Sichtbarkeit, x, zeile + d, lage)->Werte.find(std::string("  Jupiter M ") + zeit),
+              std::string::npos) << d;
+  for (const int d : {-4, 4})
+    EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, zeile + d, lage)->Werte.find("Jupiter"), std::string::npos) << d;
+  // On the brightness chart: Venus at −3.9 m lies alone at its height.
+  const auto& d = werte::WertdiagrammVon(Diagramm::Leuchtkraft);
+  const auto venus = alle::KurvenwertAm(lage, d, 1, JahresAnsicht(z).SpaltenDatum(18));
+  ASSERT_TRUE(venus);
+  const int venusZeile = ZeileVonHoehe(d.Skala.Hoehe(*venus));
+  EXPECT_TRUE(Ablesen(Diagramm::Leuchtkraft, x, venusZeile + 2, lage)->Werte.starts_with("Venus: Helligkeit −3,"));
+  EXPECT_EQ(Ablesen(Diagramm::Leuchtkraft, x, venusZeile + 4, lage)->Werte, "");
 }
 
 }  // namespace

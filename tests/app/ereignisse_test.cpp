@@ -284,5 +284,42 @@ TEST(Ereignisse, Berlin2027) {
             0);
 }
 
+// The overview's list is the seven planets' lists merged: every event of each planet (with the
+// neighbouring year's rows at the year's edge, as for the planet alone), in date order, each
+// line naming its planet first. Pluto is not among them.
+TEST(Ereignisse, AllePlanetenZusammen) {
+  struct Still : Oberflaeche {
+    void Status(std::string_view) override {}
+    void Meldung(std::string_view t, bool) override { ADD_FAILURE() << t; }
+    void JetztNeuzeichnen() override {}
+    void WartenAusblenden() override {}
+  } ui;
+  Planetenmodell m(ui, test::TestSchrift(), std::filesystem::path(VELMORA_EXAMPLES));
+  const auto ereignisse = [&](Objekt objekt) {
+    m.ObjektWaehlen(objekt);
+    return Ereignisse(m.Tabellen(), objekt);
+  };
+  m.Starten(2027);
+  std::vector<std::string> erwartet;
+  for (const Objekt p : kUebersichtPlaneten)
+    for (const Ereignis& e : ereignisse(p))
+      erwartet.push_back(DatumText(AufMinute(e.Datum)) + '\t' + Name(p) + ": " +
+                         EreignisZeile(e, p).substr(11));
+  const auto alle = ereignisse(Objekt::Alle);
+  std::vector<std::string> zeilen;
+  for (const Ereignis& e : alle) zeilen.push_back(EreignisZeile(e, Objekt::Alle));
+  EXPECT_TRUE(std::is_sorted(alle.begin(), alle.end(),
+                             [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; }));
+  EXPECT_EQ(std::count_if(alle.begin(), alle.end(), [](const Ereignis& e) { return e.Objekt == Objekt::Pluto; }), 0);
+  EXPECT_GT(zeilen.size(), 30u);
+  // Venus's greatest western elongation of 4 January is decided with the rows of 2026.
+  EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+              return z.starts_with("04.01.2027\tVenus: Größte westliche Elongation\t");
+            }), 1);
+  std::sort(erwartet.begin(), erwartet.end());
+  std::sort(zeilen.begin(), zeilen.end());
+  EXPECT_EQ(zeilen, erwartet);
+}
+
 }  // namespace
 }  // namespace velmora

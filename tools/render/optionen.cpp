@@ -20,9 +20,9 @@ constexpr auto kJahrText = JahresbereichText("das Jahr, ", " (Vorgabe: das laufe
 constexpr Option kOptionen[] = {
     {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
     {"--year", "JJJJ", {kJahrText.data(), kJahrText.size()}},
-    {"--object", "NAME|0-8",
+    {"--object", "NAME|0-9",
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
-     "Uranus (6), Neptun (7) oder Pluto (8); Vorgabe Erdmond."},
+     "Uranus (6), Neptun (7), Pluto (8) oder alle Planeten (alle, 9); Vorgabe Erdmond."},
     {"--own", "NAME", "das eigene Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR."},
     {"--elements", "DATEI",
      "Bahnelemente im Kometen- oder Kleinplanetenformat des Minor Planet Center (mit --body)."},
@@ -70,17 +70,20 @@ std::optional<int> ZahlIn(const std::string& text, int min, int max) {
   return static_cast<int>(*z);
 }
 
+// The objects --object names: the list's entries up to the overview (the own one comes with --own).
 std::optional<Objekt> ObjektVon(const std::string& text) {
-  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Pluto))) return ObjektVonNummer(*z);
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i)
+  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Alle))) return ObjektVonNummer(*z);
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i)
     if (Klein(text) == Klein(kObjekte[i].Name)) return ObjektVonNummer(i);
+  // The overview's short name.
+  if (Klein(text) == "alle") return Objekt::Alle;
   return std::nullopt;
 }
 
 std::string GueltigeObjekte() {
   std::string s = "gültig sind ";
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Pluto); ++i) s += (i ? ", " : "") + std::string(kObjekte[i].Name) + " (" + std::to_string(i) + ")";
-  return s + "; eigene Objekte mit --own";
+  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i) s += (i ? ", " : "") + std::string(kObjekte[i].Name) + " (" + std::to_string(i) + ")";
+  return s + " oder alle; eigene Objekte mit --own";
 }
 
 // Why a whole number is refused: not a number at all, or outside its range.

@@ -1,5 +1,5 @@
-// The own-object dialogs: "OK" adds the object as entry 9 of the object list and later replaces
-// it, charted from the coordinates of the fields; the catalogue fills the entry dialog from
+// The own-object dialogs: "OK" adds the object as the object list's last entry (after "Alle
+// Planeten") and later replaces it, charted from the coordinates of the fields; the catalogue fills the entry dialog from
 // OBJEKTE.TXT; wrong coordinates are refused with a message.
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ class EigeneObjekteTest : public QObject {
     auto& eigene = f->Element<TFormEigene>("FormEigene");
     auto& name = eigene.findChild<QLineEdit*>(QStringLiteral("Name"))[0];
     auto& ok = eigene.findChild<QPushButton*>(QStringLiteral("OkKnopf"))[0];
-    QCOMPARE(liste.count(), 9);
+    QCOMPARE(liste.count(), Nummer(Objekt::Eigenes));
     QCOMPARE(name.text(), QStringLiteral("-Eigene-"));
 
     for (const QString& objekt : {QStringLiteral("M 31"), QStringLiteral("M 42")}) {
@@ -47,7 +47,7 @@ class EigeneObjekteTest : public QObject {
       name.setText(objekt);
       ok.click();
       QVERIFY(!eigene.isVisible());
-      QCOMPARE(liste.count(), 10);
+      QCOMPARE(liste.count(), Nummer(Objekt::Eigenes) + 1);
       QCOMPARE(liste.itemText(Nummer(Objekt::Eigenes)), objekt);
       QCOMPARE(liste.currentIndex(), Nummer(Objekt::Eigenes));
       QCOMPARE(f->status, Liste(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
@@ -178,7 +178,7 @@ class EigeneObjekteTest : public QObject {
     eigene.close();
     QCOMPARE(f->meldungen.size(), 1);
     QVERIFY2(f->meldungen[0].startsWith(meldung), qPrintable(f->meldungen[0]));
-    QCOMPARE(f->Element<QComboBox>("ObjektListe").count(), 9);
+    QCOMPARE(f->Element<QComboBox>("ObjektListe").count(), Nummer(Objekt::Eigenes));
     QVERIFY(f->status.isEmpty());
   }
 

@@ -27,6 +27,8 @@ TEST(RenderOptionen, AngenommeneFormen) {
       {"--object Jupiter", [](const auto& o) { return o.Objekt == Objekt::Jupiter; }},
       {"--object=mars", [](const auto& o) { return o.Objekt == Objekt::Mars; }},
       {"--object 8", [](const auto& o) { return o.Objekt == Objekt::Pluto; }},
+      {"--object alle", [](const auto& o) { return o.Objekt == Objekt::Alle; }},
+      {"--object=9", [](const auto& o) { return o.Objekt == Objekt::Alle; }},
       {"--own=M31", [](const auto& o) { return o.Objekt == Objekt::Eigenes && o.EigenerName == "M31"; }},
       {"--month=12 --time=UT", [](const auto& o) { return o.Monat == 12 && o.Modus == Zeitskala::Ut; }},
       {"--dir=/tmp --out=a=b", [](const auto& o) { return o.Verzeichnis == "/tmp" && o.Ausgabe == "a=b"; }},
@@ -51,8 +53,11 @@ TEST(RenderOptionen, AbgelehnteFormenNennenOptionTextUndGrund) {
       {"--year 20x1", "--year „20x1“: keine ganze Zahl."},
       {"--month 13", "--month „13“: liegt nicht zwischen 0 und 12."},
       {"--object Mond", "--object „Mond“: kein Objekt; gültig sind Erdmond (0), Merkur (1), Venus (2), "
-                        "Mars (3), Jupiter (4), Saturn (5), Uranus (6), Neptun (7), Pluto (8); "
-                        "eigene Objekte mit --own."},
+                        "Mars (3), Jupiter (4), Saturn (5), Uranus (6), Neptun (7), Pluto (8), "
+                        "Alle Planeten (9) oder alle; eigene Objekte mit --own."},
+      {"--object 10", "--object „10“: kein Objekt; gültig sind Erdmond (0), Merkur (1), Venus (2), "
+                      "Mars (3), Jupiter (4), Saturn (5), Uranus (6), Neptun (7), Pluto (8), "
+                      "Alle Planeten (9) oder alle; eigene Objekte mit --own."},
       {"--time mesz2", "--time „mesz2“: erlaubt sind mesz, mez und ut."},
       {"--dump alles", "--dump „alles“: erlaubt sind sonne, mond, planet, grf und jmonde."},
       {"--scale 5", "--scale „5“: liegt nicht zwischen 1 und 4."},

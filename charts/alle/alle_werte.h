@@ -1,0 +1,68 @@
+// The value charts of the overview "Alle Planeten": the curve of each planet of
+// kUebersichtPlaneten in its colour on the chart's usual axis (which spans them all), and its
+// name along the curve.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "charts/alle/planetenlinien.h"
+#include "charts/geometrie.h"
+#include "charts/lage.h"
+#include "charts/zeichenflaeche.h"
+#include "charts/werte/wertdiagramm.h"
+
+namespace velmora::alle {
+
+// Whether planet i (of kUebersichtPlaneten) has a curve on chart `d`: the illuminated fraction
+// only for Mercury, Venus and Mars, as the outer planets stay nearly full all year.
+bool HatKurve(const werte::Wertdiagramm& d, int i);
+
+// The value of planet i's curve on chart `d` at `datum`, as it is drawn; nullopt without rows.
+std::optional<double> KurvenwertAm(const Lage& lage, const werte::Wertdiagramm& d, int i,
+                                   double datum);
+
+// Draws the curves of chart `d`, each 2 pixels wide in its planet's colour.
+void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d);
+
+// Where the curves' names stand: each once, above its curve at the latest place from the year's
+// end backwards where its cell lies inside the plot and clear of every name placed before.
+template <class Breite>
+std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d,
+                                      Breite breite);
+// Writes them in the planets' colours on white cells (after the grid).
+void ZeichneKurvennamen(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d);
+
+// ---- implementation of the template
+
+template <class Breite>
+std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d,
+                                      Breite breite) {
+  constexpr int kSchritt = 4;     // columns between two places tried
+  constexpr int kUeberKurve = 3;  // rows between a name's cell and its curve
+  const Ansicht a = JahresAnsicht(lage.Zeitraum);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Objekt);
+  std::vector<Planetenname> namen;
+  Beschriftungsplaetze plaetze;
+  for (int i = 0; i < kAnzahlUebersicht; ++i) {
+    if (!HatKurve(d, i)) continue;
+    const int w = breite(Name(kUebersichtPlaneten[static_cast<std::size_t>(i)]));
+    for (int j = PlotBreite - w / 2 - 2; j >= w / 2 + 2; j -= kSchritt) {
+      const double datum = a.SpaltenDatum(j);
+      if (datum > a.Ende) continue;
+      const auto v = KurvenwertAm(lage, d, i, datum);
+      if (!v) break;
+      const int unten = ZeileVonHoehe(skala.Hoehe(*v)) - kUeberKurve;
+      const int x = RandLinks + j;
+      const Kasten zelle{x - w / 2, unten - kNamenHoehe, x - w / 2 + w, unten};
+      if (zelle.Oben < RandOben || zelle.Unten > RandOben + PlotHoehe || !plaetze.Frei(zelle))
+        continue;
+      plaetze.Nehmen(zelle);
+      namen.push_back({i, zelle});
+      break;
+    }
+  }
+  return namen;
+}
+
+}  // namespace velmora::alle
