@@ -1,12 +1,35 @@
 #include "app/diagrammausgabe.h"
 
 #include <string>
+#include <vector>
 
 #include "charts/druck/pdf.h"
 #include "charts/png.h"
 #include "platform/sichere_datei.h"
 
 namespace velmora {
+
+namespace {
+
+// The files of `diagramme` named by `name` in `ordner`, with the contents `inhalte` in the same
+// order, written together: one flush for all of them.
+template <class Name>
+Ergebnis<> AlleSchreiben(std::span<const Diagramm> diagramme, const std::filesystem::path& ordner,
+                         Name name, const std::vector<std::span<const std::uint8_t>>& inhalte,
+                         const char* bezeichnung) {
+  std::vector<Dateiinhalt> dateien;
+  for (std::size_t i = 0; i < diagramme.size(); ++i) dateien.push_back({ordner / name(diagramme[i]), inhalte[i]});
+  return AlleSicherSchreiben(dateien, bezeichnung);
+}
+
+// The bytes of PNG files as AlleSchreiben takes them.
+std::vector<std::span<const std::uint8_t>> Inhalte(const std::vector<PngBytes>& png) {
+  std::vector<std::span<const std::uint8_t>> inhalte;
+  for (const PngBytes& p : png) inhalte.push_back(p.Bytes());
+  return inhalte;
+}
+
+}  // namespace
 
 std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
   const std::string objekt =
@@ -46,10 +69,14 @@ const char* BildName(Diagramm diagramm) {
 
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
-  return NacheinanderZeichnen(modell, schriften, massstab, diagramme,
-                              [&](Diagramm d, const Bitmap& bild) {
-                                return SchreibePng(bild, ordner / BildName(d));
-                              });
+  std::vector<PngBytes> bytes;
+  const auto gezeichnet = NacheinanderZeichnen(modell, schriften, massstab, diagramme,
+                                               [&](Diagramm, const Bitmap& bild) {
+                                                 bytes.push_back(PngDatei(bild));
+                                                 return Ergebnis<>();
+                                               });
+  if (!gezeichnet) return gezeichnet;
+  return AlleSchreiben(diagramme, ordner, BildName, Inhalte(bytes), kPngBezeichnung);
 }
 
 Ergebnis<> PdfSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
@@ -73,22 +100,21 @@ std::string SvgName(Diagramm diagramm) {
 
 Ergebnis<> PngSpeichern(Planetenmodell& modell, int breite, int hoehe,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
-  for (const Diagramm d : diagramme) {
-    const Bitmap bild = VektorBild(breite, hoehe, modell.Beschriftung(), VektorZeichnung(modell, d));
-    if (auto geschrieben = SchreibePng(bild, ordner / BildName(d)); !geschrieben) return geschrieben;
-  }
-  return {};
+  std::vector<PngBytes> bytes;
+  for (const Diagramm d : diagramme)
+    bytes.push_back(PngDatei(VektorBild(breite, hoehe, modell.Beschriftung(), VektorZeichnung(modell, d))));
+  return AlleSchreiben(diagramme, ordner, BildName, Inhalte(bytes), kPngBezeichnung);
 }
 
 Ergebnis<> SvgSpeichern(Planetenmodell& modell, std::span<const Diagramm> diagramme,
                         const std::filesystem::path& ordner) {
+  std::vector<std::vector<std::uint8_t>> bytes;
   for (const Diagramm d : diagramme) {
-    const auto svg = VektorSvg(modell.Beschriftung(), VektorZeichnung(modell, d));
+    auto svg = VektorSvg(modell.Beschriftung(), VektorZeichnung(modell, d));
     if (!svg) return svg.Grund();
-    if (auto geschrieben = SicherSchreiben(ordner / SvgName(d), *svg, kSvgBezeichnung); !geschrieben)
-      return geschrieben;
+    bytes.push_back(std::move(*svg));
   }
-  return {};
+  return AlleSchreiben(diagramme, ordner, SvgName, {bytes.begin(), bytes.end()}, kSvgBezeichnung);
 }
 
 }  // namespace velmora

@@ -1,13 +1,13 @@
 #include "charts/png.h"
 
 #include "platform/sichere_datei.h"
-#include "png/png.h"
 
 namespace velmora {
 
 Ergebnis<> SchreibePng(const Bitmap& bild, const std::filesystem::path& pfad) {
-  const PngBytes inhalt = PngKodieren(bild.Daten(), bild.Breite(), bild.Hoehe());
-  return SicherSchreiben(pfad, inhalt.Bytes(), kPngBezeichnung);
+  return SicherSchreiben(pfad, PngDatei(bild).Bytes(), kPngBezeichnung);
 }
+
+PngBytes PngDatei(const Bitmap& bild) { return PngKodieren(bild.Daten(), bild.Breite(), bild.Hoehe()); }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include "charts/bitmap.h"
 #include "platform/fehler.h"
+#include "png/png.h"
 
 namespace velmora {
 
@@ -15,5 +16,9 @@ inline constexpr const char* kPngBezeichnung = "Die PNG-Datei";
 // Writes `bild` to `pfad`; the Fehler names the file and why it cannot be written (folder
 // missing, no permission, disk full, a link or special file in its place).
 Ergebnis<> SchreibePng(const Bitmap& bild, const std::filesystem::path& pfad);
+
+// `bild` encoded as a PNG file's bytes, for writing several files together
+// (platform/sichere_datei.h: AlleSicherSchreiben).
+PngBytes PngDatei(const Bitmap& bild);
 
 }  // namespace velmora

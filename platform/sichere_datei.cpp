@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <random>
 #include <utility>
 
@@ -158,12 +160,15 @@ Ergebnis<> SichereDatei::Schreiben(std::string_view inhalt) {
   return Schreiben(std::span(reinterpret_cast<const std::uint8_t*>(inhalt.data()), inhalt.size()));
 }
 
-Ergebnis<> SichereDatei::Abschliessen() {
+Ergebnis<> SichereDatei::Vorbereiten() {
   // What lies at the target may have changed while the file was written.
   const Befund b = Untersuchen(ziel_);
   if (!b.grund.empty()) return Fehlschlag(b.grund);
   if (b.vorhanden && ersetzen_ && ::fchmod(fd_, b.modus) != 0) return Systemfehler(errno);
-  if (::fsync(fd_) != 0) return Systemfehler(errno);
+  return {};
+}
+
+Ergebnis<> SichereDatei::Umbenennen() {
   const int geschlossen = ::close(fd_);
   fd_ = -1;
   if (geschlossen != 0) return Systemfehler(errno);
@@ -180,12 +185,48 @@ Ergebnis<> SichereDatei::Abschliessen() {
   return {};
 }
 
+Ergebnis<> SichereDatei::Abschliessen() {
+  if (auto e = Vorbereiten(); !e) return e;
+  if (::fsync(fd_) != 0) return Systemfehler(errno);
+  return Umbenennen();
+}
+
+Ergebnis<> SichereDatei::AlleAbschliessen(std::span<SichereDatei> dateien) {
+  for (SichereDatei& d : dateien)
+    if (auto e = d.Vorbereiten(); !e) return e;
+  // syncfs writes out everything of one file system, these files among it: once per file
+  // system, where fsync would wait for a journal commit per file.
+  std::vector<dev_t> geflusht;
+  for (SichereDatei& d : dateien) {
+    struct stat st {};
+    if (::fstat(d.fd_, &st) != 0) return d.Systemfehler(errno);
+    if (std::find(geflusht.begin(), geflusht.end(), st.st_dev) != geflusht.end()) continue;
+    if (::syncfs(d.fd_) != 0) return d.Systemfehler(errno);
+    geflusht.push_back(st.st_dev);
+  }
+  for (SichereDatei& d : dateien)
+    if (auto e = d.Umbenennen(); !e) return e;
+  return {};
+}
+
 Ergebnis<> SicherSchreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
                            std::string_view bezeichnung) {
   auto datei = SichereDatei::Anlegen(ziel, bezeichnung, true);
   if (!datei) return datei.Grund();
   if (auto e = datei->Schreiben(inhalt); !e) return e;
   return datei->Abschliessen();
+}
+
+Ergebnis<> AlleSicherSchreiben(std::span<const Dateiinhalt> dateien, std::string_view bezeichnung) {
+  std::vector<SichereDatei> offen;
+  offen.reserve(dateien.size());
+  for (const Dateiinhalt& d : dateien) {
+    auto datei = SichereDatei::Anlegen(d.Ziel, bezeichnung, true);
+    if (!datei) return datei.Grund();
+    if (auto e = datei->Schreiben(d.Inhalt); !e) return e;
+    offen.push_back(std::move(*datei));
+  }
+  return SichereDatei::AlleAbschliessen(offen);
 }
 
 }  // namespace velmora

@@ -40,11 +40,21 @@ class SichereDatei {
   // Checks the target once more, makes the file durable and gives it the target's name.
   Ergebnis<> Abschliessen();
 
+  // Abschliessen for several files at once, with one flush of each file system they lie on
+  // instead of one per file: all are checked, then all made durable, then each renamed, so each
+  // target is either its old file or the complete new one throughout. Stops at the first error;
+  // the files not renamed by then are removed with their objects.
+  static Ergebnis<> AlleAbschliessen(std::span<SichereDatei> dateien);
+
  private:
   SichereDatei(std::filesystem::path ziel, std::string_view bezeichnung, bool ersetzen);
   Fehler Fehlschlag(std::string_view grund) const;
   Fehler Systemfehler(int nummer) const;
   void Schliessen() noexcept;
+  // The steps of Abschliessen: the target checked once more (and the old file's mode taken
+  // over), the file closed and renamed over the target.
+  Ergebnis<> Vorbereiten();
+  Ergebnis<> Umbenennen();
 
   std::filesystem::path ziel_;
   std::string bezeichnung_;
@@ -57,5 +67,12 @@ class SichereDatei {
 // The whole `inhalt` to `ziel` through a SichereDatei, replacing a regular file.
 Ergebnis<> SicherSchreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
                            std::string_view bezeichnung);
+
+// Several files written as SicherSchreiben writes one, completed together (AlleAbschliessen).
+struct Dateiinhalt {
+  std::filesystem::path Ziel;
+  std::span<const std::uint8_t> Inhalt;
+};
+Ergebnis<> AlleSicherSchreiben(std::span<const Dateiinhalt> dateien, std::string_view bezeichnung);
 
 }  // namespace velmora

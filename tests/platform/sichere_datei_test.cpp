@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/testhilfe.h"
 #include "tests/support/testdateien.h"
@@ -92,6 +93,39 @@ TEST(SichereDatei, PruefenNenntDenGrund) {
   }
   EXPECT_TRUE(SichereDatei::Pruefen(datei, "Die Datei"));
   EXPECT_TRUE(SichereDatei::Pruefen(dir.Pfad() / "neu", "Die Datei"));
+}
+
+// Files completed together: all replaced, or, when one target turned into something that may
+// not be replaced while they were written, none of them, and no temporary file left behind.
+TEST(SichereDatei, AlleZusammen) {
+  TempVerzeichnis dir;
+  dir.Schreiben("a.txt", "alt a");
+  const std::string a = "neu a", b = "neu b";
+  const auto bytes = [](const std::string& s) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  const Dateiinhalt dateien[] = {{dir.Pfad() / "a.txt", bytes(a)}, {dir.Pfad() / "b.txt", bytes(b)}};
+  ASSERT_TRUE(AlleSicherSchreiben(dateien, "Die Datei"));
+  EXPECT_EQ(Inhalt(dir.Pfad() / "a.txt"), "neu a");
+  EXPECT_EQ(Inhalt(dir.Pfad() / "b.txt"), "neu b");
+  EXPECT_EQ(Eintraege(dir.Pfad()), 2u);
+
+  {
+    std::vector<SichereDatei> offen;
+    for (const char* name : {"a.txt", "c.txt"}) {
+      auto datei = SichereDatei::Anlegen(dir.Pfad() / name, "Die Datei", true);
+      ASSERT_TRUE(datei);
+      ASSERT_TRUE(datei->Schreiben("neuer"));
+      offen.push_back(std::move(*datei));
+    }
+    fs::create_directory(dir.Pfad() / "c.txt");
+    const auto fertig = SichereDatei::AlleAbschliessen(offen);
+    ASSERT_FALSE(fertig);
+    EXPECT_EQ(fertig.Meldung(), "Die Datei „" + (dir.Pfad() / "c.txt").string() +
+                                    "“ kann nicht geschrieben werden: dort liegt ein Ordner.");
+  }
+  EXPECT_EQ(Inhalt(dir.Pfad() / "a.txt"), "neu a");
+  EXPECT_EQ(Eintraege(dir.Pfad()), 3u);  // a, b and the folder c
 }
 
 }  // namespace
