@@ -27,7 +27,8 @@ void VektorZeichnen(cairo_t* cr, const Schrift& masse, const Zeichnung& zeichnen
 // changing its proportions (Einpassen), centred, the rest white.
 Bitmap VektorBild(int breite, int hoehe, const Schrift& masse, const Zeichnung& zeichnen);
 
-// The chart as an SVG document, BildBreite × BildHoehe points, labels as text.
+// The chart as an SVG document, BildBreite × BildHoehe points; cairo writes the labels as glyph
+// outlines, which every viewer shows alike.
 Ergebnis<std::vector<std::uint8_t>> VektorSvg(const Schrift& masse, const Zeichnung& zeichnen);
 
 }  // namespace velmora

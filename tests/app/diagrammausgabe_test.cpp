@@ -64,7 +64,7 @@ TEST_F(AusgabeTest, PdfSeitenInDerGewaehltenFolge) {
   EXPECT_EQ(ui.meldungen, "");
 }
 
-// The SVG documents are well-formed XML holding the chart's drawing and its labels as text.
+// The SVG documents are well-formed XML holding the chart as paths, without a picture in it.
 TEST_F(AusgabeTest, SvgJeDiagrammEinDokument) {
   ASSERT_TRUE(SvgSpeichern(modell, kAlleDiagramme, ordner.Pfad()));
   for (const Diagramm d : kAlleDiagramme) {

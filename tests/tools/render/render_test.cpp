@@ -174,16 +174,32 @@ std::pair<std::uint32_t, std::uint32_t> PngGroesse(const std::filesystem::path& 
   return {zahl(16), zahl(20)};
 }
 
-TEST(Render, MassstabVergroessertDieBilder) {
-  for (int k : {1, 3}) {
+// --scale enlarges the raster chart, --size draws the vector chart at any size; --svg writes the
+// six SVG documents beside them.
+TEST(Render, MassstabUndGroesse) {
+  const struct {
+    std::string optionen;
+    unsigned breite, hoehe;
+  } faelle[] = {{"--scale 1", 832, 507}, {"--scale 3", 2496, 1521}, {"--size 1920x1170", 1920, 1170},
+                {"--size 300x600", 300, 600}};
+  for (const auto& f : faelle) {
     test::TempVerzeichnis ordner;
-    const Lauf l = Starte("--year 2001 --object 4 --scale " + std::to_string(k) + " --out " +
-                          ordner.Pfad().string());
+    const Lauf l = Starte("--year 2001 --object 4 " + f.optionen + " --out " + ordner.Pfad().string() +
+                          " --svg " + (ordner / "svg").string());
     EXPECT_EQ(l.status, 0);
-    for (const char* name : {"sichtbarkeit.png", "entfernung.png"})
-      EXPECT_EQ(PngGroesse(ordner.Pfad() / name), std::make_pair(832u * k, 507u * k)) << k << name;
+    for (const char* name : {"sichtbarkeit", "entfernung"}) {
+      EXPECT_EQ(PngGroesse(ordner.Pfad() / (std::string(name) + ".png")), std::make_pair(f.breite, f.hoehe))
+          << f.optionen << name;
+      EXPECT_TRUE(std::filesystem::exists(ordner / "svg" / (std::string(name) + ".svg"))) << name;
+    }
   }
   EXPECT_EQ(Starte("--scale 5", true).status, 2);
+  // A folder that cannot be made: a file stands where its parent should be.
+  test::TempVerzeichnis ordner;
+  const auto unmoeglich = ordner.Schreiben("datei", "") / "svg";
+  const Lauf svgFehlt = Starte("--year 2001 --svg " + unmoeglich.string(), true);
+  EXPECT_EQ(svgFehlt.status, 1);
+  EXPECT_NE(svgFehlt.aus.find(unmoeglich.string()), std::string::npos) << svgFehlt.aus;
 }
 
 // Six landscape A4 pages, read back by poppler's pdfinfo.
