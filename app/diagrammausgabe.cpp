@@ -17,7 +17,7 @@ template <class Name>
 Ergebnis<> AlleSchreiben(std::span<const Diagramm> diagramme, const std::filesystem::path& ordner,
                          Name name, const std::vector<std::span<const std::uint8_t>>& inhalte,
                          const char* bezeichnung) {
-  std::vector<Dateiinhalt> dateien;
+  std::vector<NeueDatei> dateien;
   for (std::size_t i = 0; i < diagramme.size(); ++i) dateien.push_back({ordner / name(diagramme[i]), inhalte[i]});
   return AlleSicherSchreiben(dateien, bezeichnung);
 }

@@ -217,10 +217,10 @@ Ergebnis<> SicherSchreiben(const std::filesystem::path& ziel, std::span<const st
   return datei->Abschliessen();
 }
 
-Ergebnis<> AlleSicherSchreiben(std::span<const Dateiinhalt> dateien, std::string_view bezeichnung) {
+Ergebnis<> AlleSicherSchreiben(std::span<const NeueDatei> dateien, std::string_view bezeichnung) {
   std::vector<SichereDatei> offen;
   offen.reserve(dateien.size());
-  for (const Dateiinhalt& d : dateien) {
+  for (const NeueDatei& d : dateien) {
     auto datei = SichereDatei::Anlegen(d.Ziel, bezeichnung, true);
     if (!datei) return datei.Grund();
     if (auto e = datei->Schreiben(d.Inhalt); !e) return e;

@@ -69,10 +69,10 @@ Ergebnis<> SicherSchreiben(const std::filesystem::path& ziel, std::span<const st
                            std::string_view bezeichnung);
 
 // Several files written as SicherSchreiben writes one, completed together (AlleAbschliessen).
-struct Dateiinhalt {
+struct NeueDatei {
   std::filesystem::path Ziel;
   std::span<const std::uint8_t> Inhalt;
 };
-Ergebnis<> AlleSicherSchreiben(std::span<const Dateiinhalt> dateien, std::string_view bezeichnung);
+Ergebnis<> AlleSicherSchreiben(std::span<const NeueDatei> dateien, std::string_view bezeichnung);
 
 }  // namespace velmora

@@ -104,7 +104,7 @@ TEST(SichereDatei, AlleZusammen) {
   const auto bytes = [](const std::string& s) {
     return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
   };
-  const Dateiinhalt dateien[] = {{dir.Pfad() / "a.txt", bytes(a)}, {dir.Pfad() / "b.txt", bytes(b)}};
+  const NeueDatei dateien[] = {{dir.Pfad() / "a.txt", bytes(a)}, {dir.Pfad() / "b.txt", bytes(b)}};
   ASSERT_TRUE(AlleSicherSchreiben(dateien, "Die Datei"));
   EXPECT_EQ(Inhalt(dir.Pfad() / "a.txt"), "neu a");
   EXPECT_EQ(Inhalt(dir.Pfad() / "b.txt"), "neu b");
