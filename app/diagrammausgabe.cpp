@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 // The files of `diagramme` named by `name` in `ordner`, with the contents `inhalte` in the same
-// order, written together: one flush for all of them.
+// order, written out together (AlleSicherSchreiben).
 template <class Name>
 Ergebnis<> AlleSchreiben(std::span<const Diagramm> diagramme, const std::filesystem::path& ordner,
                          Name name, const std::vector<std::span<const std::uint8_t>>& inhalte,

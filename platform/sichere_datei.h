@@ -40,10 +40,10 @@ class SichereDatei {
   // Checks the target once more, makes the file durable and gives it the target's name.
   Ergebnis<> Abschliessen();
 
-  // Abschliessen for several files at once, with one flush of each file system they lie on
-  // instead of one per file: all are checked, then all made durable, then each renamed, so each
-  // target is either its old file or the complete new one throughout. Stops at the first error;
-  // the files not renamed by then are removed with their objects.
+  // Abschliessen for several files at once: all are checked, then all written out together and
+  // made durable, then each renamed, so each target is either its old file or the complete new
+  // one throughout. Stops at the first error; the files not renamed by then are removed with
+  // their objects.
   static Ergebnis<> AlleAbschliessen(std::span<SichereDatei> dateien);
 
  private:
