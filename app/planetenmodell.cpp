@@ -183,11 +183,12 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
+  // Only while the body is the object shown: its marks must not follow a planet chosen after it.
+  tabellen_.Kleinkoerper = objekt_ == velmora::Objekt::Eigenes && eigeneBahn_.has_value();
+  tabellen_.Perihel.clear();
   if (objekt_ == velmora::Objekt::Eigenes) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
-      tabellen_.Kleinkoerper = eigeneBahn_.has_value();
-      tabellen_.Perihel.clear();
       if (!datei.Gueltig()) return;
       if (!eigenerOrt_ && !eigeneBahn_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
       const auto ort = BeobachtungsortLesen(ort_);
