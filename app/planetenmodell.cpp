@@ -87,6 +87,11 @@ void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::opti
   ObjektWaehlen(velmora::Objekt::Eigenes);
 }
 
+void Planetenmodell::KleinkoerperUebernehmen(Bahnelemente bahn) {
+  KleinkoerperSetzen(std::move(bahn));
+  ObjektWaehlen(velmora::Objekt::Eigenes);
+}
+
 void Planetenmodell::MonatWaehlen(int monat) {
   if (monat < 0 || monat > 12) return;
   monat_ = monat;
