@@ -276,6 +276,8 @@ Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
   const bool mond = lage.Objekt == Objekt::Erdmond && d.MondSpalte;
+  // A comet or minor planet has no curve on this chart, so nothing to read.
+  if (lage.Tabellen.Kleinkoerper && d.OhneKleinkoerper) return {Tag(datum), {}};
   if (mond) {
     const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
     const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);

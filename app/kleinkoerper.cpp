@@ -1,6 +1,7 @@
 #include "app/kleinkoerper.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "ephem/kleinkoerper.h"
 #include "ephem/zeit.h"
@@ -39,6 +40,28 @@ void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jah
     const double ut = tt - ephem::DeltaT(tt) / 86400;
     perihel.push_back(ut + 0.5 + ephem::kMezMinusUt - static_cast<double>(kJdnDerTagesNummerNull));
   }
+}
+
+std::string EpochenText(const Bahnelemente& b) {
+  const Kalendertag d = KalendertagVonJdn(static_cast<long long>(std::floor(b.Epoche + 0.5)));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.Tag, d.Monat, d.Jahr);
+  return text;
+}
+
+std::optional<std::string> EpochenWarnung(const Bahnelemente& b, int jahr) {
+  constexpr double kJahrTage = 365.25;
+  // The year from 0:00 of 1 January to 24:00 of 31 December, as Julian Dates.
+  const double anfang = static_cast<double>(JdnVon(Kalendertag{1, 1, jahr})) - 0.5;
+  const double ende = static_cast<double>(JdnVon(Kalendertag{31, 12, jahr})) + 0.5;
+  const char* lage = anfang - b.Epoche > kJahrTage ? "vor"
+                     : b.Epoche - ende > kJahrTage ? "nach"
+                                                   : nullptr;
+  if (!lage) return std::nullopt;
+  return "Die Epoche der Bahnelemente (" + EpochenText(b) + ") liegt mehr als ein Jahr " + lage +
+         " " + std::to_string(jahr) +
+         ": Die Orte aus der ungestörten Bahn driften mit der Zeit ab, Zeiten und Helligkeiten "
+         "können weit daneben liegen. Aktuelle Bahnelemente gibt das Minor Planet Center heraus.";
 }
 
 }  // namespace velmora

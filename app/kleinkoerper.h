@@ -3,6 +3,8 @@
 // planet's table, and its perihelion passages for the year's events.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "sky/bahnelemente.h"
@@ -16,5 +18,13 @@ namespace velmora {
 // fraction of the MEZ day).
 void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jahrAnfang, int tage,
                           PlanetTabelle& planet, std::vector<double>& perihel);
+
+// The day the elements hold for (their epoch), as people write it: "24.08.2022".
+std::string EpochenText(const Bahnelemente& b);
+
+// The planets pull a body off its two-body orbit, so positions drift the further a day lies from
+// the epoch. When the epoch lies more than a year before the first or after the last day of
+// `jahr`: the warning that says so; none otherwise.
+std::optional<std::string> EpochenWarnung(const Bahnelemente& b, int jahr);
 
 }  // namespace velmora

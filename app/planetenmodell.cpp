@@ -87,6 +87,11 @@ void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::opti
   ObjektWaehlen(velmora::Objekt::Eigenes);
 }
 
+void Planetenmodell::KleinkoerperUebernehmen(Bahnelemente bahn) {
+  KleinkoerperSetzen(std::move(bahn));
+  ObjektWaehlen(velmora::Objekt::Eigenes);
+}
+
 void Planetenmodell::MonatWaehlen(int monat) {
   if (monat < 0 || monat > 12) return;
   monat_ = monat;
@@ -183,11 +188,12 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
+  // Only while the body is the object shown: its marks must not follow a planet chosen after it.
+  tabellen_.Kleinkoerper = objekt_ == velmora::Objekt::Eigenes && eigeneBahn_.has_value();
+  tabellen_.Perihel.clear();
   if (objekt_ == velmora::Objekt::Eigenes) {
     Schritt("Objektparameter werden berechnet.", [&] {
       tabellen_.Planet.Leeren();
-      tabellen_.Kleinkoerper = eigeneBahn_.has_value();
-      tabellen_.Perihel.clear();
       if (!datei.Gueltig()) return;
       if (!eigenerOrt_ && !eigeneBahn_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
       const auto ort = BeobachtungsortLesen(ort_);

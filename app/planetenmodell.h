@@ -61,6 +61,9 @@ class Planetenmodell {
   // the list's last entry and is selected.
   void EigenesObjektUebernehmen(const std::string& name,
                                 std::optional<Sternort> ort = std::nullopt);
+  // A comet or minor planet chosen in the window: it becomes the own object, named as its
+  // elements name it, and is selected.
+  void KleinkoerperUebernehmen(Bahnelemente bahn);
   // The observing site was set anew: the current year is read again (its file may be another).
   void OrtGewechselt(std::optional<Fehler> nichtErzeugt = std::nullopt);
 

@@ -13,6 +13,7 @@
 #include "charts/sichtbar/daemmerung.h"
 #include "charts/sichtbar/sichtbarkeit.h"
 #include "charts/werte/wertdiagramm.h"
+#include "charts/werte/werthinweis.h"
 #include "charts/werte/wertkurve.h"
 #include "charts/werte/wertmarken.h"
 #include "charts/werte/wertraster.h"
@@ -60,10 +61,12 @@ void ZeichneKurve(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm
   else werte::ZeichneWertkurve(c, lage, d);
 }
 
-// What is drawn over a value chart's grid: the event marks, and the overview's curve names.
+// What is drawn over a value chart's grid: the event marks, the overview's curve names, and why
+// a comet's or minor planet's chart has no curve.
 void ZeichneUeberRaster(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
   if (lage.Objekt == Objekt::Alle) alle::ZeichneKurvennamen(c, lage, d);
   ZeichneEreignisse(c, lage, d);
+  werte::ZeichneWerthinweis(c, lage, d);
 }
 
 }  // namespace

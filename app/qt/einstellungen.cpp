@@ -106,4 +106,16 @@ void FenstergroesseSchreiben(const std::filesystem::path& datei, const Fenstergr
   s.setValue(QStringLiteral("Fenster/Maximiert"), g.Maximiert);
 }
 
+std::optional<std::filesystem::path> ElementdateiLesen(const std::filesystem::path& datei) {
+  const QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  const QString pfad = Text(s, "Bahnelemente/Datei");
+  if (pfad.isEmpty()) return std::nullopt;
+  return std::filesystem::path(pfad.toStdString());
+}
+
+void ElementdateiSchreiben(const std::filesystem::path& datei, const std::filesystem::path& elemente) {
+  QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  s.setValue(QStringLiteral("Bahnelemente/Datei"), Pfadtext(elemente));
+}
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 //   [GRF]  Laenge=26  Datum=2022-11-01  Drift=2.0                  (System II, degrees a month)
 // A missing or faulty GRF key means the generator's default; a missing Hoehe is 0; a site
 // without a valid Name, Breite or Laenge is no site.
+//   [Bahnelemente]  Datei=/home/…/CometEls.txt                  (the element file last read)
 // Also the folders of the program: the settings file and the data folder of the year files.
 #pragma once
 
@@ -40,6 +41,10 @@ struct Fenstergroesse {
 Fenstergroesse FenstergroesseLesen(const std::filesystem::path& datei);
 // Writes it; a file that cannot be written only loses the size.
 void FenstergroesseSchreiben(const std::filesystem::path& datei, const Fenstergroesse& g);
+// The file of orbital elements last read in "Komet / Kleinplanet": [Bahnelemente] Datei=…;
+// none when missing. Writing it: a file that cannot be written only forgets it.
+std::optional<std::filesystem::path> ElementdateiLesen(const std::filesystem::path& datei);
+void ElementdateiSchreiben(const std::filesystem::path& datei, const std::filesystem::path& elemente);
 // Writes the site and those GRF keys that differ from the default (an unchanged default then
 // follows the generator's); the Fehler names the file.
 Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Einstellungen& e);

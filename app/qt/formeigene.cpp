@@ -9,7 +9,7 @@ TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormEigene"));
   setWindowTitle(QStringLiteral("Eigene Objekte"));
   setFont(Fensterschrift());
-  setFixedSize(251, 213);
+  setFixedSize(251, 245);
 
   nameBeschriftung_.move(8, 8);
   name_.setObjectName(QStringLiteral("Name"));
@@ -54,7 +54,11 @@ TFormEigene::TFormEigene(QWidget* parent) : QDialog(parent) {
   ladenKnopf_.setAutoDefault(false);
   ladenKnopf_.setGeometry(24, 152, 75, 25);
   connect(&okKnopf_, &QPushButton::clicked, this, &TFormEigene::Uebernehmen);
+  kleinkoerperKnopf_.setObjectName(QStringLiteral("KleinkoerperKnopf"));
+  kleinkoerperKnopf_.setAutoDefault(false);
+  kleinkoerperKnopf_.setGeometry(24, 188, 195, 25);
   connect(&ladenKnopf_, &QPushButton::clicked, this, &TFormEigene::KatalogGewuenscht);
+  connect(&kleinkoerperKnopf_, &QPushButton::clicked, this, &TFormEigene::KleinkoerperGewuenscht);
 
   BildschirmMitte(*this);
 }

@@ -1,5 +1,6 @@
 // TFormEigene: the entry dialog of an own object (name, right ascension, declination); "OK"
-// hands the name and the coordinates to the main window, "Laden" offers the catalogue.
+// hands the name and the coordinates to the main window, "Laden" offers the catalogue, and
+// "Komet / Kleinplanet" the bodies of an element file.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,7 @@ class TFormEigene : public QDialog {
 
  signals:
   void KatalogGewuenscht();  // "Laden"
+  void KleinkoerperGewuenscht();  // "Komet / Kleinplanet"
   // "OK" with a name that is not empty and valid coordinates.
   void ObjektUebernommen(const QString& name, const velmora::Sternort& ort);
   // What is wrong with the entry, in German, for the main window's message box.
@@ -57,6 +59,7 @@ class TFormEigene : public QDialog {
   QLabel bogensekundenZeichen_{QStringLiteral("\""), this};
   QPushButton okKnopf_{QStringLiteral("OK"), this};
   QPushButton ladenKnopf_{QStringLiteral("Laden"), this};
+  QPushButton kleinkoerperKnopf_{QStringLiteral("Komet / Kleinplanet"), this};
 };
 
 }  // namespace velmora

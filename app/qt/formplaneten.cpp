@@ -86,7 +86,8 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
       startjahr_(startjahr),
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
-      katalogDialog_(verzeichnis / "OBJEKTE.TXT", this) {
+      katalogDialog_(verzeichnis / "OBJEKTE.TXT", this),
+      kleinkoerperDialog_(einstellungsdatei_, this) {
   OrtAnAblage();
   setObjectName(QStringLiteral("FormPlaneten"));
   setWindowTitle(QStringLiteral("Velmora"));
@@ -319,6 +320,10 @@ void TFormPlaneten::Verbinden() {
   connect(&eigenesObjektDialog_, &TFormEigene::ObjektUebernommen, this, &TFormPlaneten::EigenesObjektUebernehmen);
   connect(&eigenesObjektDialog_, &TFormEigene::Ungueltig, this,
           [this](const QString& meldung) { Meldung(meldung.toStdString(), true); });
+  connect(&eigenesObjektDialog_, &TFormEigene::KleinkoerperGewuenscht, this, &TFormPlaneten::KleinkoerperWaehlen);
+  connect(&kleinkoerperDialog_, &TFormKleinkoerper::KoerperUebernommen, this, &TFormPlaneten::KleinkoerperUebernehmen);
+  connect(&kleinkoerperDialog_, &TFormKleinkoerper::Fehlerhaft, this,
+          [this](const QString& meldung) { Meldung(meldung.toStdString(), true); });
 }
 
 void TFormPlaneten::showEvent(QShowEvent* event) {
@@ -468,17 +473,32 @@ void TFormPlaneten::LegendeModalZeigen() {
   legendeDialog_.exec();
 }
 
+void TFormPlaneten::EigenenEintragSetzen(const QString& name) {
+  // The model runs the object change once, after this.
+  const QSignalBlocker still(objektListe_);
+  if (objektListe_.count() > Nummer(Objekt::Eigenes))
+    objektListe_.setItemText(Nummer(Objekt::Eigenes), name);
+  else
+    objektListe_.addItem(name);
+  objektListe_.setCurrentIndex(Nummer(Objekt::Eigenes));
+}
+
 void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort& ort) {
-  {
-    // The own object's entry is set here; the model runs the object change once, below.
-    const QSignalBlocker still(objektListe_);
-    if (objektListe_.count() > Nummer(Objekt::Eigenes))
-      objektListe_.setItemText(Nummer(Objekt::Eigenes), name);
-    else
-      objektListe_.addItem(name);
-    objektListe_.setCurrentIndex(Nummer(Objekt::Eigenes));
-  }
+  EigenenEintragSetzen(name);
   modell_.EigenesObjektUebernehmen(name.toStdString(), ort);
+  Anzeigen();
+}
+
+void TFormPlaneten::KleinkoerperWaehlen() {
+  kleinkoerperDialog_.Vorbereiten(modell_.Jahr());
+  kleinkoerperDialog_.exec();
+}
+
+void TFormPlaneten::KleinkoerperUebernehmen(const Bahnelemente& bahn) {
+  // The body replaces what the entry dialog holds: it closes as after its own "OK".
+  eigenesObjektDialog_.accept();
+  EigenenEintragSetzen(QString::fromStdString(bahn.Name));
+  modell_.KleinkoerperUebernehmen(bahn);
   Anzeigen();
 }
 

@@ -31,6 +31,7 @@
 #include "app/qt/erzeugungsdialog.h"
 #include "app/qt/formanltg.h"
 #include "app/qt/formeigene.h"
+#include "app/qt/formkleinkoerper.h"
 #include "app/qt/formereignisse.h"
 #include "app/qt/formlegende.h"
 #include "app/qt/formobjladen.h"
@@ -93,6 +94,11 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void LegendeZeigen();
   void LegendeModalZeigen();
   void EigenesObjektUebernehmen(const QString& name, const Sternort& ort);
+  // "Komet / Kleinplanet" in the own-object dialog: the body chosen there is charted.
+  void KleinkoerperWaehlen();
+  void KleinkoerperUebernehmen(const Bahnelemente& bahn);
+  // The own object's entry of the object list named `name` and selected, without a sequence.
+  void EigenenEintragSetzen(const QString& name);
   // The print dialog, then the charts it asks for at scale 4 on the printer's pages.
   void Drucken();
   // The dialog "Speichern unter", then the charts it asks for as PNG pictures or a PDF document.
@@ -174,6 +180,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormLegende legendeDialog_{this};
   TFormEigene eigenesObjektDialog_{this};
   TFormObjLaden katalogDialog_;
+  TFormKleinkoerper kleinkoerperDialog_;
   TFormOrt ortDialog_{this};
   TErzeugungsDialog erzeugungsDialog_{this};
   TFormSpeichern speichernDialog_{this};

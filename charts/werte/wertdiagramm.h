@@ -62,6 +62,9 @@ struct Wertdiagramm {
   // short way round, and the curve wraps instead of crossing the chart.
   bool Winkel = false;
   Zusatzkurve Zusatz = nullptr;
+  // A column that a comet's or minor planet's table leaves empty: for such a body no curve, and
+  // this note on the chart says why.
+  const char* OhneKleinkoerper = nullptr;
 };
 
 // The five entries in the order of their charts.

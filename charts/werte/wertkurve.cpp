@@ -5,6 +5,7 @@
 namespace velmora::werte {
 
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
+  if (lage.Tabellen.Kleinkoerper && d.OhneKleinkoerper) return;
   c.Stift.Breite = 2;
   c.Stift.Farbe = kKurvenGruen;
   const auto hoehe = SkalaFuer(d, lage.Objekt).HoeheGenau;

@@ -15,7 +15,8 @@
 namespace velmora::werte {
 
 // Sets the curve pen (width 2, green) and draws the curve of `d` for the selected object, then
-// its Zusatz. Nothing is drawn for an empty table; a one-row table gives a constant.
+// its Zusatz. Nothing is drawn for an empty table, nor for a comet or minor planet on a chart
+// whose column it leaves empty (Wertdiagramm::OhneKleinkoerper); a one-row table gives a constant.
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 // x brought into [−180, 180] by whole turns, as std::remainder(x, 360) does; an angle already

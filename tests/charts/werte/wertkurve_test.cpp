@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "charts/werte/werthinweis.h"
+#include "charts/werte/wertraster.h"
+
 #include "tests/support/testleinwand.h"
 
 namespace velmora::test {
@@ -162,6 +165,32 @@ TEST(Wertkurven, NurSaturnHatRinge) {
   EXPECT_EQ(t.Pixel(400, 358), kGruen);
   EXPECT_TRUE(t.Weiss(0, 0, BildBreite - 1, 340));
   EXPECT_TRUE(t.Weiss(780, 0, BildBreite - 1, BildHoehe - 1));
+}
+
+// A comet or minor planet has no diameter: its chart keeps no curve (not a line at 0") and says
+// why in the middle of the plot, on a white cell over the grid; its other charts draw as a
+// planet's, and a planet's diameter chart carries no note.
+TEST(Wertkurven, KleinkoerperOhneDurchmesser) {
+  const char* hinweis = werte::WertdiagrammVon(Diagramm::Durchmesser).OhneKleinkoerper;
+  ASSERT_NE(hinweis, nullptr);
+  for (bool kleinkoerper : {true, false}) {
+    SCOPED_TRACE(kleinkoerper);
+    Testleinwand t(2001);
+    TaeglicheZeilen(t);
+    t.Tabellen->Kleinkoerper = kleinkoerper;
+    Kurve(t, Diagramm::Durchmesser, Objekt::Eigenes);
+    werte::ZeichneWertraster(t.C, t.Sicht(), werte::WertdiagrammVon(Diagramm::Durchmesser));
+    werte::ZeichneWerthinweis(t.C, t.Sicht(), werte::WertdiagrammVon(Diagramm::Durchmesser));
+    EXPECT_EQ(t.Anzahl(kGruen) == 0, kleinkoerper);
+    const int x = RandLinks + PlotBreite / 2 - t.C.TextWidth(hinweis) / 2;
+    EXPECT_EQ(ZeigtText(t.Bild, x, 469 - 216 - 6, hinweis), kleinkoerper);
+
+    Testleinwand elongation(2001);
+    TaeglicheZeilen(elongation);
+    elongation.Tabellen->Kleinkoerper = kleinkoerper;
+    Kurve(elongation, Diagramm::Elongation, Objekt::Eigenes);
+    EXPECT_EQ(elongation.Pixel(400, 469 - 108), kGruen);
+  }
 }
 
 // Mars passing opposition between day 10 (+179°) and day 11 (−179°): the curve goes the short

@@ -1,0 +1,20 @@
+#include "charts/werte/werthinweis.h"
+
+#include "charts/geometrie.h"
+
+namespace velmora::werte {
+
+void ZeichneWerthinweis(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
+  if (!lage.Tabellen.Kleinkoerper || !d.OhneKleinkoerper) return;
+  constexpr int kHalbeZeile = 6;  // half the label font's line height
+  const Pinsel pinsel = c.Pinsel;
+  const Farbe schrift = c.Schriftfarbe;
+  c.Pinsel = {kWeiss, PinselStil::Voll};
+  c.Schriftfarbe = kSchwarz;
+  const int x = RandLinks + PlotBreite / 2 - c.TextWidth(d.OhneKleinkoerper) / 2;
+  c.TextOut(x, ZeileVonHoehe(PlotHoehe / 2) - kHalbeZeile, d.OhneKleinkoerper);
+  c.Pinsel = pinsel;
+  c.Schriftfarbe = schrift;
+}
+
+}  // namespace velmora::werte
