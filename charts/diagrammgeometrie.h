@@ -88,4 +88,17 @@ inline int ZeitZuY(bool ohneKorrektur, double datum, double zeit, Zeitskala modu
 // Bitmap row of a height above the bitmap's bottom edge: 507 − v.
 inline constexpr int YVonUnten(int v) { return BildHoehe - v; }
 
+// Pixel row of a height above the plot's bottom line.
+inline constexpr int ZeileVonHoehe(int h) { return YVonUnten(RandUnten + h); }
+
+// A height above the plot's bottom line twice: rounded to the pixel, which decides every
+// comparison (so that the raster chart and the vector chart take the same decisions), and where
+// it truly lies, which the vector back end draws.
+struct Hoehe {
+  int Pixel;
+  double Genau;
+};
+inline bool operator<(Hoehe l, Hoehe r) { return l.Pixel < r.Pixel; }
+inline bool operator>(Hoehe l, Hoehe r) { return l.Pixel > r.Pixel; }
+
 }  // namespace velmora

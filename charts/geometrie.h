@@ -85,6 +85,15 @@ struct Spaltenzeiten {
     return ZeitZuHoehe(InterpoliereZeit(anteil, a.Zeichenzeit(spalte), b.Zeichenzeit(spalte)),
                        korrektur);
   }
+  // Both, for the ends of an area's strokes.
+  velmora::Hoehe Hoehen(double zeit) const {
+    const double h = ZeitZuHoehe(zeit, korrektur);
+    return {Runde(h), h};
+  }
+  velmora::Hoehe HoehenVon(int spalte) const {
+    const double h = HoeheGenauVon(spalte);
+    return {Runde(h), h};
+  }
 };
 
 template <class Tab>
@@ -95,7 +104,5 @@ auto SpaltenzeitenAm(const Tab& tab, Nachbarn k, double datum, Zeitskala modus, 
       a, b, AnteilZwischen(datum, a.Datum, b.Datum), Zeitkorrektur(false, datum, modus, z)};
 }
 
-// Pixel row of a height above the plot's bottom line.
-inline constexpr int ZeileVonHoehe(int h) { return YVonUnten(RandUnten + h); }
 
 }  // namespace velmora

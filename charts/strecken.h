@@ -9,9 +9,9 @@ namespace velmora {
 // (morning), all in pixels above the plot's bottom line. The body is up from its rise upward to
 // its set; a height on the window's edge counts as outside. Rise and set at the same height
 // inside the window count as a rise. A missing rise or set (12:00) lies above the plot, so
-// outside every window.
-template <class F>
-void Strecken(int a, int b, int f, int g, F strecke) {
+// outside every window. The heights are ints or Hoehe (compared by their pixels).
+template <class H, class F>
+void Strecken(H a, H b, H f, H g, F strecke) {
   const bool aufgangInnen = f < a && a < g;
   const bool untergangInnen = f < b && b < g;
   if (aufgangInnen && untergangInnen && a < b) {

@@ -84,9 +84,10 @@ void BM_MondSchatten(benchmark::State& state) {
   Leinwand c(b, test::TestSchrift());
   Spaltenflaeche schatten;
   for (int j = 0; j <= PlotBreite; ++j) {
-    const int oben = 150 + static_cast<int>(100 * std::sin(j * 0.2));
-    const int unten = 300 + static_cast<int>(100 * std::sin(j * 0.2 + 1));
-    schatten.Spanne(RandLinks + j, oben, unten, Rgb(248, 248 - j % 48, 248 - j % 224));
+    const double oben = 150 + 100 * std::sin(j * 0.2), unten = 300 + 100 * std::sin(j * 0.2 + 1);
+    const Hoehe von{Runde(ZeileVonHoehe(0) - oben), ZeileVonHoehe(0) - oben};
+    const Hoehe bis{Runde(ZeileVonHoehe(0) - unten), ZeileVonHoehe(0) - unten};
+    schatten.Spanne(RandLinks + j, von, bis, Rgb(248, 248 - j % 48, 248 - j % 224));
   }
   c.Stift.Modus = StiftModus::Maske;
   for (auto _ : state) {

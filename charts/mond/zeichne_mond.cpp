@@ -29,10 +29,8 @@ void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
     const auto m = SpaltenzeitenAm(mond, mondLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Farbe farbe = MondSchatten(Interpoliere(m.anteil, m.a.Beleuchtet, m.b.Beleuchtet));
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
-    Strecken(m.HoeheVon(MondTag::Aufgang), m.HoeheVon(MondTag::Untergang), m.Hoehe(nacht.Abend),
-             m.Hoehe(nacht.Morgen), [&](int von, int bis) {
-               schatten.Spanne(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), farbe);
-             });
+    Strecken(m.HoehenVon(MondTag::Aufgang), m.HoehenVon(MondTag::Untergang), m.Hoehen(nacht.Abend),
+             m.Hoehen(nacht.Morgen), [&](Hoehe von, Hoehe bis) { schatten.Spanne(x, von, bis, farbe); });
   });
   c.Flaeche(schatten);
   c.Stift.Modus = vorher;

@@ -22,10 +22,9 @@ void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
     const auto p =
         SpaltenzeitenAm(planet, planetLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
-    Strecken(p.HoeheVon(PlanetTag::Aufgang), p.HoeheVon(PlanetTag::Untergang),
-             p.Hoehe(dunkel.Abend), p.Hoehe(dunkel.Morgen), [&](int von, int bis) {
-               flaeche.Spanne(x, ZeileVonHoehe(von), ZeileVonHoehe(bis), kHellgruen);
-             });
+    Strecken(p.HoehenVon(PlanetTag::Aufgang), p.HoehenVon(PlanetTag::Untergang),
+             p.Hoehen(dunkel.Abend), p.Hoehen(dunkel.Morgen),
+             [&](Hoehe von, Hoehe bis) { flaeche.Spanne(x, von, bis, kHellgruen); });
   });
   c.Flaeche(flaeche);
 }

@@ -118,50 +118,88 @@ void Vektorflaeche::Ellipse(int l, int t, int r, int b) {
   musterWeg_ = weg;
 }
 
+namespace {
+
+// Whether stroke i of column x goes on in the next column: it has such a stroke, overlapping.
+bool GehtWeiter(const Spaltenflaeche& f, int x, int i) {
+  if (x + 1 >= f.Bis()) return false;
+  const Spaltenflaeche::Spalte& s = f.An(x);
+  const Spaltenflaeche::Spalte& n = f.An(x + 1);
+  const auto k = static_cast<std::size_t>(i);
+  return n.anzahl > i && std::max(s.obenGenau[k], n.obenGenau[k]) < std::min(s.untenGenau[k], n.untenGenau[k]);
+}
+
+// Adds the outline of stroke i of column x to the path. A stroke the next column goes on with is
+// joined to it by a straight edge from the middle of its column to the middle of the next, so
+// the area's edges run as the curves bounding it do, not in steps of a column; where it starts
+// or ends it is a half column wide on that side. With `ueberlappen` the joint reaches half a
+// column further, under the next stroke, which is painted later.
+void Umriss(cairo_t* cr, const Spaltenflaeche& f, int x, int i, bool ueberlappen) {
+  const auto k = static_cast<std::size_t>(i);
+  const Spaltenflaeche::Spalte& s = f.An(x);
+  const double o = Begrenzt(s.obenGenau[k]), u = Begrenzt(s.untenGenau[k]);
+  const bool vorher = x > f.Von() && GehtWeiter(f, x - 1, i);
+  const double links = vorher ? x + 0.5 : x;
+  cairo_move_to(cr, links, o);
+  if (GehtWeiter(f, x, i)) {
+    const Spaltenflaeche::Spalte& n = f.An(x + 1);
+    const double o2 = Begrenzt(n.obenGenau[k]), u2 = Begrenzt(n.untenGenau[k]);
+    cairo_line_to(cr, x + 0.5, o);
+    cairo_line_to(cr, x + 1.5, o2);
+    if (ueberlappen) cairo_line_to(cr, x + 2, o2), cairo_line_to(cr, x + 2, u2);
+    cairo_line_to(cr, x + 1.5, u2);
+    cairo_line_to(cr, x + 0.5, u);
+  } else {
+    cairo_line_to(cr, x + 1, o);
+    cairo_line_to(cr, x + 1, u);
+  }
+  cairo_line_to(cr, links, u);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
 void Vektorflaeche::Flaeche(const Spaltenflaeche& f) {
   const bool maske = Stift.Modus == StiftModus::Maske;
-  // One path per run of one colour: its strokes are filled together, without seams between
-  // neighbouring columns. Where the colour changes from one column to the next, each stroke
-  // reaches half a column into the next one, which paints over it, so no seam shows there either.
-  Farbe offen = 0;
-  bool pfad = false;
-  const auto fuellen = [&] {
+  // One path per run of one colour, filled at once, so that no seam shows between neighbouring
+  // columns; where the colour changes, each stroke reaches under the next (Umriss).
+  const auto malen = [&](auto farbeVon) {
+    Farbe offen = 0;
+    bool pfad = false;
+    for (int x = f.Von(); x < f.Bis(); ++x) {
+      const Spaltenflaeche::Spalte& s = f.An(x);
+      if (s.anzahl == 0) continue;
+      const Farbe farbe = farbeVon(x);
+      if (pfad && farbe != offen) {
+        QuelleSetzen(cr_, offen);
+        cairo_fill(cr_);
+      }
+      offen = farbe;
+      pfad = true;
+      const bool ueberlappen = x + 1 < f.Bis() && f.An(x + 1).anzahl > 0 && farbeVon(x + 1) != farbe;
+      for (int i = 0; i < s.anzahl; ++i) Umriss(cr_, f, x, i, ueberlappen);
+    }
     if (!pfad) return;
     QuelleSetzen(cr_, offen);
     cairo_fill(cr_);
-    pfad = false;
   };
-  const auto rechteck = [&](int x, int oben, int unten, Farbe farbe) {
-    if (unten <= oben) return;
-    if (pfad && farbe != offen) fuellen();
-    offen = farbe;
-    pfad = true;
-    const bool weiter = x + 1 < f.Bis() && f.An(x + 1).anzahl > 0 && f.An(x + 1).farbe != f.An(x).farbe;
-    cairo_rectangle(cr_, x, oben, weiter ? 1.5 : 1.0, unten - oben);
-  };
-  for (int x = f.Von(); x < f.Bis(); ++x) {
-    const Spaltenflaeche::Spalte& s = f.An(x);
-    for (int i = 0; i < s.anzahl; ++i) {
-      if (!maske) {
-        rechteck(x, s.oben[i], s.unten[i], s.farbe);
-        continue;
-      }
-      // Old AND pen: over the earlier area's strokes the AND of both colours, elsewhere (white
-      // paper) the shade's own colour.
-      int von = s.oben[i];
-      const Spaltenflaeche::Spalte* u = unterlage_ ? &unterlage_->An(x) : nullptr;
-      for (int j = 0; u && j < u->anzahl; ++j) {
-        const int o = std::max(von, u->oben[j]), n = std::min(s.unten[i], u->unten[j]);
-        if (o >= n) continue;
-        rechteck(x, von, o, s.farbe);
-        rechteck(x, o, n, s.farbe & u->farbe);
-        von = n;
-      }
-      rechteck(x, von, s.unten[i], s.farbe);
-    }
+  malen([&](int x) { return f.An(x).farbe; });
+  if (!maske) {
+    unterlage_ = std::make_unique<Spaltenflaeche>(f);
+    return;
   }
-  fuellen();
-  if (!maske) unterlage_ = std::make_unique<Spaltenflaeche>(f);
+  // Mask mode, old AND pen: on white paper the pen's own colour (painted above), over the last
+  // area drawn in copy mode the AND of both, painted once more inside that area's outline.
+  if (!unterlage_) return;
+  cairo_save(cr_);
+  for (int x = unterlage_->Von(); x < unterlage_->Bis(); ++x)
+    for (int i = 0; i < unterlage_->An(x).anzahl; ++i) Umriss(cr_, *unterlage_, x, i, false);
+  cairo_clip(cr_);
+  malen([&](int x) {
+    const Spaltenflaeche::Spalte& u = unterlage_->An(x);
+    return u.anzahl > 0 ? f.An(x).farbe & u.farbe : f.An(x).farbe;
+  });
+  cairo_restore(cr_);
 }
 
 void Vektorflaeche::TextOut(int x, int y, std::string_view text) {

@@ -246,7 +246,9 @@ TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteLinien) {
       s.Stift.Farbe = farbe;
       for (int k = 0; k < 1 + x % 2; ++k) {
         const int y0 = naechste(80) - 10, y1 = naechste(80) - 10;
-        area.Spanne(x, y0, y1, farbe);
+        // The heights whose rows are y0 and y1.
+        const int h0 = ZeileVonHoehe(0) - y0, h1 = ZeileVonHoehe(0) - y1;
+        area.Spanne(x, {h0, double(h0)}, {h1, double(h1)}, farbe);
         s.MoveTo(x, y0);
         s.LineTo(x, y1);
       }
