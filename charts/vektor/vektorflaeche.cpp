@@ -3,8 +3,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "charts/schrift.h"
 
@@ -118,88 +120,122 @@ void Vektorflaeche::Ellipse(int l, int t, int r, int b) {
   musterWeg_ = weg;
 }
 
+// An area's strokes of one column where they truly lie: [oben, unten) in chart units.
+struct Saeule {
+  int anzahl = 0;
+  std::array<double, 4> oben{};
+  std::array<double, 4> unten{};
+  Farbe farbe = 0;
+};
+
 namespace {
 
-// Whether stroke i of column x goes on in the next column: it has such a stroke, overlapping.
-bool GehtWeiter(const Spaltenflaeche& f, int x, int i) {
-  if (x + 1 >= f.Bis()) return false;
-  const Spaltenflaeche::Spalte& s = f.An(x);
-  const Spaltenflaeche::Spalte& n = f.An(x + 1);
-  const auto k = static_cast<std::size_t>(i);
-  return n.anzahl > i && std::max(s.obenGenau[k], n.obenGenau[k]) < std::min(s.untenGenau[k], n.untenGenau[k]);
+using Saeulen = std::vector<Saeule>;  // indexed by column
+
+Saeulen SaeulenVon(const Spaltenflaeche& f) {
+  Saeulen saeulen(Spaltenflaeche::kSpalten);
+  for (int x = f.Von(); x < f.Bis(); ++x) {
+    const Spaltenflaeche::Spalte& s = f.An(x);
+    Saeule& z = saeulen[static_cast<std::size_t>(x)];
+    z.anzahl = s.anzahl;
+    z.farbe = s.farbe;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s.anzahl); ++i) {
+      z.oben[i] = Begrenzt(s.obenGenau[i]);
+      z.unten[i] = Begrenzt(s.untenGenau[i]);
+    }
+  }
+  return saeulen;
 }
 
-// Adds the outline of stroke i of column x to the path. A stroke the next column goes on with is
-// joined to it by a straight edge from the middle of its column to the middle of the next, so
-// the area's edges run as the curves bounding it do, not in steps of a column; where it starts
-// or ends it is a half column wide on that side. With `ueberlappen` the joint reaches half a
-// column further, under the next stroke, which is painted later.
-void Umriss(cairo_t* cr, const Spaltenflaeche& f, int x, int i, bool ueberlappen) {
-  const auto k = static_cast<std::size_t>(i);
-  const Spaltenflaeche::Spalte& s = f.An(x);
-  const double o = Begrenzt(s.obenGenau[k]), u = Begrenzt(s.untenGenau[k]);
-  const bool vorher = x > f.Von() && GehtWeiter(f, x - 1, i);
-  const double links = vorher ? x + 0.5 : x;
-  cairo_move_to(cr, links, o);
-  if (GehtWeiter(f, x, i)) {
-    const Spaltenflaeche::Spalte& n = f.An(x + 1);
-    const double o2 = Begrenzt(n.obenGenau[k]), u2 = Begrenzt(n.untenGenau[k]);
-    cairo_line_to(cr, x + 0.5, o);
-    cairo_line_to(cr, x + 1.5, o2);
-    if (ueberlappen) cairo_line_to(cr, x + 2, o2), cairo_line_to(cr, x + 2, u2);
-    cairo_line_to(cr, x + 1.5, u2);
-    cairo_line_to(cr, x + 0.5, u);
-  } else {
-    cairo_line_to(cr, x + 1, o);
-    cairo_line_to(cr, x + 1, u);
+// Where the strokes of `a` lie over those of `b`, column by column, in the colour a AND b.
+Saeulen Schnitt(const Saeulen& a, const Saeulen& b) {
+  Saeulen schnitt(a.size());
+  for (std::size_t x = 0; x < a.size(); ++x) {
+    Saeule& z = schnitt[x];
+    z.farbe = a[x].farbe & b[x].farbe;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a[x].anzahl); ++i)
+      for (std::size_t j = 0; j < static_cast<std::size_t>(b[x].anzahl); ++j) {
+        const double o = std::max(a[x].oben[i], b[x].oben[j]), u = std::min(a[x].unten[i], b[x].unten[j]);
+        if (o < u && z.anzahl < static_cast<int>(z.oben.size())) {
+          z.oben[static_cast<std::size_t>(z.anzahl)] = o;
+          z.unten[static_cast<std::size_t>(z.anzahl++)] = u;
+        }
+      }
   }
-  cairo_line_to(cr, links, u);
+  return schnitt;
+}
+
+// Whether stroke i of column x goes on in the next column: it has such a stroke, overlapping.
+bool GehtWeiter(const Saeulen& s, std::size_t x, std::size_t i) {
+  if (x + 1 >= s.size()) return false;
+  const Saeule& a = s[x];
+  const Saeule& n = s[x + 1];
+  return static_cast<std::size_t>(n.anzahl) > i && std::max(a.oben[i], n.oben[i]) < std::min(a.unten[i], n.unten[i]);
+}
+
+// Adds to the path the outline of the strokes i of columns x0 to x1, one stroke going on in the
+// next: joined from the middle of each column to the middle of the next by straight edges, so
+// that the area's edges run as the curves bounding it do, not in steps of a column. Where the
+// strokes start or end the outline is a half column wide on that side; where they go on in
+// another colour it reaches the middle of that column, and with `ueberlappen` half a column
+// further, under the next stroke, which is painted later.
+void Umriss(cairo_t* cr, const Saeulen& s, std::size_t x0, std::size_t x1, std::size_t i, bool ueberlappen) {
+  const auto mitte = [](std::size_t x) { return static_cast<double>(x) + 0.5; };
+  const double links = x0 > 0 && GehtWeiter(s, x0 - 1, i) ? mitte(x0) : mitte(x0) - 0.5;
+  cairo_move_to(cr, links, s[x0].oben[i]);
+  for (std::size_t x = x0; x <= x1; ++x) cairo_line_to(cr, mitte(x), s[x].oben[i]);
+  if (GehtWeiter(s, x1, i)) {
+    const double o = s[x1 + 1].oben[i], u = s[x1 + 1].unten[i], rechts = mitte(x1 + 1);
+    cairo_line_to(cr, rechts, o);
+    if (ueberlappen) cairo_line_to(cr, rechts + 0.5, o), cairo_line_to(cr, rechts + 0.5, u);
+    cairo_line_to(cr, rechts, u);
+  } else {
+    cairo_line_to(cr, mitte(x1) + 0.5, s[x1].oben[i]);
+    cairo_line_to(cr, mitte(x1) + 0.5, s[x1].unten[i]);
+  }
+  for (std::size_t x = x1 + 1; x-- > x0;) cairo_line_to(cr, mitte(x), s[x].unten[i]);
+  cairo_line_to(cr, links, s[x0].unten[i]);
   cairo_close_path(cr);
+}
+
+// Fills the strokes: each run of strokes of one colour going on from column to column is one
+// outline, and the outlines of one colour are filled at once, so that no seam shows between
+// neighbouring columns.
+void Malen(cairo_t* cr, const Saeulen& s) {
+  std::vector<std::array<bool, 4>> gemalt(s.size());
+  Farbe offen = 0;
+  bool pfad = false;
+  for (std::size_t x = 0; x < s.size(); ++x)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(s[x].anzahl); ++i) {
+      if (gemalt[x][i]) continue;
+      const Farbe farbe = s[x].farbe;
+      std::size_t ende = x;
+      while (GehtWeiter(s, ende, i) && s[ende + 1].farbe == farbe) gemalt[++ende][i] = true;
+      if (pfad && farbe != offen) {
+        QuelleSetzen(cr, offen);
+        cairo_fill(cr);
+      }
+      offen = farbe;
+      pfad = true;
+      Umriss(cr, s, x, ende, i, GehtWeiter(s, ende, i));
+    }
+  if (!pfad) return;
+  QuelleSetzen(cr, offen);
+  cairo_fill(cr);
 }
 
 }  // namespace
 
 void Vektorflaeche::Flaeche(const Spaltenflaeche& f) {
-  const bool maske = Stift.Modus == StiftModus::Maske;
-  // One path per run of one colour, filled at once, so that no seam shows between neighbouring
-  // columns; where the colour changes, each stroke reaches under the next (Umriss).
-  const auto malen = [&](auto farbeVon) {
-    Farbe offen = 0;
-    bool pfad = false;
-    for (int x = f.Von(); x < f.Bis(); ++x) {
-      const Spaltenflaeche::Spalte& s = f.An(x);
-      if (s.anzahl == 0) continue;
-      const Farbe farbe = farbeVon(x);
-      if (pfad && farbe != offen) {
-        QuelleSetzen(cr_, offen);
-        cairo_fill(cr_);
-      }
-      offen = farbe;
-      pfad = true;
-      const bool ueberlappen = x + 1 < f.Bis() && f.An(x + 1).anzahl > 0 && farbeVon(x + 1) != farbe;
-      for (int i = 0; i < s.anzahl; ++i) Umriss(cr_, f, x, i, ueberlappen);
-    }
-    if (!pfad) return;
-    QuelleSetzen(cr_, offen);
-    cairo_fill(cr_);
-  };
-  malen([&](int x) { return f.An(x).farbe; });
-  if (!maske) {
-    unterlage_ = std::make_unique<Spaltenflaeche>(f);
+  Saeulen saeulen = SaeulenVon(f);
+  Malen(cr_, saeulen);
+  if (Stift.Modus == StiftModus::Kopieren) {
+    unterlage_ = std::make_unique<Saeulen>(std::move(saeulen));
     return;
   }
   // Mask mode, old AND pen: on white paper the pen's own colour (painted above), over the last
-  // area drawn in copy mode the AND of both, painted once more inside that area's outline.
-  if (!unterlage_) return;
-  cairo_save(cr_);
-  for (int x = unterlage_->Von(); x < unterlage_->Bis(); ++x)
-    for (int i = 0; i < unterlage_->An(x).anzahl; ++i) Umriss(cr_, *unterlage_, x, i, false);
-  cairo_clip(cr_);
-  malen([&](int x) {
-    const Spaltenflaeche::Spalte& u = unterlage_->An(x);
-    return u.anzahl > 0 ? f.An(x).farbe & u.farbe : f.An(x).farbe;
-  });
-  cairo_restore(cr_);
+  // area drawn in copy mode the AND of both, painted once more where the two overlap.
+  if (unterlage_) Malen(cr_, Schnitt(saeulen, *unterlage_));
 }
 
 void Vektorflaeche::TextOut(int x, int y, std::string_view text) {

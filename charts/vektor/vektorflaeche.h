@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "charts/zeichenflaeche.h"
 
@@ -21,6 +22,7 @@ typedef struct _cairo cairo_t;
 namespace velmora {
 
 class Schrift;
+struct Saeule;  // an area's strokes of one column where they truly lie
 
 class Vektorflaeche final : public Zeichenflaeche {
  public:
@@ -49,8 +51,9 @@ class Vektorflaeche final : public Zeichenflaeche {
   const Schrift& schrift_;
   PunktGenau stift_{0, 0};
   double musterWeg_ = 0;
-  // The last area drawn in copy mode: what lies under an area drawn in mask mode.
-  std::unique_ptr<Spaltenflaeche> unterlage_;
+  // The last area drawn in copy mode (its strokes where they truly lie): what lies under an area
+  // drawn in mask mode.
+  std::unique_ptr<std::vector<Saeule>> unterlage_;
 };
 
 }  // namespace velmora
