@@ -20,7 +20,8 @@ QFont Fensterschrift() {
 
 void BildschirmMitte(QWidget& fenster) {
   const QScreen* bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
-  QRect rahmen({}, fenster.size());
+  // move() places the frame, which is known once the window is on the screen.
+  QRect rahmen({}, fenster.frameGeometry().size());
   rahmen.moveCenter(bildschirm->availableGeometry().center());
   fenster.move(rahmen.topLeft());
 }

@@ -20,14 +20,14 @@
 namespace velmora {
 namespace {
 
-// The design size of the window with its frame; a smaller screen cannot show it.
-constexpr QSize kFenstergroesse(881, 700);
 // The client area below the menu at the design size, where every control has its place; the
-// tab pages and the status line grow with the window, the controls above them keep theirs.
+// tab pages and the status line grow with the window, and so does the site field, with the
+// site's button and the tool bar's two right-hand buttons at the right edge.
 constexpr QSize kInnenflaeche(873, 654);
-// The smallest client area: the controls' row as wide as designed, the chart at 60 % of its
-// size (500 × 305 pixels), where its labels are still readable.
-constexpr QSize kKleinsteInnenflaeche(873, 654 - 507 + 305);
+// The smallest client area: the site field 256 pixels wide, which holds a long town name with its
+// coordinates, and the chart at 60 % of its size (500 × 305 pixels), where its labels are still
+// readable. It fits a screen of 800 × 500 logical pixels with the menu (1600 × 1000 at 200 %).
+constexpr QSize kKleinsteInnenflaeche(873 - 113, 654 - 507 + 305);
 
 constexpr const char* kTabNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
                                                   "Elongation",   "Beleucht.Teil", "Entfernung"};
@@ -110,8 +110,12 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   zentrale_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   zentrale_.installEventFilter(this);
   setMinimumSize(kKleinsteInnenflaeche + rahmen);
+  // The size remembered or designed, as far as the screen holds it (Starten deals with a screen
+  // smaller than the minimum).
   const Fenstergroesse gemerkt = FenstergroesseLesen(einstellungsdatei_);
-  resize(gemerkt.Groesse.value_or(kInnenflaeche + rahmen).expandedTo(minimumSize()));
+  resize(gemerkt.Groesse.value_or(kInnenflaeche + rahmen)
+             .boundedTo(screen()->availableGeometry().size())
+             .expandedTo(minimumSize()));
   BildschirmMitte(*this);
   if (gemerkt.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -125,6 +129,9 @@ void TFormPlaneten::Anordnen(QSize innen) {
   const int dx = innen.width() - kInnenflaeche.width(), dy = innen.height() - kInnenflaeche.height();
   werkzeugrahmen_.resize(873 + dx, 33);
   werkzeugleiste_.resize(873 + dx, 33);
+  rechteLuecke_->setFixedWidth(672 - 305 + dx);
+  ortFeld_.resize(369 + dx, 21);
+  ortKnopf_.move(752 + dx, 40);
   registerKarten_.setGeometry(8, 72, 857 + dx, 555 + dy);
   for (Diagrammbild& bild : diagrammbilder_) bild.setGeometry(8, 12, BildBreite + dx, BildHoehe + dy);
   statusZeile_.setGeometry(0, 635 + dy, 873 + dx, 19);
@@ -153,6 +160,7 @@ void TFormPlaneten::WerkzeugleisteAnlegen() {
   for (const auto& k : knoepfe) {
     auto* luecke = new QWidget(&werkzeugleiste_);  // owned by the tool bar
     luecke->setFixedSize(k.links - rechts, 17);
+    if (k.aktion == &legendeModalAktion_) rechteLuecke_ = luecke;  // Anordnen keeps the two at the right
     werkzeugleiste_.addWidget(luecke);
     werkzeugleiste_.addAction(k.aktion);
     QWidget* knopf = werkzeugleiste_.widgetForAction(k.aktion);
@@ -330,18 +338,27 @@ void TFormPlaneten::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (gezeigt_) return;
   gezeigt_ = true;
-  // The start-up runs from the event loop, once the window is on the screen: that is also where
-  // closing the window after a failed screen check ends the program.
+  // The start-up runs from the event loop, once the window is on the screen.
   QMetaObject::invokeMethod(this, &TFormPlaneten::Starten, Qt::QueuedConnection);
 }
 
 void TFormPlaneten::Starten() {
-  const QSize bildschirm = screen()->size();
-  if (bildschirm.width() < kFenstergroesse.width() || bildschirm.height() < kFenstergroesse.height()) {
-    Meldung("Mit so mickriger Bildschirmauflösung sollte man es bleiben lassen!", true);
-    close();
-    return;
+  // A screen (in logical pixels, its panels left out) smaller than the window's minimum: the
+  // window takes the screen and the chart shrinks further, cutting the controls at the right if
+  // it must; the user may have a second screen or move the window, so the program goes on.
+  // Only now, with the window on the screen, its frame is known.
+  const QRect bildschirm = screen()->availableGeometry();
+  const QSize platz = bildschirm.size() - (frameGeometry().size() - size());
+  const QSize fehlt = (minimumSize() - platz).expandedTo(QSize(0, 0));
+  if (!fehlt.isNull()) {
+    zentrale_.setMinimumSize(zentrale_.minimumSize() - fehlt);
+    setMinimumSize(minimumSize() - fehlt);
   }
+  if (!isMaximized() && (width() > platz.width() || height() > platz.height())) {
+    resize(size().boundedTo(platz));
+    BildschirmMitte(*this);
+  }
+  if (!fehlt.isNull()) Meldung("Mit so mickriger Bildschirmauflösung sollte man es bleiben lassen!", false);
   jahrPfeile_.PositionSetzen(startjahr_);
   const int jahr = jahrPfeile_.Position();
   jahrFeld_.JahrZeigen(jahr);
@@ -427,7 +444,8 @@ void TFormPlaneten::ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis) {
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {
-  // The size is kept for the next start; a window too small for the screen's sake is not.
+  // The size is kept for the next start (a small screen's size below the minimum grows back to
+  // it there).
   FenstergroesseSchreiben(einstellungsdatei_, {normalGeometry().size(), isMaximized()});
   nachErzeugung_ = {};
   erzeugung_.Abbrechen();

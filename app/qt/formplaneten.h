@@ -141,6 +141,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QWidget zentrale_;
   QFrame werkzeugrahmen_{&zentrale_};  // the lowered panel the tool bar lies in
   QToolBar werkzeugleiste_{&werkzeugrahmen_};
+  QWidget* rechteLuecke_ = nullptr;  // the tool bar's gap before its right-hand buttons, its child
   QLabel objektBeschriftung_{&zentrale_};
   QComboBox objektListe_{&zentrale_};
   QLabel zeitBeschriftung_{&zentrale_};

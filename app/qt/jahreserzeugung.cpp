@@ -22,8 +22,15 @@ Jahreserzeugung::~Jahreserzeugung() {
 
 void Jahreserzeugung::Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr,
                               std::filesystem::path ziel, Fortschritt fortschritt, Fertig fertig) {
+  // A worker cancelled a moment ago may not have ended yet, its end still on the way: it stops
+  // at its next step, and its end is not delivered any more (the window has moved on).
+  if (arbeiter_.joinable()) {
+    abbrechen_ = true;
+    arbeiter_.join();
+  }
+  const int lauf = ++lauf_;
   abbrechen_ = false;
-  arbeiter_ = std::thread([this, auftrag = AuftragVon(ort, grs, jahr), ziel = std::move(ziel),
+  arbeiter_ = std::thread([this, lauf, auftrag = AuftragVon(ort, grs, jahr), ziel = std::move(ziel),
                            fortschritt = std::move(fortschritt), fertig = std::move(fertig)]() mutable {
     // Each step is posted to this object's thread; posted calls still waiting when the object
     // goes are dropped with it.
@@ -38,7 +45,8 @@ void Jahreserzeugung::Starten(const ephem::Standort& ort, const GrsAngabe& grs, 
     Ergebnis<> ergebnis = ephem::JahresdateiErzeugen(auftrag, ziel, true, weiter);
     QMetaObject::invokeMethod(
         this,
-        [this, fertig = std::move(fertig), ergebnis = std::move(ergebnis)] {
+        [this, lauf, fertig = std::move(fertig), ergebnis = std::move(ergebnis)] {
+          if (lauf != lauf_) return;
           arbeiter_.join();
           fertig(ergebnis);
         },

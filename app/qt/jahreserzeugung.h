@@ -29,7 +29,8 @@ class Jahreserzeugung : public QObject {
   ~Jahreserzeugung() override;
 
   // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
-  // 100) and then `fertig` in the thread of this object. Only when nothing runs.
+  // 100) and then `fertig` in the thread of this object. A worker still running is cancelled
+  // and waited for first; its `fertig` is not called.
   void Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr, std::filesystem::path ziel,
                Fortschritt fortschritt, Fertig fertig);
   // Asks the worker to stop; `fertig` then receives Fehler::Abbruch().
@@ -38,6 +39,7 @@ class Jahreserzeugung : public QObject {
  private:
   std::thread arbeiter_;
   std::atomic<bool> abbrechen_ = false;
+  int lauf_ = 0;  // counts the workers started, so that only the last one's end is delivered
 };
 
 }  // namespace velmora

@@ -312,6 +312,26 @@ class BeobachtungsortTest : public QObject {
     QCOMPARE(DateienIn(zuhause.Daten()), 0u);
   }
 
+  // A year asked for at once after a cancel, while the cancelled worker is still ending (the
+  // cancel button, then a year arrow): the new year is made and only its end is reported.
+  void neuesJahrGleichNachDemAbbruch() {
+    TempVerzeichnis ziel;
+    Jahreserzeugung erzeugung;
+    QList<int> fertig;
+    const auto a = Auftrag(52.52, 13.4, 34, "Berlin");
+    erzeugung.Starten(a.Ort, a.Grs, 2001, ziel / "_2001.txt", [](int) {},
+                      [&](const Ergebnis<>&) { fertig << 2001; });
+    erzeugung.Abbrechen();
+    erzeugung.Starten(a.Ort, a.Grs, 2002, ziel / "_2002.txt", [](int) {}, [&](const Ergebnis<>& e) {
+      QVERIFY(static_cast<bool>(e));
+      fertig << 2002;
+    });
+    QVERIFY(QTest::qWaitFor([&] { return !fertig.isEmpty(); }, 20000));
+    QTest::qWait(50);
+    QCOMPARE(fertig, QList<int>({2002}));
+    QVERIFY(std::filesystem::exists(ziel / "_2002.txt"));
+  }
+
   // Up and Down step a year, PgUp and PgDn ten, within 1997..2100; a typed year goes there with
   // Enter, one outside the range does not.
   void jahresfeldNimmtDieTastatur() {

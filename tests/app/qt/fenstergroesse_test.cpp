@@ -62,7 +62,7 @@ class FenstergroesseTest : public QObject {
 
   // Closed at a size, the window opens at it next time.
   void groesseGemerkt() {
-    const QSize groesse = fenster_->size() + QSize(40, 30);
+    const QSize groesse(1000, 760);
     fenster_->resize(groesse);
     QTRY_COMPARE(fenster_->size(), groesse);
     fenster_->close();
