@@ -1,6 +1,5 @@
 #include "app/diagrammausgabe.h"
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -71,22 +70,12 @@ const char* BildName(Diagramm diagramm) {
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
   std::vector<PngBytes> bytes;
-  if (massstab == 1) {
-    // The model's own charts stay as they are while they are encoded: the encoding of all but
-    // the first runs on other cores meanwhile (the same bytes, 2 ms sooner on two cores).
-    std::vector<std::future<PngBytes>> spaeter;
-    for (std::size_t i = 1; i < diagramme.size(); ++i)
-      spaeter.push_back(std::async(std::launch::async, [&modell, d = diagramme[i]] { return PngDatei(modell.Bitmap(d)); }));
-    if (!diagramme.empty()) bytes.push_back(PngDatei(modell.Bitmap(diagramme.front())));
-    for (auto& f : spaeter) bytes.push_back(f.get());
-  } else {
-    const auto gezeichnet = NacheinanderZeichnen(modell, schriften, massstab, diagramme,
-                                                 [&](Diagramm, const Bitmap& bild) {
-                                                   bytes.push_back(PngDatei(bild));
-                                                   return Ergebnis<>();
-                                                 });
-    if (!gezeichnet) return gezeichnet;
-  }
+  const auto gezeichnet = NacheinanderZeichnen(modell, schriften, massstab, diagramme,
+                                               [&](Diagramm, const Bitmap& bild) {
+                                                 bytes.push_back(PngDatei(bild));
+                                                 return Ergebnis<>();
+                                               });
+  if (!gezeichnet) return gezeichnet;
   return AlleSchreiben(diagramme, ordner, BildName, Inhalte(bytes), kPngBezeichnung);
 }
 
