@@ -20,6 +20,10 @@ summe=0
 for g in "${gewicht[@]}"; do summe=$((summe + g)); done
 for ziel in jahresdatei leser png felder katalog bahnelemente; do
   sekunden=$((gesamt * ${gewicht[$ziel]} / summe))
+  if [ ! -x "$build/fuzz/fuzz_$ziel" ]; then
+    echo "fuzz_$ziel fehlt in $build/fuzz: das Ziel wurde nicht gebaut (CMakePresets.json, buildPresets fuzz)." >&2
+    exit 1
+  fi
   cp -r "$hier/corpus/$ziel" "$arbeit/$ziel"
   echo "== fuzz_$ziel: $sekunden s"
   woerter=()
