@@ -66,7 +66,10 @@ std::vector<double> Extrema(std::span<const double> werte, double stufe, bool gr
       if (erste == letzte) {
         const double y0 = w(erste - 1), y2 = w(erste + 1);
         const double krumm = y0 - 2 * y + y2;
-        if (krumm > 0) lage += std::clamp(0.5 * (y0 - y2) / krumm, -0.5, 0.5);
+        // Absurd rows of a bad file can make the peak's offset infinite or not a number; the
+        // middle of the row stands then.
+        const double versatz = 0.5 * (y0 - y2) / krumm;
+        if (krumm > 0 && std::isfinite(versatz)) lage += std::clamp(versatz, -0.5, 0.5);
       }
       lagen.push_back(lage);
     }
@@ -77,7 +80,10 @@ std::vector<double> Extrema(std::span<const double> werte, double stufe, bool gr
 
 double WertBei(std::span<const double> werte, double p) {
   const int n = static_cast<int>(werte.size());
-  const int k = std::clamp(static_cast<int>(std::floor(p)), 0, n - 1);
+  // Held inside the rows before the conversion: a place outside them (or not a number) would not
+  // fit an int.
+  p = p > 0 ? std::min(p, static_cast<double>(n - 1)) : 0.0;
+  const int k = static_cast<int>(std::floor(p));
   const double anteil = p - k;
   const auto v = [&](int i) { return werte[static_cast<std::size_t>(i)]; };
   if (anteil <= 0 || k == n - 1) return v(k);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <vector>
 
 namespace velmora {
@@ -73,6 +76,21 @@ TEST(Ereignissuche, Extrema) {
     ASSERT_EQ(lagen.size(), f.lagen.size()) << f.name;
     for (std::size_t i = 0; i < lagen.size(); ++i) EXPECT_NEAR(lagen[i], f.lagen[i], 1e-9) << f.name;
   }
+}
+
+// Absurd rows of a bad file (infinite values next to a turn) leave the extremum in the middle of
+// its row, and a place outside the rows or not a number reads the nearest end row, instead of
+// converting a value no int holds.
+TEST(Ereignissuche, AbsurdeWerte) {
+  const double unendlich = std::numeric_limits<double>::infinity();
+  const std::vector<double> werte = {1, 2, unendlich, 2, 1};
+  const std::vector<double> lagen = Extrema(werte, 0.1, true);
+  for (const double lage : lagen) EXPECT_TRUE(std::isfinite(lage)) << lage;
+  const std::vector<double> zeile = {4, 6, 8};
+  EXPECT_EQ(WertBei(zeile, 0.5), 5);
+  EXPECT_EQ(WertBei(zeile, std::numeric_limits<double>::quiet_NaN()), 4);
+  EXPECT_EQ(WertBei(zeile, 1e300), 8);
+  EXPECT_EQ(WertBei(zeile, -1e300), 4);
 }
 
 }  // namespace
