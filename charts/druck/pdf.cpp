@@ -7,12 +7,6 @@ namespace velmora {
 
 namespace {
 
-cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
-  auto& bytes = *static_cast<std::vector<std::uint8_t>*>(ziel);
-  bytes.insert(bytes.end(), daten, daten + laenge);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 Fehler CairoFehler(cairo_status_t status) {
   return Fehler{std::string("Das PDF-Dokument konnte nicht erzeugt werden (cairo: ") +
                 cairo_status_to_string(status) + ")."};
@@ -20,13 +14,10 @@ Fehler CairoFehler(cairo_status_t status) {
 
 }  // namespace
 
-void PdfDokument::FlaecheFrei::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-void PdfDokument::KontextFrei::operator()(cairo_t* c) const { cairo_destroy(c); }
-
 PdfDokument::PdfDokument(double breite, double hoehe)
     : breite_(breite),
       hoehe_(hoehe),
-      pdf_(cairo_pdf_surface_create_for_stream(Anhaengen, &bytes_, breite, hoehe)),
+      pdf_(PdfStrom(bytes_, breite, hoehe)),
       cr_(cairo_create(pdf_.get())) {
   cairo_pdf_surface_set_metadata(pdf_.get(), CAIRO_PDF_METADATA_CREATOR, "Velmora");
 }

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "charts/druck/druckseite.h"
+#include "charts/vektor/cairo_zeiger.h"
 #include "charts/vektor/vektorausgabe.h"
 #include "platform/fehler.h"
-
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace velmora {
 
@@ -34,17 +32,11 @@ class PdfDokument {
   Ergebnis<std::vector<std::uint8_t>> Abschliessen();
 
  private:
-  struct FlaecheFrei {
-    void operator()(cairo_surface_t* s) const;
-  };
-  struct KontextFrei {
-    void operator()(cairo_t* c) const;
-  };
   double breite_;
   double hoehe_;
   std::vector<std::uint8_t> bytes_;
-  std::unique_ptr<cairo_surface_t, FlaecheFrei> pdf_;
-  std::unique_ptr<cairo_t, KontextFrei> cr_;
+  CairoFlaeche pdf_;
+  CairoKontext cr_;
 };
 
 // Lets go of the caches cairo keeps for the life of the process (the title's font), for a

@@ -1,34 +1,14 @@
 #include "charts/vektor/vektorausgabe.h"
 
-#include <cairo-svg.h>
 #include <cairo.h>
 
-#include <memory>
 #include <string>
 
 #include "charts/diagrammgeometrie.h"
+#include "charts/vektor/cairo_zeiger.h"
 #include "charts/vektor/vektorflaeche.h"
 
 namespace velmora {
-
-namespace {
-
-struct FlaecheFrei {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct KontextFrei {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-using FlaechePtr = std::unique_ptr<cairo_surface_t, FlaecheFrei>;
-using KontextPtr = std::unique_ptr<cairo_t, KontextFrei>;
-
-cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int laenge) {
-  auto& bytes = *static_cast<std::vector<std::uint8_t>*>(ziel);
-  bytes.insert(bytes.end(), daten, daten + laenge);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
 
 void VektorZeichnen(cairo_t* cr, const Schrift& masse, const Zeichnung& zeichnen) {
   cairo_save(cr);
@@ -47,11 +27,11 @@ Bitmap VektorBild(int breite, int hoehe, const Schrift& masse, const Zeichnung& 
   Bitmap bild(std::max(breite, 1), std::max(hoehe, 1));
   // cairo's RGB24 is the bitmap's 0xFFRRGGBB, its top byte left unused: cairo draws into the
   // bitmap's own pixels.
-  const FlaechePtr flaeche(cairo_image_surface_create_for_data(
+  const CairoFlaeche flaeche(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(bild.Daten()), CAIRO_FORMAT_RGB24, bild.Breite(), bild.Hoehe(),
       bild.Breite() * static_cast<int>(sizeof(Farbe))));
   {
-    const KontextPtr cr(cairo_create(flaeche.get()));
+    const CairoKontext cr(cairo_create(flaeche.get()));
     const Einpassung e = Einpassen(bild.Breite(), bild.Hoehe());
     cairo_translate(cr.get(), e.X, e.Y);
     cairo_scale(cr.get(), e.Massstab, e.Massstab);
@@ -67,9 +47,9 @@ Bitmap VektorBild(int breite, int hoehe, const Schrift& masse, const Zeichnung& 
 Ergebnis<std::vector<std::uint8_t>> VektorSvg(const Schrift& masse, const Zeichnung& zeichnen) {
   std::vector<std::uint8_t> bytes;
   {
-    const FlaechePtr svg(cairo_svg_surface_create_for_stream(Anhaengen, &bytes, BildBreite, BildHoehe));
+    const CairoFlaeche svg = SvgStrom(bytes, BildBreite, BildHoehe);
     {
-      const KontextPtr cr(cairo_create(svg.get()));
+      const CairoKontext cr(cairo_create(svg.get()));
       VektorZeichnen(cr.get(), masse, zeichnen);
     }
     cairo_surface_finish(svg.get());
