@@ -41,24 +41,6 @@ std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
   return Seitentitel(diagramm, angaben);
 }
 
-Ergebnis<> NacheinanderZeichnen(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
-                                std::span<const Diagramm> diagramme, const Weitergabe& weiter) {
-  if (massstab == 1) {
-    for (const Diagramm d : diagramme)
-      if (auto weitergegeben = weiter(d, modell.Bitmap(d)); !weitergegeben) return weitergegeben;
-    return {};
-  }
-  const auto schrift = schriften.Fuer(massstab);
-  if (!schrift) return schrift.Grund();
-  // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
-  Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
-  for (const Diagramm d : diagramme) {
-    modell.Zeichnen(d, bild, **schrift, massstab);
-    if (auto weitergegeben = weiter(d, bild); !weitergegeben) return weitergegeben;
-  }
-  return {};
-}
-
 const char* BildName(Diagramm diagramm) {
   // In the order of the tabs.
   constexpr const char* kNamen[kAnzahlDiagramme] = {"sichtbarkeit.png", "leuchtkraft.png",
@@ -70,12 +52,18 @@ const char* BildName(Diagramm diagramm) {
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
   std::vector<PngBytes> bytes;
-  const auto gezeichnet = NacheinanderZeichnen(modell, schriften, massstab, diagramme,
-                                               [&](Diagramm, const Bitmap& bild) {
-                                                 bytes.push_back(PngDatei(bild));
-                                                 return Ergebnis<>();
-                                               });
-  if (!gezeichnet) return gezeichnet;
+  if (massstab == 1) {
+    for (const Diagramm d : diagramme) bytes.push_back(PngDatei(modell.Bitmap(d)));
+  } else {
+    const auto schrift = schriften.Fuer(massstab);
+    if (!schrift) return schrift.Grund();
+    // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
+    Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
+    for (const Diagramm d : diagramme) {
+      modell.Zeichnen(d, bild, **schrift, massstab);
+      bytes.push_back(PngDatei(bild));
+    }
+  }
   return AlleSchreiben(diagramme, ordner, BildName, Inhalte(bytes), kPngBezeichnung);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -38,14 +37,6 @@ Zeichnung VektorZeichnung(Planetenmodell& modell, Diagramm diagramm);
 // The title of the printed page of `diagramm`: the chart, the object, the month (only the
 // visibility chart shows one) or the year, the site and the time scale.
 std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm);
-
-// Hands each of `diagramme`, in that order, to `weiter` at scale `massstab` (1 to 4): at scale 1
-// the model's own charts, otherwise drawn anew one after the other into one bitmap, so that a
-// chart is valid only until `weiter` returns. Stops at the first error of `weiter`, or when the
-// font of that size cannot be loaded.
-using Weitergabe = std::function<Ergebnis<>(Diagramm, const Bitmap&)>;
-Ergebnis<> NacheinanderZeichnen(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
-                                std::span<const Diagramm> diagramme, const Weitergabe& weiter);
 
 // The charts `diagramme` as PNG files named BildName in the existing folder `ordner`, at scale
 // `massstab` (1 to 4); at scale 1 the model's own charts, otherwise drawn anew. Stops at the
