@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -55,15 +57,16 @@ constexpr std::array<Laenge, kMaxTreffer + 1> kLaengen = [] {
 enum Abstand : std::uint32_t { kAbstandEins = 0, kAbstandDrei = 2 };  // as distance codes
 
 // The block's content before its codes are chosen: literals and matches in order, and how often
-// each symbol occurs.
+// each symbol occurs. A symbol takes two bytes: a literal is its byte, a match the flag
+// kTreffer, its length less 3 (8 bits) and its distance code (1 or 3: codes 0 and 2).
 class Symbole {
  public:
-  // Room for the symbols of a busy chart, so that the list is not copied while it grows; pages
-  // it leaves unused cost nothing.
-  explicit Symbole(std::size_t pixel) { folge_.reserve(pixel / 4); }
+  // Room for the symbols of the busiest chart (about 0.3 per pixel), so that the list is not
+  // copied while it grows; pages it leaves unused cost nothing.
+  explicit Symbole(std::size_t pixel) { folge_.reserve(pixel / 2); }
 
   void Literal(std::uint32_t byte) {
-    folge_.push_back(byte);
+    folge_.push_back(static_cast<std::uint16_t>(byte));
     ++literale_[byte];
   }
   // Repeats the bytes `abstand` back for `laenge` bytes; a rest shorter than a match can only
@@ -72,8 +75,9 @@ class Symbole {
     while (laenge >= kMinTreffer) {
       std::size_t n = laenge;
       if (n > kMaxTreffer) n = laenge - kMaxTreffer >= kMinTreffer ? kMaxTreffer : laenge - kMinTreffer;
-      folge_.push_back(kTreffer | static_cast<std::uint32_t>(n) << 2 | abstand);
+      folge_.push_back(static_cast<std::uint16_t>(kTreffer | (n - kMinTreffer) << 2 | abstand));
       ++literale_[kLaengen[n].symbol];
+      extraBits_ += kLaengen[n].extraBits;
       ++abstaende_[abstand];
       laenge -= n;
     }
@@ -81,15 +85,18 @@ class Symbole {
   }
   void Ende() { ++literale_[kBlockEnde]; }
 
-  static constexpr std::uint32_t kTreffer = 1u << 31;  // else a literal
-  const std::vector<std::uint32_t>& Folge() const { return folge_; }
+  static constexpr std::uint16_t kTreffer = 1u << 15;  // else a literal
+  const std::vector<std::uint16_t>& Folge() const { return folge_; }
   const std::array<std::uint32_t, kLiteralSymbole>& Literale() const { return literale_; }
   const std::array<std::uint32_t, kAbstandSymbole>& Abstaende() const { return abstaende_; }
+  // The extra bits of all matches' lengths.
+  std::uint64_t ExtraBits() const { return extraBits_; }
 
  private:
-  std::vector<std::uint32_t> folge_;
+  std::vector<std::uint16_t> folge_;
   std::array<std::uint32_t, kLiteralSymbole> literale_{};
   std::array<std::uint32_t, kAbstandSymbole> abstaende_{};
+  std::uint64_t extraBits_ = 0;
 };
 
 struct Code {
@@ -97,8 +104,8 @@ struct Code {
   int laenge = 0;
 };
 
-// Bits into `ziel`, 32 at a time; the buffer is as large as the longest stream can be, so
-// writing a code needs no check.
+// Bits into `ziel`, 32 at a time; the buffer is exactly as large as the stream was counted to
+// be, so writing a code needs no check.
 class BitStrom {
  public:
   explicit BitStrom(std::uint8_t* ziel) : ziel_(ziel) {}
@@ -274,14 +281,11 @@ constexpr std::uint8_t kFilterUp = 2;
 
 }  // namespace
 
-// Every pixel costs at most three nine-bit literals, a row its filter byte besides; then the
-// zlib header, the block's header and end, the padding and the checksum.
-std::size_t ZlibGrenze(int breite, int hoehe) {
-  const auto zeilenBits = 8 + 27 * static_cast<std::size_t>(breite);
-  return 2 + (3 + static_cast<std::size_t>(hoehe) * zeilenBits + 7 + 7) / 8 + 4;
-}
-
-std::size_t SchreibeZlibZeilen(const std::uint32_t* pixel, int breite, int hoehe, std::uint8_t* ziel) {
+// The symbols are collected first; the block takes Huffman codes made for them unless the
+// fixed codes come out shorter (a tiny image), and from the codes follows the stream's length
+// to the bit, so that the stream is written into exactly the room it needs.
+std::size_t SchreibeZlibZeilen(const std::uint32_t* pixel, int breite, int hoehe,
+                               const std::function<std::uint8_t*(std::size_t)>& platz) {
   Symbole symbole(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
   Adler32 adler;
   const std::vector<std::uint32_t> nullzeile(static_cast<std::size_t>(breite), 0);  // above the first row
@@ -321,31 +325,36 @@ std::size_t SchreibeZlibZeilen(const std::uint32_t* pixel, int breite, int hoehe
   }
   symbole.Ende();
 
-  // The block's own codes unless the fixed ones come out shorter (a tiny image); extra bits
-  // are the same under both. Either way the stream stays within ZlibGrenze.
+  // The block's own codes unless the fixed ones come out shorter (a tiny image); extra bits are
+  // the same under both.
   const Codebuch eigeneLiterale(CodeLaengen(symbole.Literale(), 15));
   const Codebuch eigeneAbstaende(CodeLaengen(symbole.Abstaende(), 15));
   const Kopf kopf(eigeneLiterale, eigeneAbstaende);
   const Codebuch festeLiterale = FesteLiterale();
   const Codebuch festeAbstaende = FesteAbstaende();
-  const bool eigene = kopf.Bits() + eigeneLiterale.Kosten(symbole.Literale()) +
-                          eigeneAbstaende.Kosten(symbole.Abstaende()) <
-                      festeLiterale.Kosten(symbole.Literale()) + festeAbstaende.Kosten(symbole.Abstaende());
+  const std::uint64_t eigeneBits = kopf.Bits() + eigeneLiterale.Kosten(symbole.Literale()) +
+                                   eigeneAbstaende.Kosten(symbole.Abstaende());
+  const std::uint64_t festeBits =
+      festeLiterale.Kosten(symbole.Literale()) + festeAbstaende.Kosten(symbole.Abstaende());
+  const bool eigene = eigeneBits < festeBits;
   const Codebuch& literale = eigene ? eigeneLiterale : festeLiterale;
   const Codebuch& abstaende = eigene ? eigeneAbstaende : festeAbstaende;
+  const std::uint64_t anzahlBits = 3 + (eigene ? eigeneBits : festeBits) + symbole.ExtraBits();
+  const std::size_t laenge = 2 + static_cast<std::size_t>((anzahlBits + 7) / 8) + 4;
 
   // zlib header: deflate with a 32 KiB window, no dictionary, check bits for 0x7801.
+  std::uint8_t* const ziel = platz(laenge);
   ziel[0] = 0x78;
   ziel[1] = 0x01;
   BitStrom bits(ziel + 2);
   bits.Schreibe({eigene ? 0b101u : 0b011u, 3});  // the last block, its own or the fixed codes
   if (eigene) kopf.Schreibe(bits);
-  for (const std::uint32_t s : symbole.Folge()) {
+  for (const std::uint16_t s : symbole.Folge()) {
     if (!(s & Symbole::kTreffer)) {
       bits.Schreibe(literale[s]);
       continue;
     }
-    const Laenge& l = kLaengen[(s & ~Symbole::kTreffer) >> 2];
+    const Laenge& l = kLaengen[((s & ~Symbole::kTreffer) >> 2) + kMinTreffer];
     bits.Schreibe(literale[l.symbol]);
     bits.Schreibe({l.extra, l.extraBits});
     bits.Schreibe(abstaende[s & 3]);
@@ -354,7 +363,8 @@ std::size_t SchreibeZlibZeilen(const std::uint32_t* pixel, int breite, int hoehe
   std::uint8_t* ende = ziel + 2 + bits.Schliessen();
   const std::uint32_t pruefsumme = adler.Wert();
   for (int i = 0; i < 4; ++i) *ende++ = static_cast<std::uint8_t>(pruefsumme >> (24 - 8 * i));
-  return static_cast<std::size_t>(ende - ziel);
+  assert(static_cast<std::size_t>(ende - ziel) == laenge);
+  return laenge;
 }
 
 }  // namespace velmora

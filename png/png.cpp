@@ -31,22 +31,25 @@ std::uint8_t* Chunk(std::uint8_t* anfang, const char (&typ)[5], std::size_t laen
 
 }  // namespace
 
-// The buffer is as large as the file can be; pages of it that are never written cost nothing.
 PngBytes PngKodieren(const std::uint32_t* pixel, int breite, int hoehe) {
   constexpr std::array<std::uint8_t, 8> kSignatur = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   constexpr std::size_t kKopf = 13;
+  constexpr std::size_t kVorDaten = kSignatur.size() + kChunkRahmen + kKopf + 8;  // up to IDAT's data
   PngBytes d;
-  d.daten = std::make_unique_for_overwrite<std::uint8_t[]>(kSignatur.size() + 3 * kChunkRahmen + kKopf +
-                                                            ZlibGrenze(breite, hoehe));
+  std::uint8_t* idat = nullptr;
+  const std::size_t zlib = SchreibeZlibZeilen(pixel, breite, hoehe, [&](std::size_t laenge) {
+    d.laenge = kVorDaten + laenge + 4 + kChunkRahmen;  // IDAT's CRC, then IEND
+    d.daten = std::make_unique_for_overwrite<std::uint8_t[]>(d.laenge);
+    idat = d.daten.get() + kVorDaten - 8;
+    return idat + 8;
+  });
   std::uint8_t* p = std::copy(kSignatur.begin(), kSignatur.end(), d.daten.get());
   std::uint8_t* kopf = Big32(Big32(p + 8, static_cast<std::uint32_t>(breite)), static_cast<std::uint32_t>(hoehe));
   // 8 bits a sample, colour type 2 (RGB), deflate, filtering by row, no interlace.
   constexpr std::array<std::uint8_t, 5> kArt = {8, 2, 0, 0, 0};
   std::copy(kArt.begin(), kArt.end(), kopf);
-  p = Chunk(p, "IHDR", kKopf);
-  p = Chunk(p, "IDAT", SchreibeZlibZeilen(pixel, breite, hoehe, p + 8));
-  p = Chunk(p, "IEND", 0);
-  d.laenge = static_cast<std::size_t>(p - d.daten.get());
+  Chunk(p, "IHDR", kKopf);
+  Chunk(Chunk(idat, "IDAT", zlib), "IEND", 0);
   return d;
 }
 

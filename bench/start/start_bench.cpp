@@ -18,6 +18,7 @@
 #include "app/ereignisse.h"
 #include "app/planetenmodell.h"
 #include "app/zeichenschritte.h"
+#include "charts/png.h"
 #include "charts/schrift.h"
 #include "charts/schriftgroessen.h"
 #include "import/leser.h"
@@ -120,6 +121,21 @@ void BM_Pdf(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+// velmora-render --out without the disk: the six charts of the started model encoded as PNG
+// files in memory; the counter "bytes" is their sum.
+void BM_SechsPng(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const Diagramm d : kAlleDiagramme) bytes += PngDatei(m->Bitmap(d)).laenge;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SechsPng)->Unit(benchmark::kMillisecond);
 
 // The window at twice the default size on a 2× screen: the visibility chart drawn by the vector
 // back end into 1664 × 1014 device pixels.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
+#include "platform/kurzer_lauf.h"
 #include "platform/sichere_datei.h"
 #include "platform/ordner.h"
 #include "tools/render/ausgabe.h"
@@ -53,6 +55,7 @@ int HeutigesJahr() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::SpeicherBehalten();
   velmora::AbbruchSignaleAbfangen();
   const auto o = velmora::OptionenLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (!o) {
@@ -137,7 +140,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const velmora::Fehler& f : elementfehler) konsole.Meldung(f.Meldung, false);
-  velmora::Planetenmodell modell(konsole, *schrift, o->Verzeichnis);
+  // On the heap, not the stack: pages its 0.4 MB of tables leave behind serve the blocks after it.
+  const auto modellImSpeicher = std::make_unique<velmora::Planetenmodell>(konsole, *schrift, o->Verzeichnis);
+  velmora::Planetenmodell& modell = *modellImSpeicher;
   modell.ObjektSetzen(o->Objekt, o->EigenerName, eigenerOrt);
   if (bahn) modell.KleinkoerperSetzen(*bahn);
   modell.MonatSetzen(o->Monat);
