@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "charts/utf8.h"
@@ -49,48 +50,26 @@ int Pixel(FT_Pos wert) { return static_cast<int>((wert + 32) >> 6); }
 
 }  // namespace
 
+// A glyph of the cache, rasterised the first time it is asked for.
+struct Schrift::Platz {
+  std::once_flag gerastert;
+  Glyphe glyphe;
+};
+
 struct Schrift::Daten {
+  // FreeType's face stays open for glyphs not yet rasterised; it serves one caller at a time.
+  FtLibraryPtr bibliothek;
+  FtFacePtr face;
+  std::mutex faceSperre;
   int zeilenhoehe = 0;
   int grundlinie = 0;
   Glyphe fragezeichen;
-  std::array<Glyphe, 256> latin1;               // by code; control codes and gaps hold "?"
-  std::array<Glyphe, kWeitere.size()> weitere;  // by position in kWeitere
-};
+  std::array<Platz, 256> latin1;               // by code; control codes and gaps hold "?"
+  std::array<Platz, kWeitere.size()> weitere;  // by position in kWeitere
 
-Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei, int pixel) {
-  FT_Library roh = nullptr;
-  if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
-    return Fehler{"FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ")."};
-  }
-  const FtLibraryPtr bibliothek(roh);
-  // Asking fontconfig costs more than all the rest of loading the font (it parses every file
-  // of its configuration first), so it is asked only when the known file is not the font.
-  Schriftdatei fundort{bekannteDatei, 0};
-  FT_Error e = 0;
-  FtFacePtr face = OeffneGesicht(bibliothek.get(), fundort, e);
-  if (!face || !IstDejaVuSans(face.get())) {
-    const auto gefunden = SchriftdateiFinden();
-    if (!gefunden) return gefunden.Grund();
-    fundort = *gefunden;
-    face = OeffneGesicht(bibliothek.get(), fundort, e);
-  }
-  const auto lesefehler = [&](FT_Error code) {
-    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() +
-                  "“ kann nicht gelesen werden (FreeType-Fehler " + std::to_string(code) + ")."};
-  };
-  if (!face) return lesefehler(e);
-  if (const FT_Error g = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixel)); g != 0) return lesefehler(g);
-
-  // The cell spans the hinted ascender and descender, so no glyph reaches outside the cell
-  // that a solid brush clears beneath a label.
-  const FT_Size_Metrics& m = face->size->metrics;
-  const int grundlinie = Pixel(m.ascender);
-  auto d = std::make_unique<Daten>();
-  d->zeilenhoehe = grundlinie - Pixel(m.descender);
-  d->grundlinie = grundlinie;
-
-  // Renders one character; false when the font has no glyph for it.
-  const auto rastere = [&](char32_t zeichen, Glyphe& g) {
+  // Renders one character into `g`; false when the font has no glyph for it.
+  bool Rastern(char32_t zeichen, Glyphe& g) {
+    const std::lock_guard sperre(faceSperre);
     const FT_UInt nummer = FT_Get_Char_Index(face.get(), zeichen);
     if (nummer == 0 || FT_Load_Glyph(face.get(), nummer, FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0)
       return false;
@@ -107,16 +86,54 @@ Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei, int
       std::memcpy(g.deckung.data() + static_cast<std::size_t>(y) * bild.width,
                   bild.buffer + static_cast<std::ptrdiff_t>(y) * bild.pitch, bild.width);
     return true;
-  };
+  }
 
-  if (!rastere(U'?', d->fragezeichen))
-    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() + "“ enthält kein Fragezeichen."};
-  const auto cache = [&](char32_t c, Glyphe& g) {
-    const bool druckbar = c >= 0x20 && (c < 0x7F || c >= 0xA0);
-    if (!druckbar || !rastere(c, g)) g = d->fragezeichen;
+  // The glyph of `zeichen` in `platz`, rasterised on the first call; "?" for what is not
+  // printable or not in the font.
+  const Glyphe& Aus(Platz& platz, char32_t zeichen) {
+    std::call_once(platz.gerastert, [&] {
+      const bool druckbar = zeichen >= 0x20 && (zeichen < 0x7F || zeichen >= 0xA0);
+      if (!druckbar || !Rastern(zeichen, platz.glyphe)) platz.glyphe = fragezeichen;
+    });
+    return platz.glyphe;
+  }
+};
+
+// A label uses a few dozen of the 284 characters of the cache, so each is rasterised when it is
+// first drawn or measured; only "?" is rasterised here, which every font must have.
+Ergebnis<Schrift> Schrift::Laden(const std::filesystem::path& bekannteDatei, int pixel) {
+  FT_Library roh = nullptr;
+  if (const FT_Error e = FT_Init_FreeType(&roh); e != 0) {
+    return Fehler{"FreeType konnte nicht gestartet werden (Fehler " + std::to_string(e) + ")."};
+  }
+  auto d = std::make_unique<Daten>();
+  d->bibliothek.reset(roh);
+  // Asking fontconfig costs more than all the rest of loading the font (it parses every file
+  // of its configuration first), so it is asked only when the known file is not the font.
+  Schriftdatei fundort{bekannteDatei, 0};
+  FT_Error e = 0;
+  d->face = OeffneGesicht(d->bibliothek.get(), fundort, e);
+  if (!d->face || !IstDejaVuSans(d->face.get())) {
+    const auto gefunden = SchriftdateiFinden();
+    if (!gefunden) return gefunden.Grund();
+    fundort = *gefunden;
+    d->face = OeffneGesicht(d->bibliothek.get(), fundort, e);
+  }
+  const auto lesefehler = [&](FT_Error code) {
+    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() +
+                  "“ kann nicht gelesen werden (FreeType-Fehler " + std::to_string(code) + ")."};
   };
-  for (char32_t c = 0; c < 0x100; ++c) cache(c, d->latin1[c]);
-  for (std::size_t i = 0; i < kWeitere.size(); ++i) cache(kWeitere[i], d->weitere[i]);
+  if (!d->face) return lesefehler(e);
+  if (const FT_Error g = FT_Set_Pixel_Sizes(d->face.get(), 0, static_cast<FT_UInt>(pixel)); g != 0)
+    return lesefehler(g);
+
+  // The cell spans the hinted ascender and descender, so no glyph reaches outside the cell
+  // that a solid brush clears beneath a label.
+  const FT_Size_Metrics& m = d->face->size->metrics;
+  d->grundlinie = Pixel(m.ascender);
+  d->zeilenhoehe = d->grundlinie - Pixel(m.descender);
+  if (!d->Rastern(U'?', d->fragezeichen))
+    return Fehler{"Die Schriftdatei „" + fundort.Datei.string() + "“ enthält kein Fragezeichen."};
   return Schrift(std::move(d));
 }
 
@@ -129,10 +146,10 @@ int Schrift::Zeilenhoehe() const { return d_->zeilenhoehe; }
 int Schrift::Grundlinie() const { return d_->grundlinie; }
 
 const Schrift::Glyphe& Schrift::GlypheVon(char32_t zeichen) const {
-  if (zeichen < 0x100) return d_->latin1[zeichen];
+  if (zeichen < 0x100) return d_->Aus(d_->latin1[zeichen], zeichen);
   const auto* stelle = std::lower_bound(kWeitere.begin(), kWeitere.end(), zeichen);
   if (stelle == kWeitere.end() || *stelle != zeichen) return d_->fragezeichen;
-  return d_->weitere[static_cast<std::size_t>(stelle - kWeitere.begin())];
+  return d_->Aus(d_->weitere[static_cast<std::size_t>(stelle - kWeitere.begin())], zeichen);
 }
 
 int Schrift::TextBreite(std::string_view utf8) const {

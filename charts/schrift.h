@@ -1,6 +1,6 @@
 // Schrift: the label font of the charts, DejaVu Sans at 11 pixels or a multiple (the file found by
-// platform/schriftdatei.h), hinted and anti-aliased. Glyphs are rasterised once when the font is loaded; drawing a label
-// only blends cached coverage masks.
+// platform/schriftdatei.h), hinted and anti-aliased. Each glyph is rasterised once, the first
+// time it is asked for (from any thread); drawing a label then only blends cached coverage masks.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,7 @@ class Schrift {
   const Glyphe& GlypheVon(char32_t zeichen) const;
 
  private:
+  struct Platz;
   struct Daten;
   explicit Schrift(std::unique_ptr<Daten> daten);
   std::unique_ptr<Daten> d_;

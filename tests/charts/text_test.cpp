@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "charts/leinwand.h"
@@ -132,6 +133,27 @@ TEST(Text, FontconfigFindetDieselbeSchrift) {
                 std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
           << static_cast<unsigned>(z);
     }
+  }
+}
+
+// Glyphs are rasterised when first asked for: asked in opposite orders from two threads at
+// once, a fresh font gives every glyph as a font asked in order does (hinting keeps no state
+// from one glyph to the next, and the face serves one thread at a time).
+TEST(Text, GlyphenInJederReihenfolgeUndAusZweiThreads) {
+  const auto s = Schrift::Laden();
+  ASSERT_TRUE(s) << s.Meldung();
+  const auto fragen = [&](bool rueckwaerts) {
+    for (char32_t i = 0; i < 0x2200; ++i) s->GlypheVon(rueckwaerts ? 0x2200 - 1 - i : i);
+  };
+  std::thread vorwaerts(fragen, false);
+  fragen(true);
+  vorwaerts.join();
+  for (char32_t z = 0; z < 0x2200; ++z) {
+    const auto& a = s->GlypheVon(z);
+    const auto& b = TestSchrift().GlypheVon(z);
+    ASSERT_EQ(std::tie(a.links, a.oben, a.breite, a.hoehe, a.vorschub, a.deckung),
+              std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
+        << static_cast<unsigned>(z);
   }
 }
 
