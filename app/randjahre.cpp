@@ -54,22 +54,25 @@ void Randjahre::Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, Objekt
 
   const Jahresdatei nachbardatei(datei);
   if (nachbardatei.Gueltig() && nachbardatei.Jahr() == nachbar && OrtszeileDerDatei(nachbardatei) == ort) {
-    // Whole tables of the neighbour, of which the edge is kept; a faulty neighbour gives none.
-    auto tab = std::make_unique<Jahrestabellen>();
+    // A whole table of the neighbour, of which the edge is kept; a faulty neighbour gives none.
     Fehlerliste fehlerliste;
     if (objekt == Objekt::Erdmond) {
-      LiesMond(nachbardatei, tab->Mond, fehlerliste);
-      if (fehlerliste.empty()) RandKopieren(tab->Mond, vorjahr, aus.Mond);
-    } else if (objekt == Objekt::Alle) {
-      Randzeilen alle;
-      for (int i = 0; i < kAnzahlUebersicht && fehlerliste.empty(); ++i) {
-        LiesPlanet(nachbardatei, kUebersichtPlaneten[i], *tab, fehlerliste);
-        RandKopieren(tab->Planet, vorjahr, alle.Planeten[i]);
-      }
-      if (fehlerliste.empty()) aus.Planeten = alle.Planeten;
+      const auto mond = std::make_unique<MondTabelle>();
+      LiesMond(nachbardatei, *mond, fehlerliste);
+      if (fehlerliste.empty()) RandKopieren(*mond, vorjahr, aus.Mond);
     } else {
-      LiesPlanet(nachbardatei, objekt, *tab, fehlerliste);
-      if (fehlerliste.empty()) RandKopieren(tab->Planet, vorjahr, aus.Planet);
+      const auto planet = std::make_unique<PlanetTabelle>();
+      if (objekt == Objekt::Alle) {
+        Randzeilen alle;
+        for (int i = 0; i < kAnzahlUebersicht && fehlerliste.empty(); ++i) {
+          LiesPlanetzeilen(nachbardatei, kUebersichtPlaneten[i], *planet, fehlerliste);
+          RandKopieren(*planet, vorjahr, alle.Planeten[i]);
+        }
+        if (fehlerliste.empty()) aus.Planeten = alle.Planeten;
+      } else {
+        LiesPlanetzeilen(nachbardatei, objekt, *planet, fehlerliste);
+        if (fehlerliste.empty()) RandKopieren(*planet, vorjahr, aus.Planet);
+      }
     }
   }
   if (gemerkt_.size() == kGemerkt) gemerkt_.erase(gemerkt_.begin());

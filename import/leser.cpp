@@ -125,6 +125,17 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
   LiesMond(Jahresdatei(datei), mond, fehler);
 }
 
+namespace {
+
+// The planet's own section from `leser` on into `planet`.
+Lesestand PlanetAbschnitt(ZeilenLeser& leser, const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet,
+                          Fehlerliste& fehler) {
+  return AbschnittLesen(leser, {datei, Marker(objekt), PlanetTabelle::kKapazitaet, true}, planet,
+                        PlanetZeile, fehler);
+}
+
+}  // namespace
+
 void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler) {
   const auto leeren = [&t] {
     t.Planet.Leeren();
@@ -137,8 +148,7 @@ void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehl
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  const Abschnitt planet{datei, Marker(objekt), PlanetTabelle::kKapazitaet, true};
-  Lesestand stand = AbschnittLesen(leser, planet, t.Planet, PlanetZeile, fehler);
+  Lesestand stand = PlanetAbschnitt(leser, datei, objekt, t.Planet, fehler);
   if (stand == Lesestand::Ganz && objekt == Objekt::Jupiter) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
@@ -147,6 +157,13 @@ void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehl
                              JMondZeile, fehler);
   }
   if (stand == Lesestand::FalschesJahr) leeren();
+}
+
+void LiesPlanetzeilen(const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet, Fehlerliste& fehler) {
+  planet.Leeren();
+  if (!IstPlanet(objekt) || !datei.Gueltig()) return;
+  ZeilenLeser leser = datei.Leser();
+  if (PlanetAbschnitt(leser, datei, objekt, planet, fehler) == Lesestand::FalschesJahr) planet.Leeren();
 }
 
 void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,

@@ -40,4 +40,8 @@ void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehl
 void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
                 Fehlerliste& fehler);
 
+// The section of a planet alone, as LiesPlanet reads it, into `planet` (for the rows next to a
+// year, app/randjahre.h): no "-GRF-" or "-JMONDE-", which those rows do not need.
+void LiesPlanetzeilen(const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet, Fehlerliste& fehler);
+
 }  // namespace velmora
