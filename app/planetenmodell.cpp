@@ -168,6 +168,20 @@ void Planetenmodell::Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Sc
 }
 
 void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
+  // The year file's text is given back before a neighbour's is read into the same memory.
+  const bool gueltig = JahresdateiLesen(mitSonneUndMond, nichtErzeugt);
+  // The neighbouring years' edge rows for the events at the turn of the year: silently, as
+  // their files are not the year's, and without them nothing is missing but those events.
+  Schritt(
+      "Nachbarjahre werden gelesen.",
+      [&] {
+        if (gueltig) randjahre_.Fuellen(*quelle_, jahr_, objekt_, ort_, tabellen_);
+        else tabellen_.Vorjahr = tabellen_.Folgejahr = {};
+      },
+      false);
+}
+
+bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   const Jahresdatei datei(Datei());  // read once for every reader of this step
   // A fault of the whole file, such as rows of another year, reaches every reader in the same
   // words: the user is told once per reading.
@@ -223,15 +237,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
       Melden(m, gemeldet);
     });
   }
-  // The neighbouring years' edge rows for the events at the turn of the year: silently, as
-  // their files are not the year's, and without them nothing is missing but those events.
-  Schritt(
-      "Nachbarjahre werden gelesen.",
-      [&] {
-        if (datei.Gueltig()) randjahre_.Fuellen(*quelle_, jahr_, objekt_, ort_, tabellen_);
-        else tabellen_.Vorjahr = tabellen_.Folgejahr = {};
-      },
-      false);
+  return datei.Gueltig();
 }
 
 void Planetenmodell::ZeitraumSetzen() { zeitraum_ = velmora::ZeitraumSetzen(monat_, jahr_); }

@@ -107,6 +107,8 @@ class Planetenmodell {
   void Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt = std::nullopt);
   void Neuzeichnung();
   void Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
+  // The steps of Einlesen that read the year's own file; whether it is a valid year file.
+  bool JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
   void SichtbarZeichnen();
   void WerteZeichnen();
   // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
