@@ -118,6 +118,17 @@ TEST(Text, JedeGlypheLiegtInIhrerZelle) {
   }
 }
 
+// Every glyph of U+0000 … U+21FF of `s` is the test font's, to the coverage byte.
+void GlyphenWieTestschrift(const Schrift& s) {
+  for (char32_t z = 0; z < 0x2200; ++z) {
+    const auto& a = s.GlypheVon(z);
+    const auto& b = TestSchrift().GlypheVon(z);
+    ASSERT_EQ(std::tie(a.links, a.oben, a.breite, a.hoehe, a.vorschub, a.deckung),
+              std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
+        << static_cast<unsigned>(z);
+  }
+}
+
 // The known file and fontconfig's answer give the same glyphs; another font at the known place
 // sends the search to fontconfig as a missing file does.
 TEST(Text, FontconfigFindetDieselbeSchrift) {
@@ -126,13 +137,7 @@ TEST(Text, FontconfigFindetDieselbeSchrift) {
     const auto s = Schrift::Laden(bekannt);
     ASSERT_TRUE(s) << s.Meldung();
     EXPECT_EQ(s->Zeilenhoehe(), TestSchrift().Zeilenhoehe());
-    for (char32_t z = 0; z < 0x2200; ++z) {
-      const auto& a = s->GlypheVon(z);
-      const auto& b = TestSchrift().GlypheVon(z);
-      ASSERT_EQ(std::tie(a.links, a.oben, a.breite, a.hoehe, a.vorschub, a.deckung),
-                std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
-          << static_cast<unsigned>(z);
-    }
+    GlyphenWieTestschrift(*s);
   }
 }
 
@@ -148,13 +153,7 @@ TEST(Text, GlyphenInJederReihenfolgeUndAusZweiThreads) {
   std::thread vorwaerts(fragen, false);
   fragen(true);
   vorwaerts.join();
-  for (char32_t z = 0; z < 0x2200; ++z) {
-    const auto& a = s->GlypheVon(z);
-    const auto& b = TestSchrift().GlypheVon(z);
-    ASSERT_EQ(std::tie(a.links, a.oben, a.breite, a.hoehe, a.vorschub, a.deckung),
-              std::tie(b.links, b.oben, b.breite, b.hoehe, b.vorschub, b.deckung))
-        << static_cast<unsigned>(z);
-  }
+  GlyphenWieTestschrift(*s);
 }
 
 // fontconfig offers its best match for any name; a stand-in must not pass for DejaVu Sans.
