@@ -244,17 +244,20 @@ TEST(Ereignisse, JeDiagrammDieSeinen) {
   }
 }
 
+// A window that shows nothing; a message is a failure of the test.
+struct Still : Oberflaeche {
+  void Status(std::string_view) override {}
+  void Meldung(std::string_view t, bool) override { ADD_FAILURE() << t; }
+  void JetztNeuzeichnen() override {}
+  void WartenAusblenden() override {}
+};
+
 // The shipped Berlin 2027 through the model, as the window and velmora-render read it (with 2026
 // as the year before): the first quarter that lands on the row of 14 April, Venus's greatest
 // western elongation on a flat stretch in the first days of January, and no greatest brilliancy
 // of Venus, whose crescent is far from 2027.
 TEST(Ereignisse, Berlin2027) {
-  struct Still : Oberflaeche {
-    void Status(std::string_view) override {}
-    void Meldung(std::string_view t, bool) override { ADD_FAILURE() << t; }
-    void JetztNeuzeichnen() override {}
-    void WartenAusblenden() override {}
-  } ui;
+  Still ui;
   const auto ereignisse = [&](Objekt objekt, std::filesystem::path ordner = VELMORA_EXAMPLES) {
     Planetenmodell m(ui, test::TestSchrift(), ordner);
     m.ObjektSetzen(objekt);
@@ -288,12 +291,7 @@ TEST(Ereignisse, Berlin2027) {
 // neighbouring year's rows at the year's edge, as for the planet alone), in date order, each
 // line naming its planet first. Pluto is not among them.
 TEST(Ereignisse, AllePlanetenZusammen) {
-  struct Still : Oberflaeche {
-    void Status(std::string_view) override {}
-    void Meldung(std::string_view t, bool) override { ADD_FAILURE() << t; }
-    void JetztNeuzeichnen() override {}
-    void WartenAusblenden() override {}
-  } ui;
+  Still ui;
   Planetenmodell m(ui, test::TestSchrift(), std::filesystem::path(VELMORA_EXAMPLES));
   const auto ereignisse = [&](Objekt objekt) {
     m.ObjektWaehlen(objekt);
