@@ -86,6 +86,14 @@ void UnvollstaendigeNaechteEntfernen(MondTabelle& mond) {
     --n;
   mond.Kuerzen(n);
 }
+
+// The planet's own section from `leser` on into `planet`.
+Lesestand PlanetAbschnitt(ZeilenLeser& leser, const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet,
+                          Fehlerliste& fehler) {
+  return AbschnittLesen(leser, {datei, Marker(objekt), PlanetTabelle::kKapazitaet, true}, planet,
+                        PlanetZeile, fehler);
+}
+
 }  // namespace
 
 void LiesDaemmerung(const Jahresdatei& datei, SonnenTabelle& sonne, std::string& ort,
@@ -124,17 +132,6 @@ void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler) 
 void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste& fehler) {
   LiesMond(Jahresdatei(datei), mond, fehler);
 }
-
-namespace {
-
-// The planet's own section from `leser` on into `planet`.
-Lesestand PlanetAbschnitt(ZeilenLeser& leser, const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet,
-                          Fehlerliste& fehler) {
-  return AbschnittLesen(leser, {datei, Marker(objekt), PlanetTabelle::kKapazitaet, true}, planet,
-                        PlanetZeile, fehler);
-}
-
-}  // namespace
 
 void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler) {
   const auto leeren = [&t] {
