@@ -15,13 +15,13 @@ namespace {
 double Gerundet(double wert, double stufe) { return std::nearbyint(wert / stufe) * stufe; }
 }  // namespace
 
-void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jahrAnfang, int tage,
+void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jahrAnfang, int tage,
                           PlanetTabelle& planet, std::vector<double>& perihel) {
   planet.Leeren();
   perihel.clear();
   const long long erster = JdnVon(jahrAnfang);
-  const ephem::Standort standort{ort.Breite, ort.Laenge, 0, ""};
-  for (const ephem::Tageszeile& z : ephem::KleinkoerperTage(b, standort, {erster, tage})) {
+  const Standort standort{ort.Breite, ort.Laenge, 0, ""};
+  for (const ephem::Tageszeile& z : ephem::KleinkoerperTage(b, ort, {erster, tage})) {
     PlanetTag t;
     t.Datum = static_cast<double>(z.Jdn - kJdnDerTagesNummerNull);
     for (int i = 0; i < 3; ++i) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sky/bahnelemente.h"
-#include "sky/fixstern.h"
+#include "sky/standort.h"
 #include "sky/tabellen.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ namespace velmora {
 // Replaces `planet` with one row per day from jahrAnfang (day number of 1 January) for `tage`
 // days at `ort`, and `perihel` with the perihelion passages in those days (day numbers with the
 // fraction of the MEZ day).
-void BerechneKleinkoerper(const Bahnelemente& b, Beobachtungsort ort, double jahrAnfang, int tage,
+void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jahrAnfang, int tage,
                           PlanetTabelle& planet, std::vector<double>& perihel);
 
 // The day the elements hold for (their epoch), as people write it: "24.08.2022".

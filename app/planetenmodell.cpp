@@ -210,7 +210,7 @@ bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<
       tabellen_.Planet.Leeren();
       if (!datei.Gueltig()) return;
       if (!eigenerOrt_ && !eigeneBahn_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
-      const auto ort = BeobachtungsortLesen(ort_);
+      const auto ort = StandortDerDatei(datei);
       if (!ort) return ui_.Meldung(ort.Meldung(), false);
       const int tage = static_cast<int>(zeitraum_.JahrEnde - zeitraum_.JahrAnfang) + 1;
       if (eigeneBahn_)

@@ -2,21 +2,14 @@
 // and the moments at which a body crosses an altitude or the meridian.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "ephem/himmel.h"
 #include "ephem/nullstellen.h"
+#include "sky/standort.h"
 #include "sky/sternzeit.h"
 
 namespace velmora::ephem {
-
-struct Standort {
-  double Breite = 0;  // geodetic latitude, degrees, north positive
-  double Laenge = 0;  // degrees, east positive
-  double Hoehe = 0;   // metres above sea level
-  std::string Name;   // free text, UTF-8
-};
 
 // Standard altitudes of the centre, radians: refraction at the horizon (34′) and the Sun's
 // rising and setting (upper limb with refraction, 50′ below the horizon for the centre).

@@ -28,27 +28,14 @@ std::optional<double> OptionsZahl(std::string_view zeile, std::string_view optio
 
 // Line 2 as the generator writes it: velmora-ephem --year J --lat B --lon L --height H
 // --name "NAME" --grs G. The name comes before --grs and may hold blanks and quotes.
-std::optional<OrtDerDatei> AusEinstellungszeile(std::string_view zeile) {
+std::optional<Standort> AusEinstellungszeile(std::string_view zeile) {
   const auto breite = OptionsZahl(zeile, " --lat "), laenge = OptionsZahl(zeile, " --lon "),
              hoehe = OptionsZahl(zeile, " --height ");
   const auto name = zeile.find(" --name \""), grs = zeile.rfind("\" --grs ");
-  const auto angabe = GrsAusEinstellungszeile(zeile);
-  if (!breite || !laenge || !hoehe || !angabe || name == std::string_view::npos ||
+  if (!breite || !laenge || !hoehe || !GrsAusEinstellungszeile(zeile) || name == std::string_view::npos ||
       grs == std::string_view::npos || grs < name + 8)
     return std::nullopt;
-  return OrtDerDatei{Windows1252ZuUtf8(zeile.substr(name + 9, grs - name - 9)), *breite, *laenge, *hoehe, angabe};
-}
-
-// The location line "Name (Breite, Laenge[, H m])".
-std::optional<OrtDerDatei> AusOrtszeile(std::string_view zeile) {
-  const auto ort = BeobachtungsortLesen(zeile);
-  const std::string_view name = OhneRand(zeile.substr(0, zeile.rfind('(')));
-  if (!ort || name.empty()) return std::nullopt;
-  double hoehe = 0;
-  const std::string_view innen = zeile.substr(zeile.rfind('(') + 1);
-  if (const auto komma = innen.rfind(", "); komma != std::string_view::npos && innen.ends_with(" m)"))
-    hoehe = ZahlGanz(innen.substr(komma + 2, innen.size() - komma - 5)).value_or(0);
-  return OrtDerDatei{std::string(name), ort->Breite, ort->Laenge, hoehe, std::nullopt};
+  return Standort{*breite, *laenge, *hoehe, Windows1252ZuUtf8(zeile.substr(name + 9, grs - name - 9))};
 }
 
 }  // namespace
@@ -88,7 +75,7 @@ std::string OrtszeileDerDatei(const Jahresdatei& datei) {
   return Windows1252ZuUtf8(zeilen.Lies());
 }
 
-Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
+Ergebnis<Standort> StandortAusOrtszeile(std::string_view zeile) {
   const auto fehler = [&] {
     return Fehler{"Die Ortszeile der Jahresdatei nennt keine Breite und Länge: „" + std::string(zeile) + "“."};
   };
@@ -103,13 +90,34 @@ Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view zeile) {
       innen.substr(komma1 + 2, komma2 == std::string_view::npos ? std::string_view::npos : komma2 - komma1 - 2),
       Achse::Laenge);
   if (!breite || !laenge) return fehler();
-  return Beobachtungsort{*breite, *laenge};
+  double hoehe = 0;
+  const std::string_view rest = zeile.substr(auf + 1);
+  if (const auto komma = rest.rfind(", "); komma != std::string_view::npos && rest.ends_with(" m)"))
+    hoehe = ZahlGanz(rest.substr(komma + 2, rest.size() - komma - 5)).value_or(0);
+  return Standort{*breite, *laenge, hoehe, std::string(OhneRand(zeile.substr(0, auf)))};
+}
+
+Ergebnis<Standort> StandortLesen(std::string_view zeile2, std::string_view ortszeile) {
+  if (auto ort = AusEinstellungszeile(zeile2)) return *ort;
+  return StandortAusOrtszeile(ortszeile);
+}
+
+Ergebnis<Standort> StandortDerDatei(const Jahresdatei& datei) {
+  std::string zeile2;
+  if (datei.Gueltig()) {
+    ZeilenLeser zeilen = datei.Leser();
+    zeilen.Lies();
+    zeile2 = zeilen.Lies();
+  }
+  return StandortLesen(zeile2, OrtszeileDerDatei(datei));
 }
 
 std::optional<OrtDerDatei> OrtDerDateiLesen(std::string_view zeile2, std::string_view ortszeile) {
   if (zeile2.empty()) return std::nullopt;
-  if (auto ort = AusEinstellungszeile(zeile2)) return ort;
-  return AusOrtszeile(ortszeile);
+  if (auto ort = AusEinstellungszeile(zeile2)) return OrtDerDatei{*ort, GrsAusEinstellungszeile(zeile2)};
+  auto ort = StandortAusOrtszeile(ortszeile);
+  if (!ort || ort->Name.empty()) return std::nullopt;
+  return OrtDerDatei{*ort, std::nullopt};
 }
 
 }  // namespace velmora

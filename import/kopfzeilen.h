@@ -12,8 +12,8 @@
 
 #include "import/jahresdatei.h"
 #include "platform/fehler.h"
-#include "sky/fixstern.h"
 #include "sky/grs_angabe.h"
+#include "sky/standort.h"
 
 namespace velmora {
 
@@ -30,22 +30,25 @@ std::optional<GrsAngabe> GrsDerDatei(const Jahresdatei& datei);
 // Line 3 of a file already read, the location line, in UTF-8; empty for an invalid file.
 std::string OrtszeileDerDatei(const Jahresdatei& datei);
 
-// The site in the location line: the latitude and longitude in its last parentheses.
-Ergebnis<Beobachtungsort> BeobachtungsortLesen(std::string_view ortszeile);
+// The site in the location line "Berlin (52°31' N, 13°24' O, 34 m)" (UTF-8): the name before
+// the last parentheses, the latitude and longitude in them to the arc minute, and the height
+// when they name one (else 0).
+Ergebnis<Standort> StandortAusOrtszeile(std::string_view ortszeile);
 
-// The site a year file was made for, as its head tells it. Name in UTF-8; height in metres.
+// The site a year file was made for: exactly from line 2 (`zeile2`, Windows-1252 as in the file)
+// when velmora-ephem or the window wrote it, otherwise from the location line (`ortszeile`).
+// Name in UTF-8.
+Ergebnis<Standort> StandortLesen(std::string_view zeile2, std::string_view ortszeile);
+// The same for a file already read.
+Ergebnis<Standort> StandortDerDatei(const Jahresdatei& datei);
+
+// The site and, where line 2 records it, the Red Spot setting a year file was made with.
 struct OrtDerDatei {
-  std::string Name;
-  double Breite = 0;  // degrees, north positive
-  double Laenge = 0;  // degrees, east positive
-  double Hoehe = 0;
-  std::optional<GrsAngabe> Grs;  // only where line 2 records the setting
+  Standort Ort;
+  std::optional<GrsAngabe> Grs;
 };
-// From line 2 (`zeile2`, Windows-1252 as in the file) when velmora-ephem or the window wrote it:
-// the site and the Red Spot exactly. Otherwise from the location line (`ortszeile`, UTF-8,
-// "Berlin (52°31' N, 13°24' O, 34 m)") to the arc minute, with the height when it names one.
-// nullopt for an empty line 2 (no file) and for a location line without name, latitude and
-// longitude.
+// As StandortLesen; nullopt for an empty line 2 (no file) and for a location line without name,
+// latitude and longitude.
 std::optional<OrtDerDatei> OrtDerDateiLesen(std::string_view zeile2, std::string_view ortszeile);
 
 }  // namespace velmora

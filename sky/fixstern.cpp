@@ -20,7 +20,7 @@ double AufTag(double stunden) {
 
 }  // namespace
 
-void BerechneFixstern(double jahrAnfang, int tage, Sternort stern, Beobachtungsort ort,
+void BerechneFixstern(double jahrAnfang, int tage, Sternort stern, const Standort& ort,
                       PlanetTabelle& planet) {
   planet.Leeren();
   const double phi = ort.Breite * kGrad, delta = stern.Deklination * kGrad;

@@ -4,6 +4,7 @@
 // elongation or distance).
 #pragma once
 
+#include "sky/standort.h"
 #include "sky/tabellen.h"
 
 namespace velmora {
@@ -14,12 +15,6 @@ struct Sternort {
   double Deklination = 0;    // degrees, −90..90
 };
 
-// An observing site: latitude north positive, longitude east positive, in degrees.
-struct Beobachtungsort {
-  double Breite = 0;
-  double Laenge = 0;
-};
-
 // Replaces the planet table with one row per day from jahrAnfang (day number of 1 January) for
 // `tage` days: clock times in MEZ (UT + 1 h), as in the year file, for the rise and set at the
 // standard altitude −0°34′ (refraction) and the upper transit. Precession since 2000 is left
@@ -27,7 +22,7 @@ struct Beobachtungsort {
 // rise just after noon and its set just before it, so that it is up through every night and its
 // curves stay off the chart; one that never rises gets kKeineZeit for both, like a planet
 // without rise and set.
-void BerechneFixstern(double jahrAnfang, int tage, Sternort stern, Beobachtungsort ort,
+void BerechneFixstern(double jahrAnfang, int tage, Sternort stern, const Standort& ort,
                       PlanetTabelle& planet);
 
 }  // namespace velmora

@@ -8,7 +8,7 @@ std::optional<Einstellungen> EinstellungenDerDatei(std::string_view zeile2, std:
                                                    const GrsAngabe& grs) {
   const auto ort = OrtDerDateiLesen(zeile2, ortszeile);
   if (!ort) return std::nullopt;
-  return Einstellungen{ephem::Standort{ort->Breite, ort->Laenge, ort->Hoehe, ort->Name}, ort->Grs.value_or(grs)};
+  return Einstellungen{ort->Ort, ort->Grs.value_or(grs)};
 }
 
 }  // namespace velmora

@@ -34,14 +34,14 @@ QString Text(const QSettings& s, const char* key) {
 constexpr std::pair<GrsTeil, const char*> kGrsSchluessel[] = {
     {GrsTeil::Laenge, "GRF/Laenge"}, {GrsTeil::Datum, "GRF/Datum"}, {GrsTeil::Drift, "GRF/Drift"}};
 
-std::optional<ephem::Standort> OrtLesen(const QSettings& s) {
+std::optional<Standort> OrtLesen(const QSettings& s) {
   const auto name = ephem::OrtsnameLesen(Text(s, "Ort/Name").toStdString());
   const auto breite = WinkelLesen(Text(s, "Ort/Breite").toStdString(), Achse::Breite);
   const auto laenge = WinkelLesen(Text(s, "Ort/Laenge").toStdString(), Achse::Laenge);
   const auto hoehe = s.contains(QStringLiteral("Ort/Hoehe")) ? ephem::HoeheLesen(Text(s, "Ort/Hoehe").toStdString())
                                                              : Ergebnis<double>(0.0);
   if (!name || !breite || !laenge || !hoehe) return std::nullopt;
-  return ephem::Standort{*breite, *laenge, *hoehe, *name};
+  return Standort{*breite, *laenge, *hoehe, *name};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace velmora {
 
 struct Einstellungen {
-  std::optional<ephem::Standort> Ort;  // none until the user sets one; Name in Windows-1252 letters
+  std::optional<Standort> Ort;  // none until the user sets one; Name in Windows-1252 letters
   GrsAngabe Grs = kGrsVorgabe;
 };
 

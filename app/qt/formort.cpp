@@ -146,7 +146,7 @@ Einstellungen TFormOrt::Eingabe() const {
   const auto breite = WinkelLesen(breite_.text().toStdString(), Achse::Breite);
   const auto laenge = WinkelLesen(laenge_.text().toStdString(), Achse::Laenge);
   const auto hoehe = ephem::HoeheLesen(hoehe_.text().toStdString());
-  if (name && breite && laenge && hoehe) e.Ort = ephem::Standort{*breite, *laenge, *hoehe, *name};
+  if (name && breite && laenge && hoehe) e.Ort = Standort{*breite, *laenge, *hoehe, *name};
   // A faulty part keeps the default (OK is disabled while one is faulty).
   static_cast<void>(GrsTeilLesen(GrsTeil::Laenge, grfLaenge_.text().toStdString(), e.Grs));
   static_cast<void>(GrsTeilLesen(GrsTeil::Datum, grfDatum_.text().toStdString(), e.Grs));

@@ -7,11 +7,11 @@
 namespace velmora {
 namespace {
 
-ephem::Auftrag AuftragVon(const ephem::Standort& ort, const GrsAngabe& grs, int jahr) { return {jahr, ort, grs}; }
+ephem::Auftrag AuftragVon(const Standort& ort, const GrsAngabe& grs, int jahr) { return {jahr, ort, grs}; }
 
 }  // namespace
 
-std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngabe& grs, int jahr) {
+std::string Einstellungszeile(const Standort& ort, const GrsAngabe& grs, int jahr) {
   return ephem::Einstellungszeile(AuftragVon(ort, grs, jahr));
 }
 
@@ -20,7 +20,7 @@ Jahreserzeugung::~Jahreserzeugung() {
   if (arbeiter_.joinable()) arbeiter_.join();
 }
 
-void Jahreserzeugung::Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr,
+void Jahreserzeugung::Starten(const Standort& ort, const GrsAngabe& grs, int jahr,
                               std::filesystem::path ziel, Fortschritt fortschritt, Fertig fertig) {
   // A worker cancelled a moment ago may not have ended yet, its end still on the way: it stops
   // at its next step, and its end is not delivered any more (the window has moved on).

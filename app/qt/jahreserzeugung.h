@@ -18,7 +18,7 @@
 namespace velmora {
 
 // Line 2 of the year file the generator writes for `ort`, `grs` and `jahr`.
-std::string Einstellungszeile(const ephem::Standort& ort, const GrsAngabe& grs, int jahr);
+std::string Einstellungszeile(const Standort& ort, const GrsAngabe& grs, int jahr);
 
 class Jahreserzeugung : public QObject {
  public:
@@ -31,7 +31,7 @@ class Jahreserzeugung : public QObject {
   // Makes the year file `ziel` of `jahr` (replacing a file there) and calls `fortschritt` (0 to
   // 100) and then `fertig` in the thread of this object. A worker still running is cancelled
   // and waited for first; its `fertig` is not called.
-  void Starten(const ephem::Standort& ort, const GrsAngabe& grs, int jahr, std::filesystem::path ziel,
+  void Starten(const Standort& ort, const GrsAngabe& grs, int jahr, std::filesystem::path ziel,
                Fortschritt fortschritt, Fertig fertig);
   // Asks the worker to stop; `fertig` then receives Fehler::Abbruch().
   void Abbrechen() { abbrechen_ = true; }

@@ -388,7 +388,7 @@ class BeobachtungsortTest : public QObject {
     QFETCH(double, grad);
     TFormOrt dialog;
     Einstellungen e;
-    e.Ort = ephem::Standort{52.52, 13.4, 34, "Berlin"};
+    e.Ort = Standort{52.52, 13.4, 34, "Berlin"};
     dialog.Setzen(e, true);
     Feld(dialog, feld.toLatin1().constData()).setText(text);
     const auto erwartet = WinkelLesen(text.toStdString(), feld == "OrtBreite" ? Achse::Breite : Achse::Laenge);
@@ -413,18 +413,18 @@ class BeobachtungsortTest : public QObject {
     const struct {
       const char* zeile2;
       const char* ortszeile;
-      std::optional<ephem::Standort> ort;
+      std::optional<Standort> ort;
       GrsAngabe grs;
     } faelle[] = {
         {"velmora-ephem --year 2026 --lat 52.52 --lon 13.4 --height 34 --name \"Berlin\" --grs 26@2022-11-01+2.0",
-         "egal", ephem::Standort{52.52, 13.4, 34, "Berlin"}, GrsAngabe{26, 2022, 11, 1, 2.0}},
+         "egal", Standort{52.52, 13.4, 34, "Berlin"}, GrsAngabe{26, 2022, 11, 1, 2.0}},
         {"velmora-ephem --year 2026 --lat -33.9 --lon -70.65 --height 570 --name \"Bad \"H\xF6" "f\" --grs x\" --grs "
          "26@2022-11-01-1.5",
-         "egal", ephem::Standort{-33.9, -70.65, 570, "Bad \"Höf\" --grs x"}, GrsAngabe{26, 2022, 11, 1, -1.5}},
-        {"Ephemeris Tool 4.0", "Zürich (47°22' N, 8°33' O, 408 m)", ephem::Standort{47 + 22 / 60.0, 8.55, 408, "Zürich"},
+         "egal", Standort{-33.9, -70.65, 570, "Bad \"Höf\" --grs x"}, GrsAngabe{26, 2022, 11, 1, -1.5}},
+        {"Ephemeris Tool 4.0", "Zürich (47°22' N, 8°33' O, 408 m)", Standort{47 + 22 / 60.0, 8.55, 408, "Zürich"},
          eigene},
         {"velmora-ephem --year 2026 --lat 52.52 --name \"Berlin\"", "Berlin (52°31' N, 13°24' O)",
-         ephem::Standort{52 + 31 / 60.0, 13.4, 0, "Berlin"}, eigene},
+         Standort{52 + 31 / 60.0, 13.4, 0, "Berlin"}, eigene},
         {"", "Berlin (52°31' N, 13°24' O)", std::nullopt, {}},
         {"Ephemeris Tool 4.0", "Irgendwo", std::nullopt, {}},
     };
@@ -447,7 +447,7 @@ class BeobachtungsortTest : public QObject {
     auto* liste = dialog.findChild<QListWidget*>(QStringLiteral("OrtListe"));
     // The list taking the focus makes a town current without choosing it: the site stays.
     Einstellungen berlin;
-    berlin.Ort = ephem::Standort{52.52, 13.4, 34, "Berlin"};
+    berlin.Ort = Standort{52.52, 13.4, 34, "Berlin"};
     dialog.Setzen(berlin, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
