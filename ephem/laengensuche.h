@@ -1,0 +1,71 @@
+// The searches the Himmelsjahr's parts share: geocentric apparent ecliptic longitudes of date,
+// the moments at which an angle passes a target, and the moments at which a value turns.
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include "ephem/nullstellen.h"
+#include "ephem/rahmen.h"
+#include "ephem/zeit.h"
+
+namespace velmora::ephem {
+
+// A place on the true equator and equinox of date → the ecliptic of date (longitude from the
+// true equinox). The mean obliquity stands for the true one: the 9″ of nutation move a place
+// near the ecliptic by well under 1″.
+inline Vektor EkliptikDesDatums(const Vektor& aequatorDesDatums, double jdUt) {
+  return DrehungX(MittlereSchiefe(TtVon(jdUt))) * aequatorDesDatums;
+}
+
+// An angle in radians brought into −π..π.
+inline double Gewickelt(double winkel) { return std::remainder(winkel, 2 * kPi); }
+
+// The moments in [von, bis] at which the angle `winkel(t)` (radians, any turn) passes zero,
+// with the direction; `hoechsteAenderung` bounds its rate (radians a day). The jump of the
+// wrapped angle at ±π is no passage.
+template <class F>
+std::vector<Nulldurchgang> Winkeldurchgaenge(F winkel, double von, double bis,
+                                             double hoechsteAenderung) {
+  const auto f = [&](double t) { return Gewickelt(winkel(t)); };
+  std::vector<Nulldurchgang> ergebnis;
+  for (const Nulldurchgang& n : Nulldurchgaenge(f, von, bis, hoechsteAenderung))
+    if (std::fabs(f(n.T)) < 1) ergebnis.push_back(n);
+  return ergebnis;
+}
+
+struct Extremstelle {
+  double T = 0;
+  bool Maximum = false;
+};
+
+// The moments in [von, bis] at which `wert(t)` has a maximum or minimum, found as the changes of
+// sign of its slope sampled every `schritt` days (shorter than half the shortest swing) and
+// refined to 0.1 s by bisection of the slope.
+template <class F>
+std::vector<Extremstelle> Extremstellen(F wert, double von, double bis, double schritt) {
+  constexpr double h = 1e-3;  // days, the slope's half-interval
+  const auto steigung = [&](double t) { return wert(t + h) - wert(t - h); };
+  std::vector<Extremstelle> ergebnis;
+  double a = von, sa = steigung(a);
+  while (a < bis) {
+    const double b = std::fmin(a + schritt, bis);
+    const double sb = steigung(b);
+    if ((sa > 0) != (sb > 0)) {
+      double links = a, rechts = b;
+      while (rechts - links > kGenauigkeitTage) {
+        const double mitte = (links + rechts) / 2;
+        if ((steigung(mitte) > 0) == (sa > 0))
+          links = mitte;
+        else
+          rechts = mitte;
+      }
+      ergebnis.push_back({(links + rechts) / 2, sa > 0});
+    }
+    a = b;
+    sa = sb;
+  }
+  return ergebnis;
+}
+
+}  // namespace velmora::ephem
