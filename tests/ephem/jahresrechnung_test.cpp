@@ -1,8 +1,9 @@
-// The event finder where the year file writes "-": nights without astronomical darkness, the
+// The year computation where the year file writes "-": nights without astronomical darkness, the
 // midnight Sun and the polar night, a day without moonrise; and the sign of the elongation.
+#include "ephem/jahresrechnung.h"
+
 #include <gtest/gtest.h>
 
-#include "ephem/jahresrechnung.h"
 #include "ephem/zeit.h"
 
 namespace velmora::ephem {
@@ -15,7 +16,7 @@ const std::vector<Tageszeile>& Zeilen(const Jahresdaten& d, Koerper k) {
   return d.Tage[static_cast<std::size_t>(Index(k))];
 }
 
-TEST(Ereignisse, SonneUndDaemmerungenFehlenWoSieNichtStattfinden) {
+TEST(Jahresrechnung, SonneUndDaemmerungenFehlenWoSieNichtStattfinden) {
   struct Fall {
     const Standort& Ort;
     Kalendertag Tag;
@@ -37,7 +38,7 @@ TEST(Ereignisse, SonneUndDaemmerungenFehlenWoSieNichtStattfinden) {
   }
 }
 
-TEST(Ereignisse, OhneAstronomischeNachtDenGanzenFruehsommerUeber) {
+TEST(Jahresrechnung, OhneAstronomischeNachtDenGanzenFruehsommerUeber) {
   const Jahresdaten d = Berechnen({JdnVon({1, 6, 2026}), 40}, kBerlin, {});
   int ohne = 0;
   for (const Tageszeile& z : Zeilen(d, Koerper::Sonne)) {
@@ -48,7 +49,7 @@ TEST(Ereignisse, OhneAstronomischeNachtDenGanzenFruehsommerUeber) {
   EXPECT_GT(ohne, 30);
 }
 
-TEST(Ereignisse, TagOhneMondaufgang) {
+TEST(Jahresrechnung, TagOhneMondaufgang) {
   // The Moon rises at 23:01 on 6 February 2026 and next at 00:17 on 8 February.
   const Jahresdaten d = Berechnen({JdnVon({6, 2, 2026}), 3}, kBerlin, {});
   const auto& mond = Zeilen(d, Koerper::Mond);
@@ -58,7 +59,7 @@ TEST(Ereignisse, TagOhneMondaufgang) {
   EXPECT_EQ(mond[2].Zeiten[0], 17);
 }
 
-TEST(Ereignisse, ElongationOestlichPositivWestlichNegativ) {
+TEST(Jahresrechnung, ElongationOestlichPositivWestlichNegativ) {
   struct Fall {
     Koerper Objekt;
     Kalendertag Tag;
