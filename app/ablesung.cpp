@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/ereignisse.h"
 #include "charts/alle/alle_werte.h"
@@ -12,11 +11,11 @@
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
 #include "ephem/zeit.h"
-#include "import/felder.h"
 #include "sky/jupitermonde.h"
 #include "sky/objekte.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -58,16 +57,6 @@ std::string Zeitpunkt(double datum, double mez, const NachtKorrektur& korrektur)
 // The scale's name for a clock time of the file (MEZ) in the night of `korrektur`.
 const char* SkalaBei(double mez, const NachtKorrektur& korrektur, Zeitskala modus) {
   return SkalaName(modus, modus == Zeitskala::MezMesz && Verschiebung(mez, korrektur) == 1);
-}
-
-// `wert` with `stellen` decimals as German texts write it: a decimal comma and a true minus sign.
-std::string Zahl(double wert, int stellen) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", stellen, std::fabs(wert));
-  const std::string zahl = PunktZuKomma(text);
-  // No sign for a value that rounds to zero.
-  const bool negativ = wert < 0 && zahl.find_first_not_of("0,") != std::string::npos;
-  return negativ ? "−" + zahl : zahl;
 }
 
 const char* MondName(int mond) {
@@ -138,7 +127,7 @@ std::optional<Marke> JupiterMarke(int x, int y, const Lage& lage,
       const double jdUt = ephem::MezTagesbeginn(JdnVon(datum)) + r.Zeit / 24;
       const double laenge =
           std::fmod(std::fmod(ephem::GrsLaenge(*grs, jdUt), 360.0) + 360.0, 360.0);
-      text += ", Länge " + Zahl(laenge, 1) + "° (System II)";
+      text += ", Länge " + ZahlText(laenge, 1) + "° (System II)";
     } else {
       text += ", Länge nicht in der Jahresdatei";
     }
@@ -239,7 +228,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     if (lage.Objekt == Objekt::Erdmond)
       a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " +
                  zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
-    a.Werte += Zahl(m.Beleuchtet * 100, 0) + " %";
+    a.Werte += ZahlText(m.Beleuchtet * 100, 0) + " %";
   }
   return a;
 }
@@ -247,11 +236,11 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
 // A value of chart `diagramm` in words: "Helligkeit −2,41 m"; the Moon's distance in km.
 std::string Werttext(Diagramm diagramm, double v, bool mond) {
   switch (diagramm) {
-    case Diagramm::Leuchtkraft: return "Helligkeit " + Zahl(v, 2) + " m";
-    case Diagramm::Durchmesser: return "Durchmesser " + Zahl(v, 1) + "\"";
-    case Diagramm::Elongation: return "Elongation " + Zahl(v, 1) + "°";
-    case Diagramm::Beleuchtet: return "Beleuchtet " + Zahl(v * 100, 1) + " %";
-    default: return "Entfernung " + (mond ? Zahl(v, 0) + " km" : Zahl(v, 4) + " AU");
+    case Diagramm::Leuchtkraft: return "Helligkeit " + ZahlText(v, 2) + " m";
+    case Diagramm::Durchmesser: return "Durchmesser " + ZahlText(v, 1) + "\"";
+    case Diagramm::Elongation: return "Elongation " + ZahlText(v, 1) + "°";
+    case Diagramm::Beleuchtet: return "Beleuchtet " + ZahlText(v * 100, 1) + " %";
+    default: return "Entfernung " + (mond ? ZahlText(v, 0) + " km" : ZahlText(v, 4) + " AU");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "sky/ereignissuche.h"
 #include "sky/objekte.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -242,22 +243,6 @@ std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
                    [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
   return aus;
 }
-
-std::string DatumText(double datum) {
-  const Kalendertag t = KalendertagVon(datum);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", t.Tag % 100, t.Monat % 100, t.Jahr % 10000);
-  return text;
-}
-
-std::string UhrzeitText(double datum) {
-  const int minuten = static_cast<int>(std::lround((datum - std::floor(datum)) * 1440)) % 1440;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", minuten / 60, minuten % 60);
-  return text;
-}
-
-double AufMinute(double datum) { return std::floor(datum * 1440 + 0.5) / 1440; }
 
 std::string EreignisZeile(const Ereignis& e, Objekt objekt) {
   const double datum = AufMinute(e.Datum);

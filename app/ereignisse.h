@@ -46,13 +46,6 @@ Diagramm EreignisDiagramm(Ereignisart art);
 std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
                                  std::optional<Diagramm> diagramm = std::nullopt);
 
-// "DD.MM.YYYY" of the day of `datum`, and "HH:MM" of its fraction.
-std::string DatumText(double datum);
-std::string UhrzeitText(double datum);
-// An instant (day number with the day's fraction) rounded to the minute, so that a time that
-// rounds up to midnight names the next day.
-double AufMinute(double datum);
-
 // One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
 // value's unit following the object (AU for a planet's distance, km for the Moon's). In the
 // overview's list the name begins with the planet's: "Jupiter: Opposition".

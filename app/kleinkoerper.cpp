@@ -1,11 +1,11 @@
 #include "app/kleinkoerper.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ephem/kleinkoerper.h"
 #include "ephem/zeit.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -43,10 +43,7 @@ void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jah
 }
 
 std::string EpochenText(const Bahnelemente& b) {
-  const Kalendertag d = KalendertagVonJdn(static_cast<long long>(std::floor(b.Epoche + 0.5)));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.Tag, d.Monat, d.Jahr);
-  return text;
+  return DatumText(KalendertagVonJdn(static_cast<long long>(std::floor(b.Epoche + 0.5))));
 }
 
 std::optional<std::string> EpochenWarnung(const Bahnelemente& b, int jahr) {

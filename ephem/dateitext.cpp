@@ -5,6 +5,7 @@
 
 #include "ephem/jmonde.h"
 #include "ephem/zeit.h"
+#include "sky/textformen.h"
 
 namespace velmora::ephem {
 
@@ -25,13 +26,7 @@ std::string Zahl(double wert, int stellen) {
 
 std::string ZweiStellen(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string DatumText(long long jdn) {
-  const Kalendertag d = KalendertagVonJdn(jdn);
-  return ZweiStellen(d.Tag) + "." + ZweiStellen(d.Monat) + "." + std::to_string(d.Jahr);
-}
-
-std::string Zeit(int minute) { return ZweiStellen(minute / 60) + ":" + ZweiStellen(minute % 60); }
-std::string Zeit(const Uhrzeit& u) { return u ? Zeit(*u) : "-"; }
+std::string Zeit(const Uhrzeit& u) { return u ? UhrzeitDerMinute(*u) : "-"; }
 
 // Degrees and arcminutes of a latitude or longitude, with the letter of its side.
 std::string Winkel(double grad, char positiv, char negativ) {
@@ -91,7 +86,7 @@ std::string Jahresdateitext(const Jahresdaten& daten, std::string_view einstellu
     const auto k = static_cast<Koerper>(i);
     t.Abschnitt(Marker(k), Spaltentitel(k));
     for (const Tageszeile& z : daten.Tage[static_cast<std::size_t>(i)]) {
-      std::string zeile = DatumText(z.Jdn);
+      std::string zeile = DatumText(KalendertagVonJdn(z.Jdn));
       for (const Uhrzeit& u : z.Zeiten) zeile += "\t" + Zeit(u);
       if (z.Werte) zeile += "\t" + Werte(k, *z.Werte);
       t.Zeile(zeile);
@@ -100,14 +95,14 @@ std::string Jahresdateitext(const Jahresdaten& daten, std::string_view einstellu
   }
   t.Abschnitt("-GRF-", "Datum\tDurchgang1\tDurchgang2");
   for (const GrfZeile& g : daten.Grf) {
-    std::string zeile = DatumText(g.Jdn);
-    for (int minute : g.Durchgaenge) zeile += "\t" + Zeit(minute);
+    std::string zeile = DatumText(KalendertagVonJdn(g.Jdn));
+    for (int minute : g.Durchgaenge) zeile += "\t" + UhrzeitDerMinute(minute);
     t.Zeile(zeile);
   }
   t.Zeile("");
   t.Abschnitt("-JMONDE-", "Datum\tBeginn\tMond\tArt\tName\tEnde");
   for (const JMondZeile& e : daten.JMonde)
-    t.Zeile(DatumText(e.Jdn) + "\t" + Zeit(e.Beginn) + "\t" + std::to_string(e.Mond) + "\t" +
+    t.Zeile(DatumText(KalendertagVonJdn(e.Jdn)) + "\t" + Zeit(e.Beginn) + "\t" + std::to_string(e.Mond) + "\t" +
             e.Art + "\t" + kMondNamen[e.Mond - 1] + "\t" + Zeit(e.Ende));
   t.Zeile("");
   return std::move(t).Ergebnis();

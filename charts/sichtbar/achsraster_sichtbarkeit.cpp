@@ -6,6 +6,7 @@
 #include "charts/geometrie.h"
 #include "charts/jahresachse.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -59,8 +60,7 @@ void Stundenraster(Zeichenflaeche& c, const Lage& lage, int xEnde) {
     const int r = zeile(uhrzeit(h));
     c.Stift.Breite = h == 0 ? 2 : 1;
     c.Linie(RandLinks - 6, r, RandLinks + xEnde + 7, r);
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:00", uhrzeit(h));
+    const std::string text = UhrzeitDerMinute(uhrzeit(h) * 60);
     c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text);
     c.TextOut(RandLinks + xEnde + 12, r - 6, text);
   }

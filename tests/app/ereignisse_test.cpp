@@ -15,6 +15,7 @@
 #include "app/planetenmodell.h"
 #include "import/leser.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 #include "tests/support/test_schrift.h"
 #include "tests/support/testdateien.h"
 
@@ -180,8 +181,6 @@ TEST(Ereignisse, MondphasenUndAbstand) {
 }
 
 TEST(Ereignisse, ZeileUndKalender) {
-  EXPECT_EQ(DatumText(TagesNummerVon(29, 2, 2100)), "01.03.2100");  // 2100 has no 29 February
-  EXPECT_EQ(DatumText(TagesNummerVon(31, 12, 1999)), "31.12.1999");
   EXPECT_EQ(EreignisZeile({kTag0 + 2.75, Ereignisart::Vollmond, 180}, Objekt::Erdmond),
             "03.01.2000\tVollmond\t18:00 MEZ\t180.0°");
   // 23:59:50 rounds to midnight of the next day.
