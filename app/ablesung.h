@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/lage.h"
 #include "ephem/grs_laenge.h"
 

@@ -41,13 +41,7 @@ std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
   return Seitentitel(diagramm, angaben);
 }
 
-const char* BildName(Diagramm diagramm) {
-  // In the order of the tabs.
-  constexpr const char* kNamen[kAnzahlDiagramme] = {"sichtbarkeit.png", "leuchtkraft.png",
-                                                    "durchmesser.png",  "elongation.png",
-                                                    "beleuchtet.png",   "entfernung.png"};
-  return kNamen[static_cast<int>(diagramm)];
-}
+const char* BildName(Diagramm diagramm) { return NamenVon(diagramm).Bild; }
 
 Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
                         std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {

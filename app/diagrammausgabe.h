@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/planetenmodell.h"
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/bitmap.h"
 #include "charts/druck/druckseite.h"
 #include "charts/schriftgroessen.h"
@@ -20,11 +20,6 @@ namespace velmora {
 // What the PDF file is called in messages: "Die PDF-Datei „…“ kann nicht geschrieben werden: …".
 inline constexpr const char* kPdfBezeichnung = "Die PDF-Datei";
 inline constexpr const char* kSvgBezeichnung = "Die SVG-Datei";
-
-// The six charts in the order of the tabs, for writing them all.
-inline constexpr Diagramm kAlleDiagramme[kAnzahlDiagramme] = {
-    Diagramm::Sichtbarkeit, Diagramm::Leuchtkraft, Diagramm::Durchmesser,
-    Diagramm::Elongation,   Diagramm::Beleuchtet,  Diagramm::Entfernung};
 
 // The file name of a chart's PNG picture: "sichtbarkeit.png", "leuchtkraft.png", …, and of its
 // SVG document: "sichtbarkeit.svg", …

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"

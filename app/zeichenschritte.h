@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "charts/zeichenflaeche.h"
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/lage.h"
 
 namespace velmora {

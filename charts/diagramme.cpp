@@ -6,12 +6,6 @@ namespace {
 Bitmap Weiss(int k) { return Bitmap(BildBreite * k, BildHoehe * k); }
 }  // namespace
 
-const char* DiagrammName(Diagramm c) {
-  constexpr const char* kNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",       "Durchmesser",
-                                                    "Elongation",   "Beleuchteter Teil", "Entfernung"};
-  return kNamen[static_cast<int>(c)];
-}
-
 Diagramme::Diagramme(const Schrift& masse, const Schrift& glyphen, int k)
     : bilder_{Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k)},
       leinwaende_{Leinwand(bilder_[0], masse, glyphen, k), Leinwand(bilder_[1], masse, glyphen, k),

@@ -1,13 +1,12 @@
 // Diagramme: the six chart surfaces (each BildBreite × BildHoehe, or k times that at scale k)
-// with their canvases. A canvas
-// keeps its pen, brush and font colour from one layer to the next, so the canvases live as long
-// as the surfaces.
+// with their canvases. A canvas keeps the labels it has drawn (Leinwand), so the canvases live as
+// long as the surfaces.
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "charts/bitmap.h"
+#include "charts/diagramm.h"
 #include "charts/leinwand.h"
 #include "charts/diagrammgeometrie.h"
 
@@ -15,15 +14,7 @@ namespace velmora {
 
 class Schrift;
 
-enum class Diagramm : int { Sichtbarkeit = 0, Leuchtkraft, Durchmesser, Elongation, Beleuchtet, Entfernung };
-inline constexpr int kAnzahlDiagramme = 6;
-
 inline constexpr const char* kStatusLoeschen = "Alte Diagramme werden gelöscht";
-
-inline constexpr int kGroessterMassstab = 4;
-
-// The chart's title as tabs and pages name it: "Sichtbarkeit", "Helligkeit", …
-const char* DiagrammName(Diagramm c);
 
 class Diagramme {
  public:

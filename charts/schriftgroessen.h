@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/schrift.h"
 #include "platform/fehler.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "app/planetenmodell.h"
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/schriftgroessen.h"
 #include "platform/fehler.h"
 

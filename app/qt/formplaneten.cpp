@@ -29,8 +29,6 @@ constexpr QSize kInnenflaeche(873, 654);
 // readable. It fits a screen of 800 × 500 logical pixels with the menu (1600 × 1000 at 200 %).
 constexpr QSize kKleinsteInnenflaeche(873 - 113, 654 - 507 + 305);
 
-constexpr const char* kTabNamen[kAnzahlDiagramme] = {"Sichtbarkeit", "Leuchtkraft",   "Durchmesser",
-                                                  "Elongation",   "Beleucht.Teil", "Entfernung"};
 constexpr const char* kBildNamen[kAnzahlDiagramme] = {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild",
                                                      "ElongationBild",   "BeleuchtetBild",  "EntfernungBild"};
 
@@ -224,7 +222,7 @@ void TFormPlaneten::KartenAnlegen() {
     connect(&bild, &Diagrammbild::Bewegt, this,
             [this, c](int x, int y) { AblesungZeigen(static_cast<Diagramm>(c), x, y); });
     connect(&bild, &Diagrammbild::Verlassen, this, &TFormPlaneten::AblesungBeenden);
-    registerKarten_.addTab(&seite, QString::fromUtf8(kTabNamen[c]));
+    registerKarten_.addTab(&seite, QString::fromUtf8(NamenVon(static_cast<Diagramm>(c)).Reiter));
   }
   registerKarten_.setCurrentIndex(0);
 }

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 
 namespace velmora {
 

@@ -21,6 +21,7 @@
 #include "charts/png.h"
 #include "charts/schrift.h"
 #include "charts/schriftgroessen.h"
+#include "import/bahnelemente_leser.h"
 #include "import/leser.h"
 #include "tests/support/test_schrift.h"
 #include "tests/support/testdateien.h"
@@ -148,6 +149,33 @@ void BM_VektorSichtbarkeit(benchmark::State& state) {
                                         VektorZeichnung(*m, Diagramm::Sichtbarkeit)));
 }
 BENCHMARK(BM_VektorSichtbarkeit)->Unit(benchmark::kMillisecond);
+
+// A maximised window on a full-HD screen: one chart drawn anew by the vector back end into
+// 1920 × 1170 device pixels, as after every resize (goal: one frame, 16 ms). Arguments: the kind
+// of object (0 the Moon, 1 Jupiter with its moons, 2 the overview, 3 the fixed own object Wega,
+// 4 the comet Hale-Bopp) and the chart (0 visibility … 5 distance).
+void BM_VektorNeuzeichnung(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);
+  switch (state.range(0)) {
+    case 0: m->ObjektSetzen(Objekt::Erdmond); break;
+    case 1: m->ObjektSetzen(Objekt::Jupiter); break;
+    case 2: m->ObjektSetzen(Objekt::Alle); break;
+    case 3: m->ObjektSetzen(Objekt::Eigenes, "Wega", Sternort{18 + 36 / 60.0 + 56 / 3600.0, 38 + 47 / 60.0 + 1 / 3600.0}); break;
+    default: {
+      const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_EXAMPLES) / "BAHNELEMENTE.TXT");
+      const Bahnelemente* koerper = liste ? KoerperSuchen(liste->Koerper, "C/1995 O1 (Hale-Bopp)") : nullptr;
+      if (!koerper) return state.SkipWithError("Hale-Bopp fehlt in BAHNELEMENTE.TXT");
+      m->KleinkoerperSetzen(*koerper);
+    }
+  }
+  m->Starten(kJahr);
+  const auto d = static_cast<Diagramm>(state.range(1));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(VektorBild(1920, 1170, m->Beschriftung(), VektorZeichnung(*m, d)));
+}
+BENCHMARK(BM_VektorNeuzeichnung)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
 // bitmaps live across iterations, as the model's live across a year change.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "charts/leinwand.h"
 #include "charts/lage.h"
 #include "sky/objekte.h"

@@ -7,7 +7,7 @@
 #include "app/planetenmodell.h"
 #include "import/felder.h"
 #include "import/leser.h"
-#include "charts/diagramme.h"
+#include "charts/diagramm.h"
 #include "sky/zeitraum.h"
 
 namespace velmora {
