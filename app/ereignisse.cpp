@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "charts/mond/zeichne_mondphasen.h"
 #include "sky/ereignissuche.h"
 #include "sky/objekte.h"
 #include "sky/tagesnummer.h"

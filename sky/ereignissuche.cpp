@@ -90,4 +90,30 @@ double WertBei(std::span<const double> werte, double p) {
   return v(k) + anteil * (v(k + 1) - v(k));
 }
 
+std::vector<Phasentermin> Mondphasen(std::span<const double> daten,
+                                     std::span<const double> elongation) {
+  // The elongation of each phase: 0 new, 90 first quarter, ±180 full, −90 last quarter.
+  constexpr double kZiel[] = {0, 90, 180, -90};
+  std::vector<Phasentermin> termine;
+  for (int phase = 0; phase < 4; ++phase)
+    for (const Durchgang& d : Durchgaenge(elongation, kZiel[phase], 90)) {
+      if (!d.Steigend || !(daten[static_cast<std::size_t>(d.Nach)] >
+                           daten[static_cast<std::size_t>(d.Vor)]))
+        continue;
+      termine.push_back({WertBei(daten, d.Lage), static_cast<Mondphase>(phase)});
+    }
+  std::sort(termine.begin(), termine.end(),
+            [](const Phasentermin& a, const Phasentermin& b) { return a.Datum < b.Datum; });
+  return termine;
+}
+
+std::vector<Phasentermin> Mondphasen(const MondTabelle& mond) {
+  std::vector<double> daten, elongation;
+  for (int k = 1; k <= mond.Anzahl(); ++k) {
+    daten.push_back(mond[k].Datum);
+    elongation.push_back(mond[k].ElongGrad);
+  }
+  return Mondphasen(daten, elongation);
+}
+
 }  // namespace velmora

@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "sky/tabellen.h"
+
 namespace velmora {
 
 struct Durchgang {
@@ -37,5 +39,23 @@ std::vector<double> Extrema(std::span<const double> werte, double stufe, bool gr
 
 // The value of `werte` at row position `p`, linear between rows.
 double WertBei(std::span<const double> werte, double p);
+
+// The Moon's phases, found in its elongation; the event list and the visibility chart's symbols
+// both take them from here.
+enum class Mondphase { Neumond, ErstesViertel, Vollmond, LetztesViertel };
+
+struct Phasentermin {
+  double Datum;  // day number with the fraction of the day
+  Mondphase Phase;
+};
+
+// The phases between the first and last of the rows with dates `daten` and the Moon's
+// elongation `elongation`, in order: where the elongation passes 0°, 90°, ±180° and −90°
+// (Durchgaenge: a row on the target counts once), interpolated linearly between two
+// rows. Two rows whose elongation does not grow by 0° to 90° (a faulty file) give none.
+std::vector<Phasentermin> Mondphasen(std::span<const double> daten,
+                                     std::span<const double> elongation);
+// The same for the rows of the Moon's table.
+std::vector<Phasentermin> Mondphasen(const MondTabelle& mond);
 
 }  // namespace velmora

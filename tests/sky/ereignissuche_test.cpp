@@ -93,5 +93,40 @@ TEST(Ereignissuche, AbsurdeWerte) {
   EXPECT_EQ(WertBei(zeile, -1e300), 4);
 }
 
+// A synodic month of daily rows as a year file gives the elongation (+ east, −180..180): new
+// Moon between days 2 and 3, first quarter between 9 and 10, full Moon across the wrap between
+// 17 and 18, last quarter between 24 and 25; the phases come in their order of time.
+TEST(Ereignissuche, MondphasenAusDerElongation) {
+  MondTabelle mond;
+  for (int tag = 0; tag <= 30; ++tag) {
+    MondTag m;
+    m.Datum = 40 + tag;
+    m.ElongGrad = -30 + 12.2 * tag;
+    if (m.ElongGrad > 180) m.ElongGrad -= 360;
+    mond.Anhaengen(m);
+  }
+  const auto p = Mondphasen(mond);
+  const struct {
+    double tag;
+    Mondphase phase;
+  } erwartet[] = {{30 / 12.2, Mondphase::Neumond},
+                  {120 / 12.2, Mondphase::ErstesViertel},
+                  {210 / 12.2, Mondphase::Vollmond},
+                  {300 / 12.2, Mondphase::LetztesViertel}};
+  ASSERT_EQ(p.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(p[i].Datum, 40 + erwartet[i].tag, 1e-9) << i;
+    EXPECT_EQ(p[i].Phase, erwartet[i].phase) << i;
+  }
+}
+
+// A faulty file, the elongation running backwards or jumping, gives no phase; nor do rows whose
+// dates do not advance.
+TEST(Ereignissuche, MondphasenNichtAusSpruengen) {
+  const std::vector<double> daten = {0, 1, 2, 3}, elongation = {-5, 170, -10, 175};
+  EXPECT_TRUE(Mondphasen(daten, elongation).empty());
+  EXPECT_TRUE(Mondphasen(std::vector<double>{5, 5}, std::vector<double>{-5, 5}).empty());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -20,36 +20,6 @@ void EinMonat(Testleinwand& t, double erster) {
   }
 }
 
-TEST(Mondphasen, TermineAusDerElongation) {
-  Testleinwand t(2001);
-  EinMonat(t, 40);
-  const auto p = Mondphasen(t.Tabellen->Mond);
-  ASSERT_EQ(p.size(), 4u);
-  const double jahr = t.Zeitraum.JahrAnfang + 40;
-  const struct {
-    double tag;
-    Mondphase phase;
-  } erwartet[] = {{30 / 12.2, Mondphase::Neumond},
-                  {120 / 12.2, Mondphase::ErstesViertel},
-                  {210 / 12.2, Mondphase::Vollmond},
-                  {300 / 12.2, Mondphase::LetztesViertel}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(p[i].Datum, jahr + erwartet[i].tag, 1e-9) << i;
-    EXPECT_EQ(p[i].Phase, erwartet[i].phase) << i;
-  }
-}
-
-// A faulty row (the elongation running backwards or jumping) gives no phase.
-TEST(Mondphasen, SpruengeGebenKeinePhase) {
-  Testleinwand t(2001);
-  for (auto [tag, e] : {std::pair{0, -5.0}, {1, 170.0}, {2, -10.0}, {3, 175.0}}) {
-    MondTag m;
-    m.ElongGrad = e;
-    t.NeueZeile(t.Tabellen->Mond, tag, m);
-  }
-  EXPECT_TRUE(Mondphasen(t.Tabellen->Mond).empty());
-}
-
 // Month view: the symbols stand just above the date axis at their moment; February 2001 starts
 // on day 31 of the year, at 26 pixels a day (column 50 is 1 February 0:00).
 TEST(Mondphasen, SymboleInDerMonatsansicht) {
