@@ -8,14 +8,22 @@
 #include "ephem/nullstellen.h"
 #include "ephem/rahmen.h"
 #include "ephem/zeit.h"
+#include "sky/sternzeit.h"
 
 namespace velmora::ephem {
 
 // A place on the true equator and equinox of date → the ecliptic of date (longitude from the
-// true equinox). The mean obliquity stands for the true one: the 9″ of nutation move a place
-// near the ecliptic by well under 1″.
+// true equinox), turned by the true obliquity: the mean one plus the nutation in obliquity from
+// its four main terms (Meeus ch. 22, good to 0.1″).
 inline Vektor EkliptikDesDatums(const Vektor& aequatorDesDatums, double jdUt) {
-  return DrehungX(MittlereSchiefe(TtVon(jdUt))) * aequatorDesDatums;
+  const double tt = TtVon(jdUt);
+  const double t = (tt - kJ2000) / 36525;
+  const double omega = (125.04452 - 1934.136261 * t) * kGrad;
+  const double l = (280.4665 + 36000.7698 * t) * kGrad;
+  const double ls = (218.3165 + 481267.8813 * t) * kGrad;
+  const double deps = 9.20 * std::cos(omega) + 0.57 * std::cos(2 * l) + 0.10 * std::cos(2 * ls) -
+                      0.09 * std::cos(2 * omega);  // arcseconds
+  return DrehungX(MittlereSchiefe(tt) + deps * kBogensekunde) * aequatorDesDatums;
 }
 
 // An angle in radians brought into −π..π.
