@@ -1,7 +1,6 @@
 #include "app/qt/formplaneten.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -9,7 +8,6 @@
 
 #include "app/diagrammausgabe.h"
 #include "app/qt/dateiort.h"
-#include "app/qt/druckausgabe.h"
 #include "app/qt/fenster.h"
 #include "import/jahresdatei.h"
 #include "import/kopfzeilen.h"
@@ -29,14 +27,20 @@ constexpr QSize kInnenflaeche(873, 654);
 // readable. It fits a screen of 800 × 500 logical pixels with the menu (1600 × 1000 at 200 %).
 constexpr QSize kKleinsteInnenflaeche(873 - 113, 654 - 507 + 305);
 
+// The tool bar's buttons, 89 × 17 pixels each, at these left edges of the design: three at the
+// left, and from kRechterKnopf on two at the right, where they stay as the window grows.
+constexpr QSize kKnopf(89, 17);
+constexpr int kKnopfLinks[] = {8, 112, 216, 672, 776};
+constexpr std::size_t kRechterKnopf = 3;
+
 constexpr const char* kBildNamen[kAnzahlDiagramme] = {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild",
                                                      "ElongationBild",   "BeleuchtetBild",  "EntfernungBild"};
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-void Beschriften(QLabel& label, const char* text, int links, int oben) {
+// A label's text, and the label's size made to fit it.
+void Beschriften(QLabel& label, const char* text) {
   label.setText(QString::fromUtf8(text));
-  label.move(links, oben);
   label.adjustSize();
 }
 
@@ -44,27 +48,6 @@ void Beschriften(QLabel& label, const char* text, int links, int oben) {
 void NurAnzeige(QLineEdit& feld) {
   feld.setReadOnly(true);
   feld.setFocusPolicy(Qt::NoFocus);
-}
-
-// The wait cursor while charts are drawn at a large scale and written.
-class Sanduhr {
- public:
-  Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-// The charts the print dialog asks for: pages 1 to 6 are the six charts in the order of the
-// tabs, "current page" is the chart shown.
-std::vector<Diagramm> DruckAuswahl(const QPrinter& drucker, Diagramm gezeigt) {
-  if (drucker.printRange() == QPrinter::CurrentPage) return {gezeigt};
-  const QPageRanges seiten = drucker.pageRanges();
-  std::vector<Diagramm> auswahl;
-  for (int c = 0; c < kAnzahlDiagramme; ++c)
-    if (drucker.printRange() != QPrinter::PageRange || seiten.isEmpty() || seiten.contains(c + 1))
-      auswahl.push_back(static_cast<Diagramm>(c));
-  return auswahl;
 }
 
 // What the sequence reports for a year whose file could not be made, and why.
@@ -80,7 +63,7 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
       einstellungen_(EinstellungenLesen(einstellungsdatei_)),
       ablage_(std::make_shared<Jahresablage>(verzeichnis, Datenordner())),
       modell_(*this, schrift, ablage_),
-      schriften_(schrift),
+      ausgabe_(*this, modell_, schrift),
       startjahr_(startjahr),
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
@@ -99,6 +82,8 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   StatuszeileAnlegen();
   MenueAnlegen();
   Verbinden();
+  PlaetzeAnlegen();
+  Anordnen(plaetze_, {});
 
   // The window's size at the design size of its client area, then free to grow and shrink.
   zentrale_.setFixedSize(kInnenflaeche);
@@ -119,102 +104,101 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
 }
 
 bool TFormPlaneten::eventFilter(QObject* objekt, QEvent* event) {
-  if (objekt == &zentrale_ && event->type() == QEvent::Resize) Anordnen(zentrale_.size());
+  if (objekt == &zentrale_ && event->type() == QEvent::Resize) Anordnen(plaetze_, zentrale_.size() - kInnenflaeche);
   return QMainWindow::eventFilter(objekt, event);
 }
 
-void TFormPlaneten::Anordnen(QSize innen) {
-  const int dx = innen.width() - kInnenflaeche.width(), dy = innen.height() - kInnenflaeche.height();
-  werkzeugrahmen_.resize(873 + dx, 33);
-  werkzeugleiste_.resize(873 + dx, 33);
-  rechteLuecke_->setFixedWidth(672 - 305 + dx);
-  ortFeld_.resize(369 + dx, 21);
-  ortKnopf_.move(752 + dx, 40);
-  registerKarten_.setGeometry(8, 72, 857 + dx, 555 + dy);
-  for (Diagrammbild& bild : diagrammbilder_) bild.setGeometry(8, 12, BildBreite + dx, BildHoehe + dy);
-  statusZeile_.setGeometry(0, 635 + dy, 873 + dx, 19);
+void TFormPlaneten::PlaetzeAnlegen() {
+  const Folgen breite{.breite = true}, beides{.breite = true, .hoehe = true};
+  plaetze_ = {
+      {&werkzeugrahmen_, {0, 0, 873, 33}, breite},
+      {&werkzeugleiste_, {0, 0, 873, 33}, breite},
+      {&objektBeschriftung_, {8, 43, 0, 0}},
+      {&objektListe_, {48, 40, 161, 21}},
+      {&zeitBeschriftung_, {216, 43, 0, 0}},
+      {&ganzesJahrFeld_, {240, 40, 49, 21}},
+      {&monatListe_, {240, 40, 49, 21}},
+      {&jahrFeld_, {296, 40, 33, 21}},
+      {&jahrPfeile_, {329, 40, 15, 21}},
+      {&ortBeschriftung_, {352, 43, 0, 0}},
+      {&ortFeld_, {376, 40, 369, 21}, breite},
+      {&ortKnopf_, {752, 40, 113, 21}, {.rechts = true}},
+      {&registerKarten_, {8, 72, 857, 555}, beides},
+      {&statusZeile_, {0, 635, 873, 19}, {.unten = true, .breite = true}},
+  };
+  for (Diagrammbild& bild : diagrammbilder_) plaetze_.push_back({&bild, {8, 12, BildBreite, BildHoehe}, beides});
+  // The tool bar's row: before each button a gap up to its left edge; the one before the
+  // right-hand buttons takes up what the window grows.
+  int rechts = 0;  // where the last button ends
+  for (std::size_t i = 0; i < knoepfe_.size(); ++i) {
+    plaetze_.push_back({luecken_[i], {rechts, 0, kKnopfLinks[i] - rechts, kKnopf.height()},
+                        {.breite = i == kRechterKnopf}, true});
+    plaetze_.push_back({knoepfe_[i], {QPoint(kKnopfLinks[i], 0), kKnopf}, {}, true});
+    rechts = kKnopfLinks[i] + kKnopf.width();
+  }
 }
 
 void TFormPlaneten::WerkzeugleisteAnlegen() {
   // Fixed in its place above the selection like every other control, its buttons at the places
   // of the design: three at the left, two at the right, 89 × 17 pixels each.
   werkzeugrahmen_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  werkzeugrahmen_.setGeometry(0, 0, 873, 33);
   werkzeugleiste_.setObjectName(QStringLiteral("Werkzeugleiste"));
   werkzeugleiste_.setMovable(false);
   werkzeugleiste_.setFloatable(false);
   werkzeugleiste_.setToolButtonStyle(Qt::ToolButtonTextOnly);
-  werkzeugleiste_.setGeometry(0, 0, 873, 33);
   // Without the style's margins and spacing the gaps below place the buttons; the tool bar
   // centres its row of 17 pixels in its height.
   werkzeugleiste_.layout()->setContentsMargins(0, 0, 0, 0);
   werkzeugleiste_.layout()->setSpacing(0);
-  const struct {
-    QAction* aktion;
-    int links;
-  } knoepfe[] = {{&eigenesObjektAktion_, 8}, {&druckenAktion_, 112}, {&zeitskalaAktion_, 216},
-                 {&legendeModalAktion_, 672}, {&beendenAktion_, 776}};
-  int rechts = 0;  // where the last button ends
-  for (const auto& k : knoepfe) {
-    auto* luecke = new QWidget(&werkzeugleiste_);  // owned by the tool bar
-    luecke->setFixedSize(k.links - rechts, 17);
-    if (k.aktion == &legendeModalAktion_) rechteLuecke_ = luecke;  // Anordnen keeps the two at the right
-    werkzeugleiste_.addWidget(luecke);
-    werkzeugleiste_.addAction(k.aktion);
-    QWidget* knopf = werkzeugleiste_.widgetForAction(k.aktion);
-    knopf->setFixedSize(89, 17);
-    rechts = k.links + 89;
+  const std::array<QAction*, std::size(kKnopfLinks)> aktionen = {
+      &eigenesObjektAktion_, &druckenAktion_, &zeitskalaAktion_, &legendeModalAktion_, &beendenAktion_};
+  for (std::size_t i = 0; i < aktionen.size(); ++i) {
+    luecken_[i] = new QWidget(&werkzeugleiste_);  // owned by the tool bar
+    werkzeugleiste_.addWidget(luecken_[i]);
+    werkzeugleiste_.addAction(aktionen[i]);
+    knoepfe_[i] = werkzeugleiste_.widgetForAction(aktionen[i]);
   }
 }
 
 void TFormPlaneten::AuswahlAnlegen() {
-  Beschriften(objektBeschriftung_, "Objekt:", 8, 43);
+  Beschriften(objektBeschriftung_, "Objekt:");
   objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
   for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i)
     objektListe_.addItem(QString::fromUtf8(kObjekte[i].Name));
   objektListe_.setMaxVisibleItems(11);
-  objektListe_.setGeometry(48, 40, 161, 21);
 
-  Beschriften(zeitBeschriftung_, "Zeit:", 216, 43);
+  Beschriften(zeitBeschriftung_, "Zeit:");
   ganzesJahrFeld_.setObjectName(QStringLiteral("GanzesJahrFeld"));
   ganzesJahrFeld_.setText(QStringLiteral("Jahr"));
   NurAnzeige(ganzesJahrFeld_);
-  ganzesJahrFeld_.setGeometry(240, 40, 49, 21);
   monatListe_.setObjectName(QStringLiteral("MonatListe"));
   monatListe_.setToolTip(QString::fromUtf8("Ganzes Jahr oder Monat wählen"));
   monatListe_.addItem(QStringLiteral("Jahr"));
   for (int monat = 1; monat <= 12; ++monat) monatListe_.addItem(QString::fromUtf8(MonatsNamen[monat]));
   monatListe_.setMaxVisibleItems(13);
-  monatListe_.setGeometry(240, 40, 49, 21);
 
   jahrFeld_.setObjectName(QStringLiteral("JahrFeld"));
   jahrFeld_.setToolTip(QString::fromUtf8("Kalenderjahr (Pfeiltasten, Bild auf/ab, oder Jahr eingeben und Enter)"));
   jahrFeld_.JahrZeigen(jahrPfeile_.Position());
-  jahrFeld_.setGeometry(296, 40, 33, 21);
   jahrPfeile_.setObjectName(QStringLiteral("JahrPfeile"));
-  jahrPfeile_.setGeometry(329, 40, 15, 21);
 
-  Beschriften(ortBeschriftung_, "Ort:", 352, 43);
+  Beschriften(ortBeschriftung_, "Ort:");
   ortFeld_.setObjectName(QStringLiteral("OrtFeld"));
   ortFeld_.setToolTip(QStringLiteral("Geographische Position, für die berechnet wurde"));
   NurAnzeige(ortFeld_);
-  ortFeld_.setGeometry(376, 40, 369, 21);
   ortKnopf_.setObjectName(QStringLiteral("OrtKnopf"));
   ortKnopf_.setText(QString::fromUtf8("Ort ändern…"));
   ortKnopf_.setToolTip(QString::fromUtf8("Beobachtungsort und Großen Roten Fleck einstellen"));
-  ortKnopf_.setGeometry(752, 40, 113, 21);
 }
 
 void TFormPlaneten::KartenAnlegen() {
   registerKarten_.setObjectName(QStringLiteral("RegisterKarten"));
-  registerKarten_.setGeometry(8, 72, 857, 555);
   for (int c = 0; c < kAnzahlDiagramme; ++c) {
     Diagrammbild& bild = diagrammbilder_[static_cast<std::size_t>(c)];
     QWidget& seite = seiten_[static_cast<std::size_t>(c)];
     bild.setObjectName(QString::fromLatin1(kBildNamen[c]));
     bild.setParent(&seite);
-    bild.setGeometry(8, 12, BildBreite, BildHoehe);
     const auto d = static_cast<Diagramm>(c);
     bild.Zeigen(modell_.Bitmap(d), [this, d](int breite, int hoehe) {
       return VektorBild(breite, hoehe, modell_.Beschriftung(), VektorZeichnung(modell_, d));
@@ -230,7 +214,6 @@ void TFormPlaneten::KartenAnlegen() {
 void TFormPlaneten::StatuszeileAnlegen() {
   statusZeile_.setObjectName(QStringLiteral("StatusZeile"));
   statusZeile_.setSizeGripEnabled(false);
-  statusZeile_.setGeometry(0, 635, 873, 19);
   const int breiten[] = {500, 200, 50};
   for (std::size_t i = 0; i < statusFelder_.size(); ++i) {
     statusFelder_[i].setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -521,28 +504,8 @@ void TFormPlaneten::KleinkoerperUebernehmen(const Bahnelemente& bahn) {
 Diagramm TFormPlaneten::Gezeigt() const { return static_cast<Diagramm>(registerKarten_.currentIndex()); }
 
 void TFormPlaneten::Drucken() {
-  if (!drucker_) {
-    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    drucker_->setPageSize(QPageSize(QPageSize::A4));
-    drucker_->setPageOrientation(QPageLayout::Landscape);
-    drucker_->setDocName(QStringLiteral("Velmora"));
-    drucker_->setCreator(QStringLiteral("Velmora"));
-  }
-  // What the button promises: the chart shown, unless the user asks for other pages.
-  drucker_->setPrintRange(QPrinter::CurrentPage);
-  QPrintDialog dialog(drucker_.get(), this);
-  dialog.setWindowTitle(QStringLiteral("Drucken"));
-  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage |
-                    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
-                    QAbstractPrintDialog::PrintCollateCopies);
-  dialog.setMinMax(1, kAnzahlDiagramme);
-  if (!DruckdialogAusfuehren(dialog)) return;
-  const std::vector<Diagramm> auswahl = DruckAuswahl(*drucker_, Gezeigt());
-  Ergebnis<> gedruckt;
-  {
-    const Sanduhr warten;
-    gedruckt = SeitenDrucken(*drucker_, modell_, auswahl);
-  }
+  const auto gedruckt =
+      ausgabe_.Drucken(Gezeigt(), [this](QPrintDialog& dialog) { return DruckdialogAusfuehren(dialog); });
   if (!gedruckt) Meldung(gedruckt.Meldung(), true);
 }
 
@@ -551,24 +514,9 @@ bool TFormPlaneten::DruckdialogAusfuehren(QPrintDialog& dialog) { return dialog.
 void TFormPlaneten::SpeichernUnter() {
   speichernDialog_.GezeigtesSetzen(Gezeigt());
   if (speichernDialog_.exec() != QDialog::Accepted) return;
-  const Speicherauftrag a = speichernDialog_.Auftrag();
-  std::vector<Diagramm> auswahl{Gezeigt()};
-  if (a.Alle) auswahl.assign(std::begin(kAlleDiagramme), std::end(kAlleDiagramme));
-  Ergebnis<> gespeichert;
-  {
-    const Sanduhr warten;
-    switch (a.Format) {
-      case Speicherformat::Pdf: gespeichert = PdfSpeichern(modell_, auswahl, a.Ziel); break;
-      case Speicherformat::Svg: gespeichert = SvgSpeichern(modell_, auswahl, a.Ziel); break;
-      case Speicherformat::Png: gespeichert = PngSpeichern(modell_, schriften_, a.Massstab, auswahl, a.Ziel); break;
-    }
-  }
+  const auto gespeichert = ausgabe_.Speichern(speichernDialog_.Auftrag(), Gezeigt());
   if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
-  if (a.Format == Speicherformat::Pdf)
-    Status("„" + a.Ziel.string() + "“ ist gespeichert.");
-  else
-    Status(std::string(a.Alle ? "Die sechs Bilder sind" : "Das Bild ist") + " in „" + a.Ziel.string() +
-           "“ gespeichert.");
+  Status(*gespeichert);
 }
 
 void TFormPlaneten::Anzeigen() {

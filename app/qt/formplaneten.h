@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolBar>
 #include <array>
@@ -21,14 +20,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/planetenmodell.h"
 #include "app/qt/aboutbox.h"
+#include "app/qt/anordnung.h"
 #include "app/qt/aufabpfeile.h"
 #include "app/qt/bittewartendialog.h"
 #include "app/qt/diagrammbild.h"
 #include "app/qt/einstellungen.h"
 #include "app/qt/erzeugungsdialog.h"
+#include "app/qt/fensterausgabe.h"
 #include "app/qt/formanltg.h"
 #include "app/qt/formeigene.h"
 #include "app/qt/formkleinkoerper.h"
@@ -39,7 +41,6 @@
 #include "app/qt/formspeichern.h"
 #include "app/qt/jahreserzeugung.h"
 #include "app/qt/jahresfeld.h"
-#include "charts/schriftgroessen.h"
 
 namespace velmora {
 
@@ -65,7 +66,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void showEvent(QShowEvent* event) override;
   // Cancels a year being made: the worker leaves no file, and nothing runs after it.
   void closeEvent(QCloseEvent* event) override;
-  // Lays the tab pages and the status line out anew when the client area changes its size.
+  // Places the controls anew (Anordnen) when the client area changes its size.
   bool eventFilter(QObject* objekt, QEvent* event) override;
   // Shows a message box; the window tests record the message instead.
   virtual void MeldungZeigen(const QString& text, bool fehlerSymbol);
@@ -79,8 +80,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void AuswahlAnlegen();
   void KartenAnlegen();
   void StatuszeileAnlegen();
-  // Places the controls that grow with the window in a client area of size `innen`.
-  void Anordnen(QSize innen);
+  // The table of every control's place at the design size (kInnenflaeche), which Anordnen applies.
+  void PlaetzeAnlegen();
   void MenueAnlegen();
   void Verbinden();
 
@@ -133,7 +134,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   Einstellungen einstellungen_;
   std::shared_ptr<Jahresablage> ablage_;
   Planetenmodell modell_;
-  Schriftgroessen schriften_;  // the label font at the scales of printing and saving
+  Fensterausgabe ausgabe_;  // printing and saving
   int startjahr_;
   bool gezeigt_ = false;
 
@@ -141,7 +142,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QWidget zentrale_;
   QFrame werkzeugrahmen_{&zentrale_};  // the lowered panel the tool bar lies in
   QToolBar werkzeugleiste_{&werkzeugrahmen_};
-  QWidget* rechteLuecke_ = nullptr;  // the tool bar's gap before its right-hand buttons, its child
+  std::array<QWidget*, 5> luecken_{};  // the tool bar's gaps before each of its buttons, its children
+  std::array<QWidget*, 5> knoepfe_{};   // and its buttons
   QLabel objektBeschriftung_{&zentrale_};
   QComboBox objektListe_{&zentrale_};
   QLabel zeitBeschriftung_{&zentrale_};
@@ -158,6 +160,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QStatusBar statusZeile_{&zentrale_};
   std::array<QLabel, 3> statusFelder_;
   std::optional<std::array<QString, 3>> statusVorAblesung_;  // while a read-out is shown
+  std::vector<Platz> plaetze_;  // where the controls above stand (PlaetzeAnlegen)
 
   // One action per command, shown by the tool bar, the menus or both; children of the window,
   // so that they can be found by name.
@@ -185,9 +188,6 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormOrt ortDialog_{this};
   TErzeugungsDialog erzeugungsDialog_{this};
   TFormSpeichern speichernDialog_{this};
-  // Made at the first print, so that the start-up does not wait for the printing system; it
-  // keeps the user's printer and settings for the run.
-  std::unique_ptr<QPrinter> drucker_;
   TFormEreignisse ereignisDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 

@@ -14,18 +14,10 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "app/speicherauftrag.h"
 #include "charts/diagramm.h"
 
 namespace velmora {
-
-enum class Speicherformat { Png, Pdf, Svg };
-
-struct Speicherauftrag {
-  bool Alle = false;  // all six charts, else the one shown
-  Speicherformat Format = Speicherformat::Png;
-  int Massstab = 1;   // of the PNG pictures
-  std::filesystem::path Ziel;  // the folder of the PNG or SVG files, the PDF file
-};
 
 class TFormSpeichern : public QDialog {
   Q_OBJECT

@@ -1,5 +1,6 @@
 // The charts written as files: which charts, in which order, at which size.
 #include "app/diagrammausgabe.h"
+#include "app/speicherauftrag.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,43 @@ TEST_F(AusgabeTest, PngNurDieGewaehltenBilder) {
   EXPECT_NE(fehlt.Meldung().find("Die PNG-Datei „" + (ordner / "fehlt" / "elongation.png").string()),
             std::string::npos)
       << fehlt.Meldung();
+}
+
+// A save order writes the charts in the format it names, the one shown or all six, and says where
+// they went in the words of the status line.
+TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
+  const struct {
+    Speicherauftrag auftrag;
+    std::vector<std::string> dateien;
+    std::string status;
+  } faelle[] = {
+      {{false, Speicherformat::Svg, 1, "svg"}, {"durchmesser.svg"}, "Das Bild ist in „svg“ gespeichert."},
+      {{true, Speicherformat::Png, 1, "png"},
+       {"beleuchtet.png", "durchmesser.png", "elongation.png", "entfernung.png", "leuchtkraft.png", "sichtbarkeit.png"},
+       "Die sechs Bilder sind in „png“ gespeichert."},
+      {{false, Speicherformat::Pdf, 1, "pdf/a.pdf"}, {"a.pdf"}, "„pdf/a.pdf“ ist gespeichert."},
+  };
+  for (const auto& f : faelle) {
+    const auto ziel = ordner / f.auftrag.Ziel;
+    std::filesystem::create_directories(f.auftrag.Format == Speicherformat::Pdf ? ziel.parent_path() : ziel);
+    Speicherauftrag auftrag = f.auftrag;
+    auftrag.Ziel = ziel;
+    const auto gespeichert = AuftragSpeichern(modell, schriften, auftrag, Diagramm::Durchmesser);
+    ASSERT_TRUE(gespeichert) << gespeichert.Meldung();
+    std::string status = f.status;
+    status.replace(status.find(f.auftrag.Ziel.string()), f.auftrag.Ziel.string().size(), ziel.string());
+    EXPECT_EQ(*gespeichert, status);
+    std::vector<std::string> gefunden;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner / *f.auftrag.Ziel.begin()))
+      gefunden.push_back(eintrag.path().filename().string());
+    std::sort(gefunden.begin(), gefunden.end());
+    EXPECT_EQ(gefunden, f.dateien) << f.status;
+  }
+  // A target that cannot be written is the writer's message.
+  const auto fehlt = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "fehlt"},
+                                      Diagramm::Durchmesser);
+  ASSERT_FALSE(fehlt);
+  EXPECT_NE(fehlt.Meldung().find("Die SVG-Datei"), std::string::npos) << fehlt.Meldung();
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Speicherauftrag: what "Speichern unter" asks for (the chart shown or all six, as PNG pictures at
+// a scale, a PDF document or SVG drawings, and where) and its writing, which tells where the
+// charts went in the words of the status line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/planetenmodell.h"
+#include "charts/diagramm.h"
+#include "charts/schriftgroessen.h"
+#include "platform/fehler.h"
+
+namespace velmora {
+
+enum class Speicherformat { Png, Pdf, Svg };
+
+struct Speicherauftrag {
+  bool Alle = false;  // all six charts, else the one shown
+  Speicherformat Format = Speicherformat::Png;
+  int Massstab = 1;   // of the PNG pictures
+  std::filesystem::path Ziel;  // the folder of the PNG or SVG files, the PDF file
+};
+
+// Writes the charts of the model that `auftrag` asks for, `gezeigt` being the one shown; gives
+// back the status text that says where they are, or why they could not be written.
+Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
+                                       const Speicherauftrag& auftrag, Diagramm gezeigt);
+
+}  // namespace velmora
