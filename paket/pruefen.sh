@@ -9,7 +9,7 @@ desktop-file-validate "$here/app/qt/velmora.desktop"
 appstreamcli validate --no-net "$here/paket/de.velmora.Velmora.metainfo.xml"
 deb=$(ls -t "$build"/velmora_*.deb | head -n 1)
 echo "lintian $deb"
-# Errors fail the check; the warnings that remain are explained in README.md.
+# Errors fail the check; the notes that remain are explained in docs/mitwirken.md.
 lintian --fail-on error "$deb"
 auspack=$(mktemp -d)
 trap 'rm -rf "$auspack"' EXIT
