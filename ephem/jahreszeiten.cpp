@@ -6,7 +6,7 @@
 
 #include "ephem/himmelsjahr.h"
 #include "ephem/laengensuche.h"
-#include "ephem/zahltext.h"
+#include "sky/textformen.h"
 #include "sky/tagesnummer.h"
 
 namespace velmora::ephem {
@@ -38,7 +38,7 @@ std::vector<Himmelsereignis> Jahreszeiten(const Suchjahr& jahr) {
   const auto abstand = [&b](double t) { return b.Erde(TtVon(t)).Betrag(); };
   for (const Extremstelle& e : Extremstellen(abstand, jahr.VonUt - 1, jahr.BisUt + 1, 10))
     aus.push_back({e.T, Rubrik::Jahreszeiten, e.Maximum ? "Erde im Aphel" : "Erde im Perihel",
-                   MitKomma(abstand(e.T), 6) + " AE", {}});
+                   ZahlText(abstand(e.T), 6) + " AE", {}});
 
   const int j = jahr.Jahr;
   aus.push_back({LetzterSonntag(j, 3), Rubrik::Jahreszeiten, "Beginn der Sommerzeit",

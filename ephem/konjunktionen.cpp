@@ -9,7 +9,7 @@
 #include "ephem/himmelsjahr.h"
 #include "ephem/laengensuche.h"
 #include "ephem/sterne.h"
-#include "ephem/zahltext.h"
+#include "sky/textformen.h"
 
 namespace velmora::ephem {
 
@@ -22,12 +22,12 @@ constexpr double kSonnennaehe = 10 * kGrad;
 // Which of the two is north (the larger ecliptic latitude), and the Sun's nearness.
 std::string Angaben(const Vektor& a, const char* nameA, const Vektor& b, const char* nameB,
                     const Vektor& sonne, double jdUt) {
-  std::string text = "Abstand " + MitKomma(Winkel(a, b) / kGrad, 1) + "°, ";
+  std::string text = "Abstand " + ZahlText(Winkel(a, b) / kGrad, 1) + "°, ";
   text += Breite(EkliptikDesDatums(a, jdUt)) >= Breite(EkliptikDesDatums(b, jdUt)) ? nameA : nameB;
   text += " nördlich";
   const double sonnenabstand = std::fmin(Winkel(a, sonne), Winkel(b, sonne));
   if (sonnenabstand < kSonnennaehe)
-    text += ", nur " + MitKomma(sonnenabstand / kGrad, 0) + "° von der Sonne";
+    text += ", nur " + ZahlText(sonnenabstand / kGrad, 0) + "° von der Sonne";
   return text;
 }
 

@@ -9,7 +9,7 @@
 #include "ephem/erscheinung.h"
 #include "ephem/himmelsjahr.h"
 #include "ephem/laengensuche.h"
-#include "ephem/zahltext.h"
+#include "sky/textformen.h"
 
 namespace velmora::ephem {
 
@@ -61,7 +61,7 @@ std::string Radiant(const Suchjahr& jahr, const Strom& s, double maximum) {
       hoechste = std::fmax(hoechste, beobachter.Hoehe(radiant, t));
   if (hoechste == -kPi) return "keine dunklen Stunden";
   if (hoechste <= 0) return "Radiant in den dunklen Stunden unter dem Horizont";
-  return "Radiant in den dunklen Stunden bis " + MitKomma(hoechste / kGrad, 0) + "° hoch";
+  return "Radiant in den dunklen Stunden bis " + ZahlText(hoechste / kGrad, 0) + "° hoch";
 }
 }  // namespace
 

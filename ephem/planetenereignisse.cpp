@@ -8,7 +8,7 @@
 #include "ephem/erscheinung.h"
 #include "ephem/himmelsjahr.h"
 #include "ephem/laengensuche.h"
-#include "ephem/zahltext.h"
+#include "sky/textformen.h"
 
 namespace velmora::ephem {
 
@@ -29,7 +29,7 @@ void PlanetAufnehmen(const Suchjahr& jahr, Koerper k, std::vector<Himmelsereigni
   const bool innen = k == Koerper::Merkur || k == Koerper::Venus;
   const auto laenge = [&h](Koerper x, double t) { return Laenge(EkliptikDesDatums(h.Ort(x, t), t)); };
   const auto helligkeit = [&](double t) {
-    return "Helligkeit " + MitKomma(ErscheinungBei(b, k, t).Helligkeit, 1) + " m";
+    return "Helligkeit " + ZahlText(ErscheinungBei(b, k, t).Helligkeit, 1) + " m";
   };
   const auto elongation = [&](double t) { return laenge(k, t) - laenge(Koerper::Sonne, t); };
 
@@ -49,7 +49,7 @@ void PlanetAufnehmen(const Suchjahr& jahr, Koerper k, std::vector<Himmelsereigni
       const bool oestlich = Gewickelt(elongation(e.T)) > 0;
       aus.push_back({e.T, Rubrik::Planeten,
                      name + (oestlich ? "Größte östliche Elongation" : "Größte westliche Elongation"),
-                     "Elongation " + MitKomma(winkel(e.T) / kGrad, 1) + "°", {}});
+                     "Elongation " + ZahlText(winkel(e.T) / kGrad, 1) + "°", {}});
     }
     // The brightness maximum of the crescent: at full phase near the superior conjunction the
     // magnitude is flat for weeks and its small turns there are no event.
@@ -63,7 +63,7 @@ void PlanetAufnehmen(const Suchjahr& jahr, Koerper k, std::vector<Himmelsereigni
   for (const Extremstelle& e : Extremstellen(abstand, von, bis, kSchritt))
     if (!e.Maximum)
       aus.push_back({e.T, Rubrik::Planeten, name + "Erdnähe",
-                     "Abstand " + MitKomma(abstand(e.T), 4) + " AE", {}});
+                     "Abstand " + ZahlText(abstand(e.T), 4) + " AE", {}});
 }
 }  // namespace
 
