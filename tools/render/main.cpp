@@ -1,7 +1,8 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
 // shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
 // as PNG files (--out, at --scale 1 to 4 or --size, the folder made if missing), as SVG documents
-// (--svg) and as the pages of a PDF document (--pdf).
+// (--svg) and as the pages of a PDF document (--pdf); and the sky's year at the year file's site
+// as a list (--himmel) and as an iCalendar file (--ics).
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,8 @@
 #include "app/diagrammausgabe.h"
 #include "app/eigenes_objekt.h"
 #include "app/ereignisse.h"
+#include "app/himmelsjahr.h"
+#include "app/kalender.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
 #include "import/bahnelemente_leser.h"
@@ -133,7 +136,29 @@ int main(int argc, char** argv) {
   if (!o->Pdf.empty())
     if (const auto geht = velmora::SichereDatei::Pruefen(o->Pdf, velmora::kPdfBezeichnung); !geht)
       konsole.Meldung(geht.Meldung(), false);
+  if (!o->Kalender.empty())
+    if (const auto geht = velmora::SichereDatei::Pruefen(o->Kalender, velmora::kKalenderBezeichnung); !geht)
+      konsole.Meldung(geht.Meldung(), false);
   if (konsole.Meldungen() > 0) return 1;
+  const int jahr = o->Jahr.value_or(HeutigesJahr());
+  if (o->Himmel || !o->Kalender.empty()) {
+    const velmora::HimmelsjahrDerDatei himmel = velmora::HimmelsjahrIn(o->Verzeichnis, jahr);
+    if (!himmel.OhneOrt.empty()) std::cerr << "Hinweis: " << himmel.OhneOrt << '\n';
+    if (o->Himmel) {
+      for (const velmora::ephem::Himmelsereignis& e : himmel.Jahr.Ereignisse)
+        std::cout << velmora::HimmelsjahrZeile(e, o->Modus) << '\n';
+      if (!std::cout.flush())
+        konsole.Meldung("Die Liste konnte nicht vollständig auf die Standardausgabe geschrieben "
+                        "werden (Datenträger voll oder Ausgabe geschlossen).",
+                        false);
+    }
+    if (!o->Kalender.empty())
+      if (const auto geschrieben = velmora::KalenderSpeichern(himmel.Jahr, o->Kalender); !geschrieben)
+        konsole.Meldung(geschrieben.Meldung(), false);
+    // The sky's year needs neither the charts nor the tables: without them it is all there is.
+    if (o->Dump.empty() && !o->Ereignisse && o->Ausgabe.empty() && o->Svg.empty() && o->Pdf.empty())
+      return konsole.Meldungen() > 0 ? 1 : 0;
+  }
   const auto schrift = velmora::Schrift::Laden();
   if (!schrift) {
     konsole.Meldung(schrift.Meldung(), true);
@@ -147,7 +172,7 @@ int main(int argc, char** argv) {
   if (bahn) modell.KleinkoerperSetzen(*bahn);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
-  modell.Starten(o->Jahr.value_or(HeutigesJahr()));
+  modell.Starten(jahr);
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (o->Ereignisse)
     for (const velmora::Ereignis& e : velmora::Ereignisse(modell.Tabellen(), modell.Objekt()))

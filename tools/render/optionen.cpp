@@ -34,6 +34,10 @@ constexpr Option kOptionen[] = {
     {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},
     {"--dump", "sonne|mond|planet|grf|jmonde", "gibt die gelesene Tabelle als Text aus."},
     {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis."},
+    {"--himmel", "",
+     "gibt die Himmelsereignisse des Jahres am Ort der Jahresdatei aus, eines je Zeile: "
+     "TT.MM.JJJJ, TAB, HH:MM (in der Zeitskala von --time), TAB, Ereignis, TAB, Angaben."},
+    {"--ics", "DATEI", "schreibt die Himmelsereignisse des Jahres als iCalendar-Datei."},
     {"--out", "DIR", "schreibt die sechs Diagramme als PNG-Dateien in DIR (legt DIR an)."},
     {"--scale", "1-4", "Vergrößerung der PNG-Dateien (Vorgabe 1: 832 × 507 Pixel)."},
     {"--size", "BREITExHOEHE",
@@ -52,6 +56,8 @@ constexpr Programmtext kProgramm{
     "      die Mars-Diagramme, Sichtbarkeit im März, als PDF-Datei\n"
     "  velmora-render --elements BAHNELEMENTE.TXT --body 2P/Encke --year 2027 --events\n"
     "      die Ereignisse des Kometen Encke im Jahr 2027\n"
+    "  velmora-render --dir ~/sterne --year 2026 --himmel --ics himmel2026.ics\n"
+    "      die Himmelsereignisse 2026 am Ort der Jahresdatei, als Liste und als Kalender\n"
     "  velmora-render --dump jmonde\n"
     "      die Ereignisse der Jupitermonde des laufenden Jahres als Tabelle\n",
     "  0  alles geschrieben, keine Meldung\n"
@@ -119,6 +125,11 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Trace = true;
     } else if (name == "--events") {
       o.Ereignisse = true;
+    } else if (name == "--himmel") {
+      o.Himmel = true;
+    } else if (name == "--ics") {
+      if (wert.empty()) grund = "leer";
+      o.Kalender = wert;
     } else if (name == "--dir") {
       o.Verzeichnis = wert;
       if (wert.empty()) grund = "leer";

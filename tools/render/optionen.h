@@ -23,6 +23,8 @@ struct RenderOptionen {
   Zeitskala Modus = Zeitskala::MezMesz;
   bool Trace = false;
   bool Ereignisse = false;  // --events: the selection's events, one a line
+  bool Himmel = false;      // --himmel: the sky's year at the year file's site, one event a line
+  std::string Kalender;     // --ics: the sky's year as an iCalendar file, "" for none
   std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels

@@ -233,5 +233,37 @@ TEST(Render, Ereignisse) {
   EXPECT_EQ(Starte("--year 2001 --own \"M 31\" --events").aus, "");
 }
 
+
+TEST(Render, HimmelsjahrAlsListeUndKalender) {
+  const std::string berlin = std::string("--dir ") + VELMORA_EXAMPLES + " --year 2026 ";
+  const Lauf liste = Starte(berlin + "--himmel");
+  EXPECT_EQ(liste.status, 0);
+  // One event a line in the time scale of --time, summer time by default.
+  EXPECT_NE(liste.aus.find("29.03.2026\t03:00\tBeginn der Sommerzeit\t"), std::string::npos);
+  EXPECT_NE(liste.aus.find("10.01.2026\t09:42\tJupiter: Opposition\tHelligkeit −2,7 m\n"),
+            std::string::npos);
+  EXPECT_NE(Starte(berlin + "--himmel --time ut").aus.find("10.01.2026\t08:42\tJupiter: Opposition"),
+            std::string::npos);
+
+  // Written twice, the calendar keeps its UIDs.
+  test::TempVerzeichnis ordner;
+  const auto a = ordner / "a.ics", b = ordner / "b.ics";
+  ASSERT_EQ(Starte(berlin + "--ics " + a.string()).status, 0);
+  ASSERT_EQ(Starte(berlin + "--ics " + b.string()).status, 0);
+  const auto uids = [](const std::filesystem::path& p) {
+    return test::ShellAusfuehren("grep UID: " + p.string()).text;
+  };
+  EXPECT_GT(uids(a).size(), 1000u);
+  EXPECT_EQ(uids(a), uids(b));
+
+  // Without a year file: said once, then the events that do not depend on the site.
+  const Lauf ohne = Starte("--dir " + ordner.Pfad().string() + " --year 2026 --himmel", true);
+  EXPECT_EQ(ohne.status, 0);
+  const auto hinweis = ohne.aus.find("Hinweis: ");
+  ASSERT_NE(hinweis, std::string::npos) << ohne.aus;
+  EXPECT_EQ(ohne.aus.find("Hinweis: ", hinweis + 1), std::string::npos);
+  EXPECT_NE(ohne.aus.find("\tFrühlingsanfang\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velmora
