@@ -163,15 +163,15 @@ std::string Planetenlinien(double tag, int x, int y, const Lage& lage, Zeit zeit
   const auto spalte = alle::LinienspalteAn(lage, x);
   if (!spalte) return text;
   constexpr const char* kKurz[] = {"A", "M", "U"};
-  for (std::size_t i = 0; i < kAnzahlUebersicht; ++i) {
-    const PlanetTabelle& tab = lage.Tabellen.Planeten[i];
+  for (std::size_t i = 0; i < lage.Kurven.size(); ++i) {
+    const PlanetTabelle& tab = *lage.Kurven[i].Tabelle;
     const Nachbarn k = NachtZeilen(tab, tag);
     if (k.k1 == 0) continue;
     for (std::size_t s = 0; s < 3; ++s) {
       const alle::Linienpunkt& p = spalte->Punkte[i][s];
       if (p.Himmel == alle::Himmel::Tag || std::abs(ZeileVonHoehe(p.Hoehe) - y) > kMarkenAbstand)
         continue;
-      text += std::string("  ") + Name(kUebersichtPlaneten[i]) + " " + kKurz[s] + " " +
+      text += std::string("  ") + lage.Kurven[i].Name + " " + kKurz[s] + " " +
               zeit(tab[k.k1].Zeichenzeit(static_cast<int>(s) + 1));
     }
   }
@@ -211,12 +211,12 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   // The object's rise (A), transit (M) and set (U) under its name; the Moon's table has no
   // transit, and its illuminated part follows in either case. Over the overview, each planet
   // whose drawn line passes within kMarkenAbstand of the pointer, with that line's time.
-  if (lage.Objekt == Objekt::Alle) a.Werte += Planetenlinien(tag, x, y, lage, zeit);
+  if (!lage.Kurven.empty()) a.Werte += Planetenlinien(tag, x, y, lage, zeit);
   const auto& planet = lage.Tabellen.Planet;
-  if (lage.Objekt != Objekt::Erdmond)
+  if (!lage.Merkmale.Mondwerte)
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
-      a.Werte += std::string("  ") + Name(lage.Objekt) +
+      a.Werte += std::string("  ") + lage.Name +
                  " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) +
                  " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeichenzeit(PlanetTag::Untergang));
@@ -225,7 +225,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
     a.Werte += "  Mond ";
-    if (lage.Objekt == Objekt::Erdmond)
+    if (lage.Merkmale.Mondwerte)
       a.Werte += "A " + zeit(m.Zeichenzeit(MondTag::Aufgang)) + " U " +
                  zeit(m.Zeichenzeit(MondTag::Untergang)) + " ";
     a.Werte += ZahlText(m.Beleuchtet * 100, 0) + " %";
@@ -248,25 +248,26 @@ std::string Werttext(Diagramm diagramm, double v, bool mond) {
 // passes within kMarkenAbstand rows of y at `datum`, two blanks between them.
 std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Objekt);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
   std::string text;
-  for (int i = 0; i < kAnzahlUebersicht; ++i) {
-    if (!alle::HatKurve(d, i)) continue;
+  for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
+    const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];
+    if (!alle::HatKurve(d, kurve)) continue;
     const auto v = alle::KurvenwertAm(lage, d, i, datum);
     if (!v || std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y) > kMarkenAbstand) continue;
-    text += std::string(text.empty() ? "" : "  ") + Name(kUebersichtPlaneten[static_cast<std::size_t>(i)]) +
+    text += std::string(text.empty() ? "" : "  ") + kurve.Name +
             ": " + Werttext(diagramm, *v, false);
   }
   return text;
 }
 
 Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
-  if (lage.Objekt == Objekt::Alle) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
+  if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   std::optional<double> v;
-  const bool mond = lage.Objekt == Objekt::Erdmond && d.MondSpalte;
+  const bool mond = lage.Merkmale.Mondwerte && d.MondSpalte;
   // A comet or minor planet has no curve on this chart, so nothing to read.
-  if (lage.Tabellen.Kleinkoerper && d.OhneKleinkoerper) return {Tag(datum), {}};
+  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return {Tag(datum), {}};
   if (mond) {
     const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
     const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);

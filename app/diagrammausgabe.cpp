@@ -32,8 +32,7 @@ std::vector<std::span<const std::uint8_t>> Inhalte(const std::vector<PngBytes>& 
 }  // namespace
 
 std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
-  const std::string objekt =
-      modell.Objekt() == Objekt::Eigenes ? modell.EigenerName() : Name(modell.Objekt());
+  const std::string objekt = modell.Art().Name();
   // Only the visibility chart shows a month; the value charts always show the year.
   const Seitenangaben angaben{objekt, modell.Jahr(),
                               diagramm == Diagramm::Sichtbarkeit ? modell.Monat() : 0,

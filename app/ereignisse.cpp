@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "sky/ereignissuche.h"
-#include "sky/objekte.h"
 #include "sky/tagesnummer.h"
 #include "sky/textformen.h"
 
@@ -38,7 +37,7 @@ struct Reihe {
     return werte;
   }
   void Aufnehmen(double datum, Ereignisart art, double wert, std::vector<Ereignis>& aus) const {
-    if (datum >= Anfang && datum < Ende) aus.push_back({datum, art, wert, Objekt::Erdmond});
+    if (datum >= Anfang && datum < Ende) aus.push_back({datum, art, wert});
   }
 };
 
@@ -79,25 +78,40 @@ void ExtremaAlsEreignisse(const Reihe<Zeile>& r, double Zeile::*spalte, double s
 
 const auto kImmer = [](double, double) { return true; };
 
-// Where the elongation passes 0° (a conjunction) or ±180° (an opposition). For Mercury and Venus
-// a passage from east to west is the inferior conjunction, from west to east the superior one;
-// they never stand opposite the Sun.
+// The elongation's size at a crossing, between the rows on either side of it: its sign turns
+// there (east becomes west), its size goes on smoothly.
+double ElongationBei(const std::vector<double>& elong, const Durchgang& d) {
+  const double a = std::fabs(elong[static_cast<std::size_t>(d.Vor)]);
+  const double b = std::fabs(elong[static_cast<std::size_t>(d.Nach)]);
+  return a + (b - a) * (d.Lage - d.Vor) / (d.Nach - d.Vor);
+}
+
+// Where the elongation passes 0° (a conjunction) or ±180° (an opposition): its sign says on which
+// side of the Sun in ecliptic longitude the body stands. For Mercury and Venus a passage from
+// east to west is the inferior conjunction, from west to east the superior one; they never stand
+// opposite the Sun.
 void Konjunktionen(const Reihe<PlanetTag>& r, const std::vector<double>& elong, bool innen,
-                   std::vector<Ereignis>& aus) {
+                   Konjunktionswert wert, std::vector<Ereignis>& aus) {
+  const bool gemessen = wert == Konjunktionswert::Gemessen;
   for (const Durchgang& d : Durchgaenge(elong, 0)) {
     const Ereignisart art = !innen       ? Ereignisart::Konjunktion
                             : d.Steigend ? Ereignisart::ObereKonjunktion
                                          : Ereignisart::UntereKonjunktion;
-    r.Aufnehmen(WertBei(r.Daten, d.Lage), art, 0, aus);
+    r.Aufnehmen(WertBei(r.Daten, d.Lage), art, gemessen ? ElongationBei(elong, d) : 0, aus);
   }
   if (innen) return;
   for (const Durchgang& d : Durchgaenge(elong, 180))
     r.Aufnehmen(WertBei(r.Daten, d.Lage), Ereignisart::Opposition,
-                elong[static_cast<std::size_t>(d.Vor)] > 0 ? 180.0 : -180.0, aus);
+                gemessen                                     ? ElongationBei(elong, d)
+                : elong[static_cast<std::size_t>(d.Vor)] > 0 ? 180.0
+                                                             : -180.0,
+                aus);
 }
 
 // Whether the events of chart `d` are asked for (all when `nur` is empty).
 bool Gefragt(std::optional<Diagramm> nur, Diagramm d) { return !nur || *nur == d; }
+
+}  // namespace
 
 void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
                     std::vector<Ereignis>& aus) {
@@ -115,14 +129,12 @@ void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
   ExtremaAlsEreignisse(r, &MondTag::Abstand, kStufeKm, true, Ereignisart::Erdferne, kImmer, aus);
 }
 
-void Planetenereignisse(const PlanetTabelle& jahr, const Randtabelle& vorjahr,
-                        const Randtabelle& folgejahr, Objekt objekt, std::optional<Diagramm> nur,
-                        std::vector<Ereignis>& aus) {
-  const auto r = ReiheVon<PlanetTag>(jahr, vorjahr, folgejahr);
-  const bool innen = objekt == Objekt::Merkur || objekt == Objekt::Venus;
+void Planetenereignisse(const Planetenreihe& p, bool innen, Konjunktionswert wert,
+                        std::optional<Diagramm> nur, std::vector<Ereignis>& aus) {
+  const auto r = ReiheVon<PlanetTag>(p.Jahr, p.Vorjahr, p.Folgejahr);
   if (Gefragt(nur, Diagramm::Elongation)) {
     const std::vector<double> elong = r.Spalte(&PlanetTag::ElongGrad);
-    Konjunktionen(r, elong, innen, aus);
+    Konjunktionen(r, elong, innen, wert, aus);
     if (innen) {
       ExtremaAlsEreignisse(r, &PlanetTag::ElongGrad, kStufeGrad, true,
                            Ereignisart::GroessteOestlicheElongation,
@@ -146,25 +158,30 @@ void Planetenereignisse(const PlanetTabelle& jahr, const Randtabelle& vorjahr,
                        aus);
 }
 
-// A comet or minor planet: conjunction and opposition as for an outer planet, its closest
-// approach, its greatest brightness and its perihelion passages.
-void Kleinkoerperereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur,
-                            std::vector<Ereignis>& aus) {
-  Planetenereignisse(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet, Objekt::Eigenes, nur, aus);
-  const auto r = ReiheVon<PlanetTag>(t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet);
-  if (r.Daten.empty()) return;
-  if (Gefragt(nur, Diagramm::Leuchtkraft))
-    ExtremaAlsEreignisse(r, &PlanetTag::Helligkeit, kStufeHelligkeit, false,
-                         Ereignisart::GroessteHelligkeit, kImmer, aus);
+void Helligkeitsereignisse(const Planetenreihe& p, std::optional<Diagramm> nur,
+                           std::vector<Ereignis>& aus) {
+  if (!Gefragt(nur, Diagramm::Leuchtkraft)) return;
+  const auto r = ReiheVon<PlanetTag>(p.Jahr, p.Vorjahr, p.Folgejahr);
+  ExtremaAlsEreignisse(r, &PlanetTag::Helligkeit, kStufeHelligkeit, false,
+                       Ereignisart::GroessteHelligkeit, kImmer, aus);
+}
+
+void Perihelereignisse(const Planetenreihe& p, const std::vector<double>& perihel,
+                       std::optional<Diagramm> nur, std::vector<Ereignis>& aus) {
   if (!Gefragt(nur, Diagramm::Entfernung)) return;
+  const auto r = ReiheVon<PlanetTag>(p.Jahr, p.Vorjahr, p.Folgejahr);
+  if (r.Daten.empty()) return;
   const std::vector<double> abstand = r.Spalte(&PlanetTag::Abstand);
-  for (double datum : t.Perihel) {
-    const double p = std::clamp(datum - r.Daten.front(), 0.0, static_cast<double>(abstand.size() - 1));
-    r.Aufnehmen(datum, Ereignisart::Perihel, WertBei(abstand, p), aus);
+  for (double datum : perihel) {
+    const double lage = std::clamp(datum - r.Daten.front(), 0.0, static_cast<double>(abstand.size() - 1));
+    r.Aufnehmen(datum, Ereignisart::Perihel, WertBei(abstand, lage), aus);
   }
 }
 
-}  // namespace
+void NachDatum(std::vector<Ereignis>& ereignisse) {
+  std::stable_sort(ereignisse.begin(), ereignisse.end(),
+                   [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
+}
 
 const char* EreignisName(Ereignisart art) {
   switch (art) {
@@ -216,48 +233,18 @@ Diagramm EreignisDiagramm(Ereignisart art) {
   }
 }
 
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
-                                 std::optional<Diagramm> diagramm) {
-  std::vector<Ereignis> aus;
-  if (objekt == Objekt::Erdmond) {
-    Mondereignisse(tabellen, diagramm, aus);
-  } else if (IstPlanet(objekt)) {
-    Planetenereignisse(tabellen.Planet, tabellen.Vorjahr.Planet, tabellen.Folgejahr.Planet, objekt,
-                       diagramm, aus);
-    for (Ereignis& e : aus) e.Objekt = objekt;
-  } else if (objekt == Objekt::Alle) {
-    for (int i = 0; i < kAnzahlUebersicht; ++i) {
-      const auto n = aus.size();
-      const auto k = static_cast<std::size_t>(i);
-      Planetenereignisse(tabellen.Planeten[k], tabellen.Vorjahr.Planeten[k],
-                         tabellen.Folgejahr.Planeten[k], kUebersichtPlaneten[k], diagramm, aus);
-      for (auto e = aus.begin() + static_cast<std::ptrdiff_t>(n); e != aus.end(); ++e)
-        e->Objekt = kUebersichtPlaneten[k];
-    }
-  } else if (tabellen.Kleinkoerper) {
-    Kleinkoerperereignisse(tabellen, diagramm, aus);
-    for (Ereignis& e : aus) e.Objekt = objekt;
-  }
-  std::stable_sort(aus.begin(), aus.end(),
-                   [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; });
-  return aus;
-}
-
-std::string EreignisZeile(const Ereignis& e, Objekt objekt) {
+std::string EreignisZeile(const Ereignis& e, bool kilometer, const std::string& vorsatz) {
   const double datum = AufMinute(e.Datum);
   char wert[32];
   switch (EreignisDiagramm(e.Art)) {
     case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;
     case Diagramm::Entfernung:
-      if (objekt == Objekt::Erdmond) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
+      if (kilometer) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
       else std::snprintf(wert, sizeof wert, "%.4f AU", e.Wert);
       break;
     default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;
   }
-  const std::string name = objekt == Objekt::Alle
-                               ? std::string(Name(e.Objekt)) + ": " + EreignisName(e.Art)
-                               : std::string(EreignisName(e.Art));
-  return DatumText(datum) + '\t' + name + '\t' + UhrzeitText(datum) + " MEZ\t" + wert;
+  return DatumText(datum) + '\t' + vorsatz + EreignisName(e.Art) + '\t' + UhrzeitText(datum) + " MEZ\t" + wert;
 }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-// The year's events of the selected object, found in the tables already read (no ephemeris of
-// its own): conjunctions, oppositions, greatest elongations and brilliancy, the nearest (and for
+// The search for the year's events of an object in the tables already read (no ephemeris of
+// its own), from which each kind of object (app/objekte/) takes its own: conjunctions, oppositions, greatest elongations and brilliancy, the nearest (and for
 // the Moon farthest) distance, and the Moon's phases. The table rows stand at 0:00 MEZ; an event
 // lies between two rows and gets its time by interpolation. Near the turn of the year the
 // neighbouring years' rows (Jahrestabellen::Vorjahr, Folgejahr) decide; without them an event
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "charts/diagramm.h"
-#include "sky/objekte.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"
 
@@ -27,7 +26,7 @@ struct Ereignis {
   double Datum;  // day number with the fraction of the day in MEZ
   Ereignisart Art;
   double Wert;   // the value of the chart it belongs to, at Datum (its unit: EreignisEinheit)
-  velmora::Objekt Objekt = velmora::Objekt::Erdmond;  // whose event it is: the Moon or a planet
+  int Kurve = 0;  // of an object with several curves (Lage::Kurven): the one it belongs to
 };
 
 // The German name of an event ("Untere Konjunktion", "Vollmond" …) and the short label of its
@@ -38,17 +37,38 @@ const char* EreignisKuerzel(Ereignisart art);
 // The value chart an event is marked on: elongation, brightness or distance.
 Diagramm EreignisDiagramm(Ereignisart art);
 
-// The events of object `objekt` (the Moon, a planet, every planet of the overview for "Alle
-// Planeten", or an own object that is a comet or minor planet: its conjunctions, oppositions,
-// closest approach, greatest brightness and perihelion; none for a fixed own object) in date
-// order; with `diagramm` only those marked on that chart (EreignisDiagramm), so that the three
-// charts with marks find each kind once between them.
-std::vector<Ereignis> Ereignisse(const Jahrestabellen& tabellen, Objekt objekt,
-                                 std::optional<Diagramm> diagramm = std::nullopt);
+// Each search appends to `aus`; with `nur` it finds only the events marked on that chart
+// (EreignisDiagramm), so that the three charts with marks find each kind once between them.
+// The Moon's phases and its nearest and farthest distance.
+void Mondereignisse(const Jahrestabellen& t, std::optional<Diagramm> nur, std::vector<Ereignis>& aus);
+
+// A planet's rows of the year and the neighbours' edge rows next to them.
+struct Planetenreihe {
+  const PlanetTabelle& Jahr;
+  const Randtabelle& Vorjahr;
+  const Randtabelle& Folgejahr;
+};
+// How a conjunction's and an opposition's value is given: as the planets' 0° and ±180°, or as
+// the elongation the rows give at that moment, for a body whose ecliptic latitude keeps it far
+// from the Sun when their longitudes meet (a comet or minor planet).
+enum class Konjunktionswert { Nominell, Gemessen };
+// Conjunctions and oppositions (for an inner planet, `innen`, inferior and superior conjunctions,
+// greatest elongations and greatest brilliancy instead) and the nearest distance.
+void Planetenereignisse(const Planetenreihe& r, bool innen, Konjunktionswert wert,
+                        std::optional<Diagramm> nur, std::vector<Ereignis>& aus);
+// The greatest brightness of a body whose brightness follows its distances alone (no phase).
+void Helligkeitsereignisse(const Planetenreihe& r, std::optional<Diagramm> nur,
+                           std::vector<Ereignis>& aus);
+// Passages at the day numbers `perihel` (with the fraction of the day, MEZ), each with the
+// distance from the Earth at that moment.
+void Perihelereignisse(const Planetenreihe& r, const std::vector<double>& perihel,
+                       std::optional<Diagramm> nur, std::vector<Ereignis>& aus);
+// Puts events in date order, those of one date in the order they were found.
+void NachDatum(std::vector<Ereignis>& ereignisse);
 
 // One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
-// value's unit following the object (AU for a planet's distance, km for the Moon's). In the
-// overview's list the name begins with the planet's: "Jupiter: Opposition".
-std::string EreignisZeile(const Ereignis& e, Objekt objekt);
+// distance in kilometres when `kilometer` (the Moon's), else in AU. `vorsatz` goes before the
+// event's name: the planet's in the overview's list, "Jupiter: Opposition".
+std::string EreignisZeile(const Ereignis& e, bool kilometer = false, const std::string& vorsatz = {});
 
 }  // namespace velmora

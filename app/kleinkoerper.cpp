@@ -16,9 +16,8 @@ double Gerundet(double wert, double stufe) { return std::nearbyint(wert / stufe)
 }  // namespace
 
 void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jahrAnfang, int tage,
-                          PlanetTabelle& planet, std::vector<double>& perihel) {
+                          PlanetTabelle& planet) {
   planet.Leeren();
-  perihel.clear();
   const long long erster = JdnVon(jahrAnfang);
   const Standort standort{ort.Breite, ort.Laenge, 0, ""};
   for (const ephem::Tageszeile& z : ephem::KleinkoerperTage(b, ort, {erster, tage})) {
@@ -34,12 +33,18 @@ void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jah
     t.Abstand = Gerundet(z.Werte->Abstand, 0.0001);
     planet.Anhaengen(t);
   }
+}
+
+std::vector<double> Periheltermine(const Bahnelemente& b, double jahrAnfang, int tage) {
+  const long long erster = JdnVon(jahrAnfang);
+  std::vector<double> perihel;
   const double von = ephem::TtVon(ephem::MezTagesbeginn(erster));
   const double bis = ephem::TtVon(ephem::MezTagesbeginn(erster + tage));
   for (double tt : ephem::Periheldurchgaenge(b, von, bis)) {
     const double ut = tt - ephem::DeltaT(tt) / 86400;
     perihel.push_back(ut + 0.5 + ephem::kMezMinusUt - static_cast<double>(kJdnDerTagesNummerNull));
   }
+  return perihel;
 }
 
 std::string EpochenText(const Bahnelemente& b) {

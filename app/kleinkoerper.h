@@ -14,10 +14,11 @@
 namespace velmora {
 
 // Replaces `planet` with one row per day from jahrAnfang (day number of 1 January) for `tage`
-// days at `ort`, and `perihel` with the perihelion passages in those days (day numbers with the
-// fraction of the MEZ day).
+// days at `ort`.
 void BerechneKleinkoerper(const Bahnelemente& b, const Standort& ort, double jahrAnfang, int tage,
-                          PlanetTabelle& planet, std::vector<double>& perihel);
+                          PlanetTabelle& planet);
+// The perihelion passages in those days (day numbers with the fraction of the MEZ day).
+std::vector<double> Periheltermine(const Bahnelemente& b, double jahrAnfang, int tage);
 
 // The day the elements hold for (their epoch), as people write it: "24.08.2022".
 std::string EpochenText(const Bahnelemente& b);

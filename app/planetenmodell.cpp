@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/eigenes_objekt.h"
-#include "app/kleinkoerper.h"
+#include "app/objekte/auswahl.h"
 #include "app/zeichenschritte.h"
 #include "import/kopfzeilen.h"
 #include "import/leser.h"
-#include "sky/eigenes_objekt.h"
 
 namespace velmora {
 
@@ -23,7 +21,7 @@ const char* ZeitskalaText(Zeitskala zeitskala) {
 Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
                                std::shared_ptr<const Jahresquelle> quelle)
     : ui_(ui), schrift_(schrift), quelle_(std::move(quelle)),
-      diagramme_(std::make_unique<Diagramme>(schrift)) {
+      auswahl_(AuswahlVonNummer(kErsteNummer)), diagramme_(std::make_unique<Diagramme>(schrift)) {
   ZeitraumSetzen();
 }
 
@@ -33,17 +31,12 @@ Planetenmodell::Planetenmodell(Oberflaeche& ui, const Schrift& schrift,
 
 std::filesystem::path Planetenmodell::Datei() const { return quelle_->Datei(jahr_); }
 
-void Planetenmodell::ObjektSetzen(velmora::Objekt objekt, std::string eigenerName,
-                                  std::optional<Sternort> eigenerOrt) {
-  if (objekt == velmora::Objekt::Eigenes)
-    eigenerName_ = std::move(eigenerName), eigenerOrt_ = eigenerOrt, eigeneBahn_.reset();
-  objekt_ = objekt;
+void Planetenmodell::ObjektSetzen(velmora::Objekt objekt) {
+  if (Auswahl a = AuswahlVon(objekt)) auswahl_ = std::move(a);
+  else if (eigenes_) auswahl_ = eigenes_;
 }
 
-void Planetenmodell::KleinkoerperSetzen(Bahnelemente bahn) {
-  ObjektSetzen(velmora::Objekt::Eigenes, bahn.Name);
-  eigeneBahn_ = std::move(bahn);
-}
+void Planetenmodell::EigenesSetzen(Auswahl eigenes) { auswahl_ = eigenes_ = std::move(eigenes); }
 
 void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12); }
 
@@ -73,23 +66,26 @@ void Planetenmodell::OrtGewechselt(std::optional<Fehler> nichtErzeugt) {
 }
 
 void Planetenmodell::ObjektWaehlen(velmora::Objekt objekt) {
-  if (objekt == velmora::Objekt::Eigenes && eigenerName_.empty()) return;
-  objekt_ = objekt;
+  Auswahl a = AuswahlVon(objekt);
+  Waehlen(a ? std::move(a) : eigenes_);  // the own object's entry
+}
+
+void Planetenmodell::Waehlen(Auswahl auswahl) {
+  if (!auswahl) return;
+  auswahl_ = std::move(auswahl);
   ui_.Status("Neues Objekt wurde ausgewählt.");
   Neuberechnung(false);
 }
 
 void Planetenmodell::EigenesObjektUebernehmen(const std::string& name, std::optional<Sternort> ort) {
   if (name.empty()) return;
-  eigenerName_ = name;
-  eigenerOrt_ = ort;
-  eigeneBahn_.reset();
-  ObjektWaehlen(velmora::Objekt::Eigenes);
+  eigenes_ = EigenesObjekt(name, ort);
+  Waehlen(eigenes_);
 }
 
 void Planetenmodell::KleinkoerperUebernehmen(Bahnelemente bahn) {
-  KleinkoerperSetzen(std::move(bahn));
-  ObjektWaehlen(velmora::Objekt::Eigenes);
+  eigenes_ = KleinkoerperObjekt(std::move(bahn));
+  Waehlen(eigenes_);
 }
 
 void Planetenmodell::MonatWaehlen(int monat) {
@@ -126,10 +122,14 @@ void Planetenmodell::Neuzeichnung() {
 }
 
 void Planetenmodell::SichtbarZeichnen() {
-  SchritteZeichnen(SichtbarSchritte(AktuelleLage()), *diagramme_, true);
+  SchritteZeichnen(auswahl_->SichtbarSchritte(AktuelleLage()), *diagramme_, true);
 }
 
-void Planetenmodell::WerteZeichnen() { SchritteZeichnen(WertSchritte(), *diagramme_, true); }
+void Planetenmodell::WerteZeichnen() { SchritteZeichnen(auswahl_->WertSchritte(), *diagramme_, true); }
+
+Lage Planetenmodell::AktuelleLage() const {
+  return LageVon(*auswahl_, tabellen_, zeitraum_, zeitskala_, jahr_);
+}
 
 void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel,
                                       bool status) {
@@ -147,8 +147,8 @@ void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche
     for (const Zeichenschritt& s : schritte)
       if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(flaeche, lage); }, false);
   };
-  if (diagramm == Diagramm::Sichtbarkeit) laufen(SichtbarSchritte(lage));
-  else laufen(WertSchritte());
+  if (diagramm == Diagramm::Sichtbarkeit) laufen(auswahl_->SichtbarSchritte(lage));
+  else laufen(auswahl_->WertSchritte());
 }
 
 std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, int massstab) {
@@ -175,7 +175,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
   Schritt(
       "Nachbarjahre werden gelesen.",
       [&] {
-        if (gueltig) randjahre_.Fuellen(*quelle_, jahr_, objekt_, ort_, tabellen_);
+        if (gueltig) randjahre_.Fuellen(*quelle_, jahr_, *auswahl_, ort_, tabellen_);
         else tabellen_.Vorjahr = tabellen_.Folgejahr = {};
       },
       false);
@@ -202,41 +202,11 @@ bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<
       Melden(m, gemeldet);
     });
   }
-  // Only while the body is the object shown: its marks must not follow a planet chosen after it.
-  tabellen_.Kleinkoerper = objekt_ == velmora::Objekt::Eigenes && eigeneBahn_.has_value();
-  tabellen_.Perihel.clear();
-  if (objekt_ == velmora::Objekt::Eigenes) {
-    Schritt("Objektparameter werden berechnet.", [&] {
-      tabellen_.Planet.Leeren();
-      if (!datei.Gueltig()) return;
-      if (!eigenerOrt_ && !eigeneBahn_) return BerechneObjekt(zeitraum_.JahrAnfang, tabellen_.Planet);
-      const auto ort = StandortDerDatei(datei);
-      if (!ort) return ui_.Meldung(ort.Meldung(), false);
-      const int tage = static_cast<int>(zeitraum_.JahrEnde - zeitraum_.JahrAnfang) + 1;
-      if (eigeneBahn_)
-        BerechneKleinkoerper(*eigeneBahn_, *ort, zeitraum_.JahrAnfang, tage, tabellen_.Planet,
-                             tabellen_.Perihel);
-      else
-        BerechneFixstern(zeitraum_.JahrAnfang, tage, *eigenerOrt_, *ort, tabellen_.Planet);
-    });
-  } else {
-    Schritt("Planetenparameter werden aus Datenfile gelesen.", [&] {
-      Fehlerliste m;
-      for (auto& t : tabellen_.Planeten) t.Leeren();
-      if (objekt_ == velmora::Objekt::Alle) {
-        // Each planet's section in turn through the one planet table; it is left empty, so that
-        // no layer of a single object draws one of them.
-        for (int i = 0; i < kAnzahlUebersicht; ++i) {
-          LiesPlanet(datei, kUebersichtPlaneten[i], tabellen_, m);
-          tabellen_.Planeten[i] = tabellen_.Planet;
-        }
-        tabellen_.Planet.Leeren();
-      } else {
-        LiesPlanet(datei, objekt_, tabellen_, m);
-      }
-      Melden(m, gemeldet);
-    });
-  }
+  Schritt(auswahl_->Lesestatus(), [&] {
+    Fehlerliste m;
+    auswahl_->ZeilenLesen({datei, zeitraum_}, tabellen_, m);
+    Melden(m, gemeldet);
+  });
   return datei.Gueltig();
 }
 

@@ -12,6 +12,7 @@
 #include "app/ablesung.h"
 #include "app/jahresquelle.h"
 #include "app/oberflaeche.h"
+#include "app/objekte/objektart.h"
 #include "app/randjahre.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
@@ -38,13 +39,11 @@ class Planetenmodell {
   Planetenmodell(Oberflaeche& ui, const Schrift& schrift, std::filesystem::path verzeichnis);
 
   // Set a selection without running a sequence: before the start-up (the headless renderer
-  // starts with any of them), or for the next sequence. A month out of range is clamped.
-  // An own object with coordinates is charted from them at the year file's site; without,
-  // it gets the placeholder table of sky/eigenes_objekt.h.
-  void ObjektSetzen(velmora::Objekt objekt, std::string eigenerName = {},
-                    std::optional<Sternort> eigenerOrt = std::nullopt);
-  // A comet or minor planet as the own object, charted from its elements at the year file's site.
-  void KleinkoerperSetzen(Bahnelemente bahn);
+  // starts with any of them), or for the next sequence. A month out of range is clamped. An
+  // entry of the list by its object (the own one only once it has been given), or an own object
+  // (app/objekte/auswahl.h), which becomes the list's last entry.
+  void ObjektSetzen(velmora::Objekt objekt);
+  void EigenesSetzen(velmora::Auswahl eigenes);
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
 
@@ -70,12 +69,13 @@ class Planetenmodell {
   // The selections, the location line of the year file, what has been read and drawn. Each is
   // named after what it returns.
   int Jahr() const { return jahr_; }
-  velmora::Objekt Objekt() const { return objekt_; }
+  velmora::Objekt Objekt() const { return auswahl_->Angabe().Objekt; }
+  // The selected kind with its data, and the own object of the list's last entry (nullptr
+  // until one has been given).
+  const Objektart& Art() const { return *auswahl_; }
+  const velmora::Auswahl& Eigenes() const { return eigenes_; }
   int Monat() const { return monat_; }
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
-  const std::string& EigenerName() const { return eigenerName_; }
-  const std::optional<Sternort>& EigenerOrt() const { return eigenerOrt_; }
-  const std::optional<Bahnelemente>& EigeneBahn() const { return eigeneBahn_; }
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
@@ -104,6 +104,8 @@ class Planetenmodell {
   const Schrift& Beschriftung() const { return schrift_; }
 
  private:
+  // The sequence of a new selection; nullptr changes nothing.
+  void Waehlen(velmora::Auswahl auswahl);
   void Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt = std::nullopt);
   void Neuzeichnung();
   void Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
@@ -115,7 +117,7 @@ class Planetenmodell {
   void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
   // The steps of chart `diagramm` alone onto `leinwand`, silently.
   void DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche);
-  Lage AktuelleLage() const { return {tabellen_, zeitraum_, zeitskala_, objekt_, jahr_}; }
+  Lage AktuelleLage() const;
   void ZeitraumSetzen();
   void Bereit();
   // Shows `status` and runs one reading or drawing step. The steps report faults of the year
@@ -129,10 +131,8 @@ class Planetenmodell {
   const Schrift& schrift_;
   std::shared_ptr<const Jahresquelle> quelle_;
   int jahr_ = 2000;
-  velmora::Objekt objekt_ = velmora::Objekt::Erdmond;
-  std::string eigenerName_;
-  std::optional<Sternort> eigenerOrt_;
-  std::optional<Bahnelemente> eigeneBahn_;
+  velmora::Auswahl auswahl_;
+  velmora::Auswahl eigenes_;
   int monat_ = 0;
   velmora::Zeitskala zeitskala_ = velmora::Zeitskala::MezMesz;
   velmora::Zeitraum zeitraum_;

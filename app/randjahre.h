@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/jahresquelle.h"
+#include "app/objekte/objektart.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
 
@@ -19,11 +20,9 @@ namespace velmora {
 
 class Randjahre {
  public:
-  // Fills t.Vorjahr and t.Folgejahr for year `jahr` and object `objekt` (the Moon's rows for
-  // the Moon, the planet's for a planet, each planet's for the overview, none for an own
-  // object) from the files that `quelle`
-  // names, when their site line is `ort`.
-  void Fuellen(const Jahresquelle& quelle, int jahr, Objekt objekt, const std::string& ort,
+  // Fills t.Vorjahr and t.Folgejahr for year `jahr` with the rows the kind `art` takes from
+  // the files that `quelle` names (Objektart::RandzeilenLesen), when their site line is `ort`.
+  void Fuellen(const Jahresquelle& quelle, int jahr, const Objektart& art, const std::string& ort,
                Jahrestabellen& t);
 
  private:
@@ -36,7 +35,7 @@ class Randjahre {
     std::string Ort;
     Randzeilen Zeilen;
   };
-  void Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, velmora::Objekt objekt,
+  void Seite(const Jahresquelle& quelle, int jahr, bool vorjahr, const Objektart& art,
              const std::string& ort, Randzeilen& aus);
 
   std::vector<Gemerkt> gemerkt_;  // the last few, newest last

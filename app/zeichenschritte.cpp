@@ -1,7 +1,5 @@
 #include "app/zeichenschritte.h"
 
-#include "app/ereignisse.h"
-
 #include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
 #include "charts/jupiter/zeichne_jupiter.h"
@@ -22,27 +20,50 @@ namespace velmora {
 
 namespace {
 
-// The events of the selected object that belong on chart `d`, marked on its curve; for the
-// overview each planet's on its own curve.
-void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+// The events from `marken` that belong on chart `d`, each marked on its curve: the object's, or
+// for an object of several curves the one it belongs to.
+void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
+                       const Markenquelle& marken) {
   if (d.Ziel != Diagramm::Leuchtkraft && d.Ziel != Diagramm::Elongation &&
       d.Ziel != Diagramm::Entfernung)
     return;
-  const std::vector<Ereignis> ereignisse = Ereignisse(lage.Tabellen, lage.Objekt, d.Ziel);
-  const auto marken = [&](std::optional<Objekt> nur) {
+  const std::vector<Ereignis> ereignisse = marken(lage.Tabellen, d.Ziel);
+  const auto auf = [&](std::optional<int> kurve) {
     std::vector<werte::Wertmarke> m;
     for (const Ereignis& e : ereignisse)
-      if (!nur || e.Objekt == *nur) m.push_back({e.Datum, EreignisKuerzel(e.Art)});
+      if (!kurve || e.Kurve == *kurve) m.push_back({e.Datum, EreignisKuerzel(e.Art)});
     return m;
   };
-  if (lage.Objekt != Objekt::Alle) return werte::ZeichneWertmarken(c, lage, d, marken(std::nullopt));
-  for (std::size_t i = 0; i < kAnzahlUebersicht; ++i)
-    werte::ZeichneWertmarken(c, lage, d, lage.Tabellen.Planeten[i], marken(kUebersichtPlaneten[i]));
+  if (lage.Kurven.empty()) return werte::ZeichneWertmarken(c, lage, d, auf(std::nullopt));
+  for (std::size_t i = 0; i < lage.Kurven.size(); ++i)
+    werte::ZeichneWertmarken(c, lage, d, *lage.Kurven[i].Tabelle, auf(static_cast<int>(i)));
 }
 
-// The overview's chart: the same night (the Moon's shade, the twilight, the grid, the Moon's
-// phases) with the planets' lines in place of one object's area and curves, their names on top.
-std::vector<Zeichenschritt> UebersichtSchritte(const Lage& lage) {
+// The value charts' steps with the curve drawn by `kurve` and, over the grid, `namen` (when
+// given), the event marks and why a comet's or minor planet's chart has no curve.
+template <class KurveZeichnen, class NamenZeichnen>
+std::vector<Zeichenschritt> Wertschritte(Markenquelle marken, KurveZeichnen kurve, NamenZeichnen namen) {
+  std::vector<Zeichenschritt> s;
+  for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
+    s.push_back({d.StatusKurve, [&d, kurve](Zeichenflaeche& c, const Lage& lage) { kurve(c, lage, d); },
+                 d.Ziel});
+    s.push_back({d.StatusRaster,
+                 [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
+                 d.Ziel});
+    s.push_back({kStatusEreignisseMarkieren,
+                 [&d, marken, namen](Zeichenflaeche& c, const Lage& lage) {
+                   namen(c, lage, d);
+                   ZeichneEreignisse(c, lage, d, marken);
+                   werte::ZeichneWerthinweis(c, lage, d);
+                 },
+                 d.Ziel, true});
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
   return {
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
@@ -55,24 +76,7 @@ std::vector<Zeichenschritt> UebersichtSchritte(const Lage& lage) {
   };
 }
 
-// A value chart's curve: the selected object's, or every planet's of the overview.
-void ZeichneKurve(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
-  if (lage.Objekt == Objekt::Alle) alle::ZeichneWertkurven(c, lage, d);
-  else werte::ZeichneWertkurve(c, lage, d);
-}
-
-// What is drawn over a value chart's grid: the event marks, the overview's curve names, and why
-// a comet's or minor planet's chart has no curve.
-void ZeichneUeberRaster(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
-  if (lage.Objekt == Objekt::Alle) alle::ZeichneKurvennamen(c, lage, d);
-  ZeichneEreignisse(c, lage, d);
-  werte::ZeichneWerthinweis(c, lage, d);
-}
-
-}  // namespace
-
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
-  if (lage.Objekt == Objekt::Alle) return UebersichtSchritte(lage);
   std::vector<Zeichenschritt> s = {
       {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Diagramm::Sichtbarkeit},
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
@@ -90,23 +94,13 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   return s;
 }
 
-const std::vector<Zeichenschritt>& WertSchritte() {
-  static const std::vector<Zeichenschritt> kSchritte = [] {
-    std::vector<Zeichenschritt> s;
-    for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
-      s.push_back({d.StatusKurve,
-                   [&d](Zeichenflaeche& c, const Lage& lage) { ZeichneKurve(c, lage, d); },
-                   d.Ziel});
-      s.push_back({d.StatusRaster,
-                   [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
-                   d.Ziel});
-      s.push_back({kStatusEreignisseMarkieren, [&d](Zeichenflaeche& c, const Lage& lage) {
-                     ZeichneUeberRaster(c, lage, d);
-                   }, d.Ziel, true});
-    }
-    return s;
-  }();
-  return kSchritte;
+std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
+  return Wertschritte(std::move(marken), werte::ZeichneWertkurve,
+                      [](Zeichenflaeche&, const Lage&, const werte::Wertdiagramm&) {});
+}
+
+std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {
+  return Wertschritte(std::move(marken), alle::ZeichneWertkurven, alle::ZeichneKurvennamen);
 }
 
 }  // namespace velmora

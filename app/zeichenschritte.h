@@ -1,13 +1,15 @@
 // The drawing steps of the six charts in the order they are laid on top of each other, each
-// with the status text it shows while it runs.
+// with the status text it shows while it runs. The kinds of object (app/objekte/) choose theirs
+// from these.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "charts/zeichenflaeche.h"
+#include "app/ereignisse.h"
 #include "charts/diagramm.h"
 #include "charts/lage.h"
+#include "charts/zeichenflaeche.h"
 
 namespace velmora {
 
@@ -21,14 +23,21 @@ struct Zeichenschritt {
   bool Still = false;  // drawn without showing its status text
 };
 
-// The visibility chart: areas, Moon, twilight, the object's curves, grid, then (month view)
-// Jupiter's moon events and Great Red Spot transits; the Moon's phases last (announced in the
-// month view only). For the overview "Alle Planeten" the planets' lines and names take the place
-// of the object's area and curves.
+// The visibility chart of one object: areas, Moon, twilight, the object's curves, grid, then
+// (month view, Merkmale::JupiterMonde) Jupiter's moon events and Great Red Spot transits; the
+// Moon's phases last (announced in the month view only).
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage);
+// The same night for an object of several curves (the overview): their lines and names take the
+// place of the object's area and curves.
+std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage);
+
+// The events of the object shown in the tables `t` that are marked on chart `d`.
+using Markenquelle = std::function<std::vector<Ereignis>(const Jahrestabellen& t, Diagramm d)>;
 
 // The five value charts in the order of werte::Wertdiagramme(), each curve first, its grid on
-// top, and the marks of the object's events (silently) over both.
-const std::vector<Zeichenschritt>& WertSchritte();
+// top, and the marks of the events from `marken` (silently) over both; for an object of several
+// curves each event on the curve it belongs to (Ereignis::Kurve), with the curves' names.
+std::vector<Zeichenschritt> WertSchritte(Markenquelle marken);
+std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken);
 
 }  // namespace velmora

@@ -40,6 +40,10 @@ double Beobachter::HoeheOberrand(const Vektor& geozentrisch, double jdUt, double
   return std::asin(Skalar(v, Richtung(sternzeit, breite_)) / d) + std::asin(radiusAe / d);
 }
 
+Vektor Beobachter::Topozentrisch(const Vektor& geozentrisch, double jdUt) const {
+  return geozentrisch - Ort(ScheinbareSternzeit(jdUt) + laenge_);
+}
+
 double Beobachter::Stundenwinkel(const Vektor& geozentrisch, double jdUt) const {
   return Wickeln(ScheinbareSternzeit(jdUt) + laenge_ - Laenge(geozentrisch));
 }

@@ -26,6 +26,8 @@ class Beobachter {
   double HoeheOberrand(const Vektor& geozentrisch, double jdUt, double radiusAe) const;
   // Hour angle, −π..π: negative east of the meridian, zero at the upper transit.
   double Stundenwinkel(const Vektor& geozentrisch, double jdUt) const;
+  // The place as the site sees it: the geocentric one less the observer's offset (AU).
+  Vektor Topozentrisch(const Vektor& geozentrisch, double jdUt) const;
 
  private:
   Vektor Ort(double sternzeit) const;  // the observer seen from the Earth's centre, AU

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "sky/objekte.h"
 
@@ -24,8 +25,8 @@ inline const char* Name(Koerper k) {
 
 // The charted object of a body other than the Sun: the bodies follow the Sun in the objects' order.
 constexpr velmora::Objekt ObjektVon(Koerper k) { return static_cast<velmora::Objekt>(Index(k) - 1); }
-static_assert(ObjektVon(Koerper::Mond) == velmora::Objekt::Erdmond &&
-              ObjektVon(Koerper::Pluto) == velmora::Objekt::Pluto);
+static_assert(std::string_view(velmora::Marker(ObjektVon(Koerper::Mond))) == "-MOND-" &&
+              std::string_view(velmora::Marker(ObjektVon(Koerper::Pluto))) == "-PLUTO-");
 
 // Section marker of the year file, e.g. "-MERKUR-".
 inline const char* Marker(Koerper k) {

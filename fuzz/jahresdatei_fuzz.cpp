@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
 #include "charts/schrift.h"
 #include "import/jahresdatei.h"
@@ -52,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
   static velmora::Planetenmodell modell(ui, FuzzSchrift(), ordner.Pfad());
-  modell.ObjektSetzen(
-      *velmora::ObjektVonNummer(static_cast<int>(groesse % (velmora::Nummer(velmora::Objekt::Eigenes) + 1))),
-      "Eigenes");
+  const int nummer = static_cast<int>(groesse % (velmora::kLetzteNummer + 1));
+  if (nummer == velmora::kLetzteNummer) modell.EigenesSetzen(velmora::EigenesObjekt("Eigenes"));
+  else modell.ObjektSetzen(*velmora::ObjektVonNummer(nummer));
   modell.MonatSetzen(static_cast<int>(groesse / 10 % 13));
   modell.ZeitskalaSetzen(static_cast<velmora::Zeitskala>(groesse / 130 % 3));
   modell.Starten(kJahr);

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::string ort;
   velmora::LiesDaemmerung(datei, tabellen->Sonne, ort, fehler);
   velmora::LiesMond(datei, tabellen->Mond, fehler);
-  for (int nummer = velmora::Nummer(velmora::Objekt::Merkur); nummer <= velmora::Nummer(velmora::Objekt::Pluto);
-       ++nummer)
-    velmora::LiesPlanet(datei, *velmora::ObjektVonNummer(nummer), *tabellen, fehler);
+  // Every planet's section (the rows with one, the Moon's read above).
+  for (const velmora::Objektangabe& planet : velmora::kObjekte)
+    if (planet.Marker && !planet.Merkmale.Mondwerte) velmora::LiesPlanet(datei, planet, *tabellen, fehler);
   return 0;
 }

@@ -88,9 +88,9 @@ void UnvollstaendigeNaechteEntfernen(MondTabelle& mond) {
 }
 
 // The planet's own section from `leser` on into `planet`.
-Lesestand PlanetAbschnitt(ZeilenLeser& leser, const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet,
-                          Fehlerliste& fehler) {
-  return AbschnittLesen(leser, {datei, Marker(objekt), PlanetTabelle::kKapazitaet, true}, planet,
+Lesestand PlanetAbschnitt(ZeilenLeser& leser, const Jahresdatei& datei, const char* marker,
+                          PlanetTabelle& planet, Fehlerliste& fehler) {
+  return AbschnittLesen(leser, {datei, marker, PlanetTabelle::kKapazitaet, true}, planet,
                         PlanetZeile, fehler);
 }
 
@@ -123,7 +123,7 @@ void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler) 
   mond.Leeren();
   if (!datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
-  AbschnittLesen(leser, {datei, Marker(Objekt::Erdmond), MondTabelle::kKapazitaet, true, kFalschesFormat}, mond,
+  AbschnittLesen(leser, {datei, kMondMarker, MondTabelle::kKapazitaet, true, kFalschesFormat}, mond,
                  MondZeile, fehler);
   if (mond.Anzahl() >= 2) NaechteZuordnen(mond);
   UnvollstaendigeNaechteEntfernen(mond);
@@ -133,20 +133,20 @@ void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste
   LiesMond(Jahresdatei(datei), mond, fehler);
 }
 
-void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler) {
+void LiesPlanet(const Jahresdatei& datei, const Objektangabe& planet, Jahrestabellen& t,
+                Fehlerliste& fehler) {
   const auto leeren = [&t] {
     t.Planet.Leeren();
     t.Grf.Leeren();
     t.JMonde.Leeren();
   };
   leeren();
-  if (!IstPlanet(objekt)) return;
-  if (!datei.Gueltig()) return;
+  if (!planet.Marker || !datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
   // "-GRF-" and "-JMONDE-" are searched onwards from where the section before ended. A row of
   // another year in any of the three leaves all three empty.
-  Lesestand stand = PlanetAbschnitt(leser, datei, objekt, t.Planet, fehler);
-  if (stand == Lesestand::Ganz && objekt == Objekt::Jupiter) {
+  Lesestand stand = PlanetAbschnitt(leser, datei, planet.Marker, t.Planet, fehler);
+  if (stand == Lesestand::Ganz && planet.Merkmale.JupiterMonde) {
     stand = AbschnittLesen(leser, {datei, "-GRF-", GrfTabelle::kKapazitaet, false}, t.Grf, GrfZeile,
                            fehler);
     if (stand == Lesestand::Ganz)
@@ -156,16 +156,18 @@ void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehl
   if (stand == Lesestand::FalschesJahr) leeren();
 }
 
-void LiesPlanetzeilen(const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet, Fehlerliste& fehler) {
-  planet.Leeren();
-  if (!IstPlanet(objekt) || !datei.Gueltig()) return;
+void LiesPlanetzeilen(const Jahresdatei& datei, const Objektangabe& planet, PlanetTabelle& zeilen,
+                      Fehlerliste& fehler) {
+  zeilen.Leeren();
+  if (!planet.Marker || !datei.Gueltig()) return;
   ZeilenLeser leser = datei.Leser();
-  if (PlanetAbschnitt(leser, datei, objekt, planet, fehler) == Lesestand::FalschesJahr) planet.Leeren();
+  if (PlanetAbschnitt(leser, datei, planet.Marker, zeilen, fehler) == Lesestand::FalschesJahr)
+    zeilen.Leeren();
 }
 
-void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
+void LiesPlanet(const std::filesystem::path& datei, const Objektangabe& planet, Jahrestabellen& t,
                 Fehlerliste& fehler) {
-  LiesPlanet(Jahresdatei(datei), objekt, t, fehler);
+  LiesPlanet(Jahresdatei(datei), planet, t, fehler);
 }
 
 }  // namespace velmora

@@ -33,15 +33,18 @@ void LiesDaemmerung(const std::filesystem::path& datei, SonnenTabelle& sonne, st
 void LiesMond(const Jahresdatei& datei, MondTabelle& mond, Fehlerliste& fehler);
 void LiesMond(const std::filesystem::path& datei, MondTabelle& mond, Fehlerliste& fehler);
 
-// The section of a planet (IstPlanet; for any other object only the emptying) into the planet table; for
-// Jupiter also "-GRF-" and "-JMONDE-", which must follow "-JUPITER-" in this order. Empties all
-// three tables first; a missing file is not reported (LiesDaemmerung does).
-void LiesPlanet(const Jahresdatei& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& fehler);
-void LiesPlanet(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t,
+// The section of planet `planet` (its Marker; for a row without one only the emptying) into the
+// planet table; with Merkmale::JupiterMonde also "-GRF-" and "-JMONDE-", which must follow its
+// section in this order. Empties all three tables first; a missing file is not reported
+// (LiesDaemmerung does).
+void LiesPlanet(const Jahresdatei& datei, const Objektangabe& planet, Jahrestabellen& t,
+                Fehlerliste& fehler);
+void LiesPlanet(const std::filesystem::path& datei, const Objektangabe& planet, Jahrestabellen& t,
                 Fehlerliste& fehler);
 
-// The section of a planet alone, as LiesPlanet reads it, into `planet` (for the rows next to a
-// year, app/randjahre.h): no "-GRF-" or "-JMONDE-", which those rows do not need.
-void LiesPlanetzeilen(const Jahresdatei& datei, Objekt objekt, PlanetTabelle& planet, Fehlerliste& fehler);
+// The planet's section alone, as LiesPlanet reads it, into `zeilen` (for the overview's planets
+// and the rows next to a year, app/randjahre.h): no "-GRF-" or "-JMONDE-", which they do not need.
+void LiesPlanetzeilen(const Jahresdatei& datei, const Objektangabe& planet, PlanetTabelle& zeilen,
+                      Fehlerliste& fehler);
 
 }  // namespace velmora

@@ -1,53 +1,89 @@
-// The objects the program charts, in the order of the object list: the Moon, Mercury to Pluto,
-// the overview of all planets and an own object. Their German names and year-file section markers stand in one table that
-// the reader, the generator, the events, the read-out and the tools share.
+// The object table: every object the program charts, in the order of the object list (the Moon,
+// Mercury to Pluto, the overview of all planets, an own object), with its list number, German
+// name, year-file section and the traits that the reader, the layers and the events go by. The
+// kinds of object (app/objekte/) stand on its rows; nothing else names an object.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
 
 enum class Objekt : int { Erdmond, Merkur, Venus, Mars, Jupiter, Saturn, Uranus, Neptun, Pluto, Alle, Eigenes };
 
-// The object's number: its place in the object list (0..10), as the window's list, the settings
-// and velmora-render's --object count it. Everything else carries the Objekt itself; these two
-// are the only conversions.
-constexpr int Nummer(Objekt o) { return static_cast<int>(o); }
-constexpr std::optional<Objekt> ObjektVonNummer(int nummer) {
-  if (nummer < Nummer(Objekt::Erdmond) || nummer > Nummer(Objekt::Eigenes)) return std::nullopt;
-  return static_cast<Objekt>(nummer);
-}
-
-struct Objektangabe {
-  const char* Name;    // German, as the object list shows it; the own object shows its own name
-  const char* Marker;  // its section of the year file; none for the overview and the own object
+// What the layers, the reader and the events need to know of an object besides its rows: plain
+// data, so that none of them asks which object it is.
+struct Merkmale {
+  // The Moon: its values stand in the Moon's table, drawn on the Moon's own scales.
+  bool Mondwerte = false;
+  // Mercury and Venus: inferior and superior conjunction, greatest elongations and brilliancy,
+  // never in opposition.
+  bool Innen = false;
+  // Saturn: the rings' diameter is drawn beside the globe's.
+  bool Ringe = false;
+  // Jupiter: the year file holds its moons' events and the Red Spot's transits after its rows,
+  // and the month view draws them.
+  bool JupiterMonde = false;
+  // In the overview: its illuminated fraction has a curve (the outer planets stay nearly full).
+  bool Phasenkurve = false;
+  // A comet or minor planet: its table has no diameter, so that chart stays empty with a note.
+  bool OhneDurchmesser = false;
 };
 
-inline constexpr std::array<Objektangabe, 11> kObjekte = {{{"Erdmond", "-MOND-"},
-                                                           {"Merkur", "-MERKUR-"},
-                                                           {"Venus", "-VENUS-"},
-                                                           {"Mars", "-MARS-"},
-                                                           {"Jupiter", "-JUPITER-"},
-                                                           {"Saturn", "-SATURN-"},
-                                                           {"Uranus", "-URANUS-"},
-                                                           {"Neptun", "-NEPTUN-"},
-                                                           {"Pluto", "-PLUTO-"},
-                                                           {"Alle Planeten", nullptr},
-                                                           {"Objekt", nullptr}}};
+struct Objektangabe {
+  velmora::Objekt Objekt;
+  // Its number in the object list, as the window's list, the settings and velmora-render's
+  // --object count it; fixed here, not by the enum's order.
+  int Nummer;
+  const char* Name;    // German, as the object list shows it; the own object shows its own name
+  const char* Marker;  // its section of the year file; none for the overview and the own object
+  velmora::Merkmale Merkmale{};
+  // One of the overview's lines and curves, in this colour (0xFFRRGGBB, apart from each other,
+  // from the blue twilight and the Moon's yellow shade). Pluto is left out: at magnitude 14 it
+  // is no target for the eye or a small telescope, and its line would only crowd the chart.
+  bool InUebersicht = false;
+  std::uint32_t Farbe = 0;
+};
 
-constexpr const char* Name(Objekt o) { return kObjekte[static_cast<std::size_t>(Nummer(o))].Name; }
-constexpr const char* Marker(Objekt o) { return kObjekte[static_cast<std::size_t>(Nummer(o))].Marker; }
+// The Moon's section, which the Moon's reader finds without asking for the Moon's row.
+inline constexpr const char* kMondMarker = "-MOND-";
 
-// Mercury to Pluto: the objects with a planet section of their own.
-constexpr bool IstPlanet(Objekt o) { return o >= Objekt::Merkur && o <= Objekt::Pluto; }
+inline constexpr std::array<Objektangabe, 11> kObjekte = {{
+    {Objekt::Erdmond, 0, "Erdmond", kMondMarker, {.Mondwerte = true}},
+    {Objekt::Merkur, 1, "Merkur", "-MERKUR-", {.Innen = true, .Phasenkurve = true}, true, 0xFF009696},
+    {Objekt::Venus, 2, "Venus", "-VENUS-", {.Innen = true, .Phasenkurve = true}, true, 0xFFDC00AA},
+    {Objekt::Mars, 3, "Mars", "-MARS-", {.Phasenkurve = true}, true, 0xFFDC0000},
+    {Objekt::Jupiter, 4, "Jupiter", "-JUPITER-", {.JupiterMonde = true}, true, 0xFFA05000},
+    {Objekt::Saturn, 5, "Saturn", "-SATURN-", {.Ringe = true}, true, 0xFF008000},
+    {Objekt::Uranus, 6, "Uranus", "-URANUS-", {}, true, 0xFF0000AA},
+    {Objekt::Neptun, 7, "Neptun", "-NEPTUN-", {}, true, 0xFF7800C8},
+    {Objekt::Pluto, 8, "Pluto", "-PLUTO-"},
+    {Objekt::Alle, 9, "Alle Planeten", nullptr},
+    {Objekt::Eigenes, 10, "Objekt", nullptr},
+}};
 
-// The planets of the overview "Alle Planeten", in its order. Pluto is left out: at magnitude 14
-// it is no target for the eye or a small telescope, and its line would only crowd the chart.
-inline constexpr int kAnzahlUebersicht = 7;
-inline constexpr std::array<Objekt, kAnzahlUebersicht> kUebersichtPlaneten = {
-    Objekt::Merkur, Objekt::Venus,  Objekt::Mars,  Objekt::Jupiter,
-    Objekt::Saturn, Objekt::Uranus, Objekt::Neptun};
+constexpr const Objektangabe& AngabeVon(Objekt o) {
+  for (const Objektangabe& a : kObjekte)
+    if (a.Objekt == o) return a;
+  return kObjekte.back();
+}
+constexpr const char* Name(Objekt o) { return AngabeVon(o).Name; }
+constexpr const char* Marker(Objekt o) { return AngabeVon(o).Marker; }
+
+// The list number and back: the only conversions between the two.
+constexpr int Nummer(Objekt o) { return AngabeVon(o).Nummer; }
+constexpr std::optional<Objekt> ObjektVonNummer(int nummer) {
+  for (const Objektangabe& a : kObjekte)
+    if (a.Nummer == nummer) return a.Objekt;
+  return std::nullopt;
+}
+
+// The numbers of the list's first and last entry, and of the last one velmora-render's --object
+// takes (the own object comes with --own or --body).
+inline constexpr int kErsteNummer = kObjekte.front().Nummer;
+inline constexpr int kLetzteNummer = kObjekte.back().Nummer;
+inline constexpr int kLetzteFesteNummer = kObjekte[kObjekte.size() - 2].Nummer;
 
 }  // namespace velmora

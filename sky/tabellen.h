@@ -97,15 +97,15 @@ using GrfTabelle = Tabelle<GrfEintrag, 368>;
 using JMondTabelle = Tabelle<JMondEreignis, 400>;
 
 // Rows of a neighbouring year's file next to the selected year: the last ones of the year
-// before or the first ones of the year after, of the Moon and of the selected object (of each
-// planet of the overview when that is selected). The events at the year's edges are decided
-// with them; they are empty when that file is not there.
+// before or the first ones of the year after, of the Moon and of the selected object (of each of
+// its tables when it has several). The events at the year's edges are decided with them; they are
+// empty when that file is not there.
 inline constexpr int kRandTage = 62;
 using Randtabelle = Tabelle<PlanetTag, kRandTage>;
 struct Randzeilen {
   Tabelle<MondTag, kRandTage> Mond;
   Randtabelle Planet;
-  std::array<Randtabelle, kAnzahlUebersicht> Planeten;
+  std::vector<Randtabelle> Planeten;
 };
 
 // All tables of the selected year together.
@@ -115,14 +115,10 @@ struct Jahrestabellen {
   MondTabelle Mond;
   GrfTabelle Grf;
   JMondTabelle JMonde;
-  // With the overview selected: each of its planets (kUebersichtPlaneten), while Planet stays
-  // empty; empty otherwise.
-  std::array<PlanetTabelle, kAnzahlUebersicht> Planeten;
+  // The tables of an object with several (the overview's planets, in its order), while Planet
+  // stays empty; none otherwise.
+  std::vector<PlanetTabelle> Planeten;
   Randzeilen Vorjahr, Folgejahr;
-  // With a comet or minor planet as the own object: that it is one (its events are found like a
-  // planet's) and its perihelion passages in the year (day numbers with the MEZ day's fraction).
-  bool Kleinkoerper = false;
-  std::vector<double> Perihel;
 };
 
 }  // namespace velmora

@@ -71,10 +71,11 @@ void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objek
   ueberschrift_.setText(
       QString::fromUtf8("%1 %2 (Zeiten in MEZ)").arg(objektname).arg(modell.Jahr()));
   QStringList zeilen;
-  for (const Ereignis& e : Ereignisse(modell.Tabellen(), modell.Objekt()))
-    zeilen << QString::fromStdString(EreignisZeile(e, modell.Objekt()));
+  const Objektart& art = modell.Art();
+  for (const Ereignis& e : art.Ereignisse(modell.Tabellen()))
+    zeilen << QString::fromStdString(art.EreignisZeile(e));
   if (zeilen.isEmpty())
-    zeilen << (modell.Objekt() == Objekt::Eigenes
+    zeilen << (!art.MitEreignissen()
                    ? QString::fromUtf8("Für ein eigenes Objekt werden keine Ereignisse bestimmt.")
                    : QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
   liste_.setPlainText(zeilen.join(QLatin1Char('\n')));

@@ -164,8 +164,8 @@ void TFormPlaneten::AuswahlAnlegen() {
   Beschriften(objektBeschriftung_, "Objekt:");
   objektListe_.setObjectName(QStringLiteral("ObjektListe"));
   objektListe_.setToolTip(QStringLiteral("Anzuzeigendes Objekt"));
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i)
-    objektListe_.addItem(QString::fromUtf8(kObjekte[i].Name));
+  for (int i = kErsteNummer; i <= kLetzteFesteNummer; ++i)
+    objektListe_.addItem(QString::fromUtf8(Name(*ObjektVonNummer(i))));
   objektListe_.setMaxVisibleItems(11);
 
   Beschriften(zeitBeschriftung_, "Zeit:");
@@ -475,11 +475,11 @@ void TFormPlaneten::LegendeModalZeigen() {
 void TFormPlaneten::EigenenEintragSetzen(const QString& name) {
   // The model runs the object change once, after this.
   const QSignalBlocker still(objektListe_);
-  if (objektListe_.count() > Nummer(Objekt::Eigenes))
-    objektListe_.setItemText(Nummer(Objekt::Eigenes), name);
+  if (objektListe_.count() > kLetzteNummer)
+    objektListe_.setItemText(kLetzteNummer, name);
   else
     objektListe_.addItem(name);
-  objektListe_.setCurrentIndex(Nummer(Objekt::Eigenes));
+  objektListe_.setCurrentIndex(kLetzteNummer);
 }
 
 void TFormPlaneten::EigenesObjektUebernehmen(const QString& name, const Sternort& ort) {

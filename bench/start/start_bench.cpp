@@ -16,6 +16,7 @@
 
 #include "app/diagrammausgabe.h"
 #include "app/ereignisse.h"
+#include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
 #include "app/zeichenschritte.h"
 #include "charts/png.h"
@@ -162,12 +163,12 @@ void BM_VektorNeuzeichnung(benchmark::State& state) {
     case 0: m->ObjektSetzen(Objekt::Erdmond); break;
     case 1: m->ObjektSetzen(Objekt::Jupiter); break;
     case 2: m->ObjektSetzen(Objekt::Alle); break;
-    case 3: m->ObjektSetzen(Objekt::Eigenes, "Wega", Sternort{18 + 36 / 60.0 + 56 / 3600.0, 38 + 47 / 60.0 + 1 / 3600.0}); break;
+    case 3: m->EigenesSetzen(EigenesObjekt("Wega", Sternort{18 + 36 / 60.0 + 56 / 3600.0, 38 + 47 / 60.0 + 1 / 3600.0})); break;
     default: {
       const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_EXAMPLES) / "BAHNELEMENTE.TXT");
       const Bahnelemente* koerper = liste ? KoerperSuchen(liste->Koerper, "C/1995 O1 (Hale-Bopp)") : nullptr;
       if (!koerper) return state.SkipWithError("Hale-Bopp fehlt in BAHNELEMENTE.TXT");
-      m->KleinkoerperSetzen(*koerper);
+      m->EigenesSetzen(KleinkoerperObjekt(*koerper));
     }
   }
   m->Starten(kJahr);
@@ -209,7 +210,7 @@ void BM_Einlesen(benchmark::State& state) {
     const Jahresdatei datei(pfad);
     LiesDaemmerung(datei, t->Sonne, ort, m);
     LiesMond(datei, t->Mond, m);
-    LiesPlanet(datei, Objekt::Jupiter, *t, m);
+    LiesPlanet(datei, AngabeVon(Objekt::Jupiter), *t, m);
     benchmark::DoNotOptimize(t.get());
   }
 }
@@ -223,9 +224,10 @@ void BM_EreignisseMarkieren(benchmark::State& state) {
   Still ui;
   auto m = Gestartet(ui, *ObjektVonNummer(static_cast<int>(state.range(0))));
   Diagramme ziel(test::TestSchrift());
-  const Lage lage{m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Objekt(), m->Jahr()};
+  const Lage lage = LageVon(m->Art(), m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Jahr());
+  const std::vector<Zeichenschritt> alle = m->Art().WertSchritte();
   std::vector<const Zeichenschritt*> schritte;
-  for (const Zeichenschritt& s : WertSchritte())
+  for (const Zeichenschritt& s : alle)
     if (std::string_view(s.Status) == kStatusEreignisseMarkieren) schritte.push_back(&s);
   for (auto _ : state)
     for (const Zeichenschritt* s : schritte) s->Zeichne(ziel.LeinwandVon(s->Ziel), lage);
@@ -237,7 +239,7 @@ void BM_Ereignisse(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = Gestartet(ui, *ObjektVonNummer(static_cast<int>(state.range(0))));
-  for (auto _ : state) benchmark::DoNotOptimize(Ereignisse(m->Tabellen(), m->Objekt()));
+  for (auto _ : state) benchmark::DoNotOptimize(m->Art().Ereignisse(m->Tabellen()));
 }
 BENCHMARK(BM_Ereignisse)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,4 @@
-// The value charts of the overview "Alle Planeten": the curve of each planet of
-// kUebersichtPlaneten in its colour on the chart's usual axis (which spans them all), and its
+// The value charts of the overview "Alle Planeten": each of its curves (Lage::Kurven) in its colour on the chart's usual axis (which spans them all), and its
 // name along the curve.
 #pragma once
 
@@ -14,11 +13,11 @@
 
 namespace velmora::alle {
 
-// Whether planet i (of kUebersichtPlaneten) has a curve on chart `d`: the illuminated fraction
-// only for Mercury, Venus and Mars, as the outer planets stay nearly full all year.
-bool HatKurve(const werte::Wertdiagramm& d, int i);
+// Whether curve `k` is drawn on chart `d`: the illuminated fraction only where the object's
+// traits ask for it (Merkmale::Phasenkurve).
+bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k);
 
-// The value of planet i's curve on chart `d` at `datum`, as it is drawn; nullopt without rows.
+// The value of curve i (of Lage::Kurven) on chart `d` at `datum`, as it is drawn; nullopt without rows.
 std::optional<double> KurvenwertAm(const Lage& lage, const werte::Wertdiagramm& d, int i,
                                    double datum);
 
@@ -41,12 +40,13 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
   constexpr int kSchritt = 4;     // columns between two places tried
   constexpr int kUeberKurve = 3;  // rows between a name's cell and its curve
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Objekt);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
   std::vector<Planetenname> namen;
   Beschriftungsplaetze plaetze;
-  for (int i = 0; i < kAnzahlUebersicht; ++i) {
-    if (!HatKurve(d, i)) continue;
-    const int w = breite(Name(kUebersichtPlaneten[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
+    const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];
+    if (!HatKurve(d, kurve)) continue;
+    const int w = breite(kurve.Name);
     for (int j = PlotBreite - w / 2 - 2; j >= w / 2 + 2; j -= kSchritt) {
       const double datum = a.SpaltenDatum(j);
       if (datum > a.Ende) continue;

@@ -31,8 +31,8 @@ Linienspalte Spalte(const Lage& lage, int x, double datum, Klammer klammer) {
   const Fenster dunkel = DunkelZeiten(sonne, ks, datum);
   const Nachtgrenzen grenzen{hoehe(nacht.Abend), hoehe(dunkel.Abend), hoehe(dunkel.Morgen),
                              hoehe(nacht.Morgen)};
-  for (std::size_t i = 0; i < kAnzahlUebersicht; ++i) {
-    const PlanetTabelle& tab = lage.Tabellen.Planeten[i];
+  for (std::size_t i = 0; i < lage.Kurven.size(); ++i) {
+    const PlanetTabelle& tab = *lage.Kurven[i].Tabelle;
     if (tab.Leer()) continue;
     const auto p = SpaltenzeitenAm(tab, klammer(tab, static_cast<int>(i) + 1), datum,
                                    lage.Zeitskala, lage.Zeitraum);
@@ -52,7 +52,7 @@ std::vector<Linienspalte> Linienspalten(const Lage& lage) {
   // One walk along the sun table (tabelle 0) and each planet's (1..7).
   Laeufer<SonnenTabelle> sonnenLauf(lage.Tabellen.Sonne);
   std::vector<Laeufer<PlanetTabelle>> planetenLauf;
-  for (const PlanetTabelle& t : lage.Tabellen.Planeten) planetenLauf.emplace_back(t);
+  for (const Kurve& k : lage.Kurven) planetenLauf.emplace_back(*k.Tabelle);
   spalten.reserve(PlotBreite + 1);
   JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     spalten.push_back(Spalte(lage, x, datum, [&](const auto&, int tabelle) {
@@ -79,8 +79,8 @@ void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
   for (const Himmel art : {Himmel::Daemmerung, Himmel::Dunkel}) {
     const bool dunkel = art == Himmel::Dunkel;
     c.Stift = {Farbe{}, dunkel ? 2 : 1, StiftStil::Voll, StiftModus::Kopieren};
-    for (std::size_t i = 0; i < kAnzahlUebersicht; ++i) {
-      const Farbe farbe = Planetenfarbe(static_cast<int>(i));
+    for (std::size_t i = 0; i < lage.Kurven.size(); ++i) {
+      const Farbe farbe = lage.Kurven[i].Farbe;
       c.Stift.Farbe = dunkel ? farbe : Hell(farbe);
       for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t j = 0; j + 1 < spalten.size(); ++j) {
@@ -98,17 +98,19 @@ void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
 }
 
 void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage) {
-  SchreibeNamen(c, Planetennamen(Linienspalten(lage),
-                                 [&c](const char* name) { return c.TextWidth(name); }));
+  SchreibeNamen(c, lage.Kurven, Planetennamen(Linienspalten(lage), lage.Kurven,
+                                              [&c](const char* name) { return c.TextWidth(name); }));
 }
 
-void SchreibeNamen(Zeichenflaeche& c, const std::vector<Planetenname>& namen) {
+void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,
+                   const std::vector<Planetenname>& namen) {
   const Pinsel pinsel = c.Pinsel;
   const Farbe schrift = c.Schriftfarbe;
   c.Pinsel = {kWeiss, PinselStil::Voll};
   for (const Planetenname& n : namen) {
-    c.Schriftfarbe = Planetenfarbe(n.Planet);
-    c.TextOut(n.Zelle.Links, n.Zelle.Oben, Name(kUebersichtPlaneten[static_cast<std::size_t>(n.Planet)]));
+    const Kurve& k = kurven[static_cast<std::size_t>(n.Planet)];
+    c.Schriftfarbe = k.Farbe;
+    c.TextOut(n.Zelle.Links, n.Zelle.Oben, k.Name);
   }
   c.Pinsel = pinsel;
   c.Schriftfarbe = schrift;

@@ -1,5 +1,5 @@
 // The visibility chart of the overview "Alle Planeten": the rise, transit and set lines of the
-// planets of kUebersichtPlaneten, each in its colour (alle/planetenfarben.h), drawn only inside
+// overview's curves (Lage::Kurven), each in its colour, drawn only inside
 // the night (sunset to sunrise): bold where the sky is dark (after the end of nautical twilight,
 // before its beginning), light in the twilight before and after, absent in daylight. Each
 // planet's name stands along its lines a few times in the year, never on another name.
@@ -14,7 +14,7 @@
 #include "charts/diagrammgeometrie.h"
 #include "charts/lage.h"
 #include "charts/zeichenflaeche.h"
-#include "sky/objekte.h"
+#include <span>
 
 namespace velmora::alle {
 
@@ -30,12 +30,15 @@ struct Linienpunkt {
   velmora::alle::Himmel Himmel = Himmel::Tag;
 };
 
-// Every line on one plot column: Punkte[i][s − 1] for planet i of kUebersichtPlaneten and column
-// s of PlanetTag (Aufgang, Meridian, Untergang).
+// Room for the lines of every planet of the overview on one column.
+inline constexpr std::size_t kHoechstensLinien = 8;
+
+// Every line on one plot column: Punkte[i][s − 1] for curve i of Lage::Kurven and column s of
+// PlanetTag (Aufgang, Meridian, Untergang).
 struct Linienspalte {
   int X = 0;
   double Datum = 0;
-  std::array<std::array<Linienpunkt, 3>, kAnzahlUebersicht> Punkte{};
+  std::array<std::array<Linienpunkt, 3>, kHoechstensLinien> Punkte{};
 };
 
 // The lines on every plot column of the shown range, as the layer draws them; none without sun
@@ -44,7 +47,7 @@ std::vector<Linienspalte> Linienspalten(const Lage& lage);
 // The same for the one column at bitmap column x; nullopt outside the plot or after the range.
 std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x);
 
-// One name on the chart: the planet (index into kUebersichtPlaneten) and its cell.
+// One name on the chart: the curve (index into Lage::Kurven) and its cell.
 struct Planetenname {
   int Planet = 0;
   Kasten Zelle;
@@ -54,33 +57,36 @@ struct Planetenname {
 // never on another name. `breite` gives a name's width in pixels.
 inline constexpr int kNamenAbstand = 180;
 template <class Breite>
-std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten, Breite breite);
+std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten,
+                                        std::span<const Kurve> kurven, Breite breite);
 
 // The layers: the lines, and (after the grid) the names.
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage);
 void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage);
 
-// Writes each name in its planet's colour on a white cell; pen, brush and font colour are kept.
-void SchreibeNamen(Zeichenflaeche& c, const std::vector<Planetenname>& namen);
+// Writes each name in its curve's colour on a white cell; pen, brush and font colour are kept.
+void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,
+                   const std::vector<Planetenname>& namen);
 
 // ---- implementation of the template
 
 inline constexpr int kNamenHoehe = 13;  // the label font's line
 
 template <class Breite>
-std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten, Breite breite) {
+std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten,
+                                        std::span<const Kurve> kurven, Breite breite) {
   constexpr int kSchritt = 6;   // columns between two places tried
   constexpr int kUeberLinie = 2;  // rows between a name's cell and its line
   constexpr int kRand = 12;     // kept free at the plot's top and bottom (Moon phase marks)
   std::vector<Planetenname> namen;
   Beschriftungsplaetze plaetze;
-  std::array<std::array<int, 3>, kAnzahlUebersicht> zuletzt;
+  std::array<std::array<int, 3>, kHoechstensLinien> zuletzt;
   for (auto& z : zuletzt) z.fill(-kNamenAbstand);
-  std::array<int, kAnzahlUebersicht> breiten{};
-  for (int i = 0; i < kAnzahlUebersicht; ++i) breiten[static_cast<std::size_t>(i)] = breite(Name(kUebersichtPlaneten[static_cast<std::size_t>(i)]));
+  std::array<int, kHoechstensLinien> breiten{};
+  for (std::size_t i = 0; i < kurven.size(); ++i) breiten[i] = breite(kurven[i].Name);
   for (std::size_t j = 0; j < spalten.size(); j += kSchritt) {
     const Linienspalte& s = spalten[j];
-    for (std::size_t i = 0; i < kAnzahlUebersicht; ++i)
+    for (std::size_t i = 0; i < kurven.size(); ++i)
       for (std::size_t k = 0; k < 3; ++k) {
         const Linienpunkt& p = s.Punkte[i][k];
         if (p.Himmel == Himmel::Tag || s.X - zuletzt[i][k] < kNamenAbstand) continue;

@@ -8,13 +8,12 @@
 
 #include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
-#include "sky/objekte.h"
 
 namespace velmora {
 
 // Whether the step runs at all; otherwise it draws nothing and shows no status text.
 inline bool ZeichneJupiterAktiv(const Lage& lage) {
-  return lage.Zeitraum.Monat != 0 && lage.Objekt == Objekt::Jupiter;
+  return lage.Zeitraum.Monat != 0 && lage.Merkmale.JupiterMonde;
 }
 
 // Where the layer draws one moon event: the row of JMondTabelle, the night it belongs to (the

@@ -60,7 +60,7 @@ std::string Ganz(int v) { return std::to_string(v); }
 // lines named in the right margin just above where they end.
 void SaturnsRinge(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   constexpr double kRingFaktor = 2.303;
-  if (lage.Objekt != Objekt::Saturn) return;
+  if (!lage.Merkmale.Ringe) return;
   const PlanetTabelle& tab = lage.Tabellen.Planet;
   const auto globus = [&d](const PlanetTag& t) { return t.*d.Spalte; };
   const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };

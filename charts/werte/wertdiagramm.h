@@ -53,7 +53,7 @@ struct Wertdiagramm {
   const char* StatusRaster;  // shown before the grid is drawn over it
   double PlanetTag::*Spalte;
   Wertskala Skala;
-  // With the Moon selected: the column of the Moon table drawn instead (without one the chart
+  // For the Moon (Merkmale::Mondwerte): the column of the Moon table drawn instead (without one the chart
   // draws the planet table, which holds no rows for the Moon, and stays empty), and the Moon's
   // own scale (without one, Skala).
   double MondTag::*MondSpalte = nullptr;
@@ -71,9 +71,9 @@ struct Wertdiagramm {
 std::span<const Wertdiagramm> Wertdiagramme();
 const Wertdiagramm& WertdiagrammVon(Diagramm ziel);
 
-// The scale of `d` for the selected object.
-inline const Wertskala& SkalaFuer(const Wertdiagramm& d, Objekt objekt) {
-  return objekt == Objekt::Erdmond && d.MondSkala ? *d.MondSkala : d.Skala;
+// The scale of `d` for an object of traits `m`.
+inline const Wertskala& SkalaFuer(const Wertdiagramm& d, const Merkmale& m) {
+  return m.Mondwerte && d.MondSkala ? *d.MondSkala : d.Skala;
 }
 
 }  // namespace velmora::werte

@@ -5,7 +5,7 @@
 namespace velmora::werte {
 
 void ZeichneWerthinweis(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  if (!lage.Tabellen.Kleinkoerper || !d.OhneKleinkoerper) return;
+  if (!lage.Merkmale.OhneDurchmesser || !d.OhneKleinkoerper) return;
   constexpr int kHalbeZeile = 6;  // half the label font's line height
   const Pinsel pinsel = c.Pinsel;
   const Farbe schrift = c.Schriftfarbe;

@@ -5,11 +5,11 @@
 namespace velmora::werte {
 
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  if (lage.Tabellen.Kleinkoerper && d.OhneKleinkoerper) return;
+  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return;
   c.Stift.Breite = 2;
   c.Stift.Farbe = kKurvenGruen;
-  const auto hoehe = SkalaFuer(d, lage.Objekt).HoeheGenau;
-  if (lage.Objekt == Objekt::Erdmond && d.MondSpalte) {
+  const auto hoehe = SkalaFuer(d, lage.Merkmale).HoeheGenau;
+  if (lage.Merkmale.Mondwerte && d.MondSpalte) {
     const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
     Wertkurve(c, lage.Zeitraum, lage.Tabellen.Mond, spalte, hoehe, d.Winkel);
   } else {

@@ -21,7 +21,7 @@ std::optional<double> PlanetWert(const PlanetTabelle& tab, const Wertdiagramm& d
 
 // The curve's value of `d` at `datum`, as the curve draws it.
 std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double datum) {
-  if (lage.Objekt == Objekt::Erdmond && d.MondSpalte) {
+  if (lage.Merkmale.Mondwerte && d.MondSpalte) {
     const auto& tab = lage.Tabellen.Mond;
     const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
     const Nachbarn k = Klammer(tab, datum);
@@ -42,7 +42,7 @@ void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::spa
   c.Stift = {kMarkenRot, 1, StiftStil::Voll, StiftModus::Kopieren};
   c.Pinsel.Stil = PinselStil::Leer;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const Wertskala& skala = SkalaFuer(d, lage.Objekt);
+  const Wertskala& skala = SkalaFuer(d, lage.Merkmale);
   for (const Wertmarke& m : marken) {
     if (m.Datum < a.Anfang || m.Datum > a.Ende + 1) continue;
     const auto v = wert(m.Datum);

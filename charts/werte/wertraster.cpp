@@ -50,7 +50,7 @@ void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& 
   c.Schriftfarbe = kSchwarz;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
   Jahresachse(c, a, lage.Jahr);
-  Werteachse(c, SkalaFuer(d, lage.Objekt), JahresEndeX(a));
+  Werteachse(c, SkalaFuer(d, lage.Merkmale), JahresEndeX(a));
 }
 
 }  // namespace velmora::werte

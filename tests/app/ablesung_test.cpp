@@ -17,6 +17,8 @@
 #include "import/kopfzeilen.h"
 #include "import/leser.h"
 #include "charts/diagrammgeometrie.h"
+#include "app/objekte/auswahl.h"
+#include "app/objekte/uebersicht.h"
 #include "sky/objekte.h"
 #include "sky/tagesnummer.h"
 
@@ -30,7 +32,7 @@ std::unique_ptr<Jahrestabellen> JupiterTabellen(const std::filesystem::path& dat
   std::string ort;
   LiesDaemmerung(datei, t->Sonne, ort, f);
   LiesMond(datei, t->Mond, f);
-  LiesPlanet(datei, Objekt::Jupiter, *t, f);
+  LiesPlanet(datei, AngabeVon(Objekt::Jupiter), *t, f);
   if (!f.empty()) return nullptr;
   return t;
 }
@@ -39,7 +41,7 @@ TEST(Ablesung, DatumZeitUndWerte) {
   auto t = JupiterTabellen(std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt");
   ASSERT_TRUE(t);
   const Zeitraum z = ZeitraumSetzen(0, 2026);
-  const Lage lage{*t, z, Zeitskala::Mez, Objekt::Jupiter, 2026};
+  const Lage lage = LageVon(*AuswahlVon(Objekt::Jupiter), *t, z, Zeitskala::Mez, 2026);
   // Column 68 is the night of 10 January (day 9 at two pixels a day); the middle row is its
   // midnight, the beginning of 11 January.
   const int x = RandLinks + 18, mitte = RandOben + PlotHoehe / 2;
@@ -57,7 +59,7 @@ TEST(Ablesung, DatumZeitUndWerte) {
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
   // row of the Moon table: rise and set in the morning of the 11th), and its distance is in
   // kilometres.
-  const Lage mond{*t, z, Zeitskala::Mez, Objekt::Erdmond, 2026};
+  const Lage mond = LageVon(*AuswahlVon(Objekt::Erdmond), *t, z, Zeitskala::Mez, 2026);
   EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, mitte, mond)->Werte,
             "SU 16:14  SA 08:13  dunkel 18:19–06:08  Mond A 01:21 U 11:05 57 %");
   EXPECT_EQ(Ablesen(Diagramm::Entfernung, x, mitte, mond)->Werte, "Entfernung 396255 km");
@@ -66,11 +68,9 @@ TEST(Ablesung, DatumZeitUndWerte) {
   EXPECT_NE(Ablesen(Diagramm::Sichtbarkeit, RandLinks + 340, mitte, lage)->Werte.find("  nicht dunkel  "),
             std::string::npos);
   // A comet or minor planet has no diameter curve to read from (its table holds 0 there).
-  t->Kleinkoerper = true;
-  const Lage koerper{*t, z, Zeitskala::Mez, Objekt::Eigenes, 2026};
+  const Lage koerper = LageVon(*KleinkoerperObjekt(Bahnelemente{}), *t, z, Zeitskala::Mez, 2026);
   EXPECT_EQ(Ablesen(Diagramm::Durchmesser, x, mitte, koerper)->Werte, "");
   EXPECT_EQ(Ablesen(Diagramm::Elongation, x, mitte, koerper)->Werte, "Elongation −179,5°");
-  t->Kleinkoerper = false;
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, RandLinks - 1, mitte, lage));
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, x, 5, lage));
 }
@@ -110,7 +110,7 @@ TEST(Ablesung, NachMitternachtDerNaechsteTag) {
   };
   for (const auto& c : faelle) {
     const Zeitraum z = ZeitraumSetzen(c.monat, 2026);
-    const Lage lage{*t, z, c.skala, Objekt::Jupiter, 2026};
+    const Lage lage = LageVon(*AuswahlVon(Objekt::Jupiter), *t, z, c.skala, 2026);
     const auto a = Ablesen(Diagramm::Sichtbarkeit, c.x, c.y, lage);
     ASSERT_TRUE(a) << c.x;
     EXPECT_EQ(a->Datum, c.datum);
@@ -152,7 +152,7 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
     auto t = JupiterTabellen(datei);
     ASSERT_TRUE(t) << f.datei;
     const Zeitraum z = ZeitraumSetzen(1, f.jahr);
-    const Lage lage{*t, z, f.skala, Objekt::Jupiter, f.jahr};
+    const Lage lage = LageVon(*AuswahlVon(Objekt::Jupiter), *t, z, f.skala, f.jahr);
     const auto a = Ablesen(Diagramm::Sichtbarkeit, f.x, f.y, lage,
                            GrsAusEinstellungszeile(EinstellungszeileLesen(datei)));
     ASSERT_TRUE(a) << f.x;
@@ -171,13 +171,11 @@ TEST(Ablesung, AllePlanetenNahDerLinie) {
   std::string ort;
   const auto datei = std::filesystem::path(VELMORA_EXAMPLES) / "_2026.txt";
   LiesDaemmerung(datei, t->Sonne, ort, f);
-  for (int i = 0; i < kAnzahlUebersicht; ++i) {
-    LiesPlanet(datei, kUebersichtPlaneten[static_cast<std::size_t>(i)], *t, f);
-    t->Planeten[static_cast<std::size_t>(i)] = t->Planet;
-  }
-  ASSERT_TRUE(f.empty());
   const Zeitraum z = ZeitraumSetzen(0, 2026);
-  const Lage lage{*t, z, Zeitskala::Mez, Objekt::Alle, 2026};
+  const Uebersicht alle;
+  alle.ZeilenLesen({Jahresdatei(datei), z}, *t, f);
+  ASSERT_TRUE(f.empty());
+  const Lage lage = LageVon(alle, *t, z, Zeitskala::Mez, 2026);
   // 10 January (column 68): Jupiter, at opposition, transits at midnight in the dark.
   const int x = RandLinks + 18;
   const auto spalte = alle::LinienspalteAn(lage, x);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/objekte/auswahl.h"
+#include "app/objekte/uebersicht.h"
 #include "app/planetenmodell.h"
 #include "import/leser.h"
 #include "sky/tagesnummer.h"
@@ -35,6 +37,18 @@ std::unique_ptr<Jahrestabellen> Planet(int tage, F zeile) {
     t->Planet.Anhaengen(p);
   }
   return t;
+}
+
+// The events and event lines of an entry of the list, as its kind finds them.
+std::vector<Ereignis> Ereignisse(const Jahrestabellen& t, Objekt objekt,
+                                 std::optional<Diagramm> diagramm = std::nullopt) {
+  return AuswahlVon(objekt)->Ereignisse(t, diagramm);
+}
+std::string EreignisZeile(const Ereignis& e, Objekt objekt) { return AuswahlVon(objekt)->EreignisZeile(e); }
+// The object's rows of the year file `datei` of 2026, as its kind reads them.
+void ObjektLesen(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& f) {
+  const Zeitraum z = ZeitraumSetzen(0, 2026);
+  AuswahlVon(objekt)->ZeilenLesen({Jahresdatei(datei), z}, t, f);
 }
 
 std::vector<std::pair<Ereignisart, double>> Arten(const std::vector<Ereignis>& e) {
@@ -130,10 +144,39 @@ TEST(Ereignisse, AmRandDesJahres) {
     const auto e = Arten(Ereignisse(*t, Objekt::Erdmond, Diagramm::Elongation));
     EXPECT_EQ(std::count(e.begin(), e.end(), std::pair{Ereignisart::Neumond, 29.5}), nachbarn ? 1 : 0);
   }
-  // The own object and an empty table give none.
+  // An own object with coordinates or without, and an empty table give none.
   const auto t = Planet(30, [](int, PlanetTag& p) { p.Abstand = 1; });
-  EXPECT_TRUE(Ereignisse(*t, Objekt::Eigenes).empty());
+  EXPECT_TRUE(EigenesObjekt("Wega", Sternort{18.6, 38.8})->Ereignisse(*t).empty());
+  EXPECT_TRUE(EigenesObjekt("Wega")->Ereignisse(*t).empty());
   EXPECT_TRUE(Ereignisse(Jahrestabellen{}, Objekt::Erdmond).empty());
+}
+
+// Where a body's ecliptic longitude passes the Sun's, its elongation changes sign but not size: a
+// comet's conjunction and opposition give the elongation the rows have there, a planet's the
+// nominal 0° and ±180°.
+TEST(Ereignisse, KonjunktionMitGemessenerElongation) {
+  struct Fall {
+    double vor, nach;  // the elongation of day 9 and of day 10
+    Ereignisart art;
+    double nominell, gemessen;  // the value given; measured: the size where the sign turns
+  };
+  const Fall faelle[] = {{63.0, -62.6, Ereignisart::Konjunktion, 0, 62.8},
+                         {-115.0, 115.6, Ereignisart::Opposition, -180, 115.3},
+                         {2.0, -1.0, Ereignisart::Konjunktion, 0, 4.0 / 3}};
+  for (const Fall& f : faelle) {
+    const auto t = Planet(20, [&](int i, PlanetTag& p) {
+      p.ElongGrad = i < 10 ? f.vor : f.nach;
+      p.Abstand = 3;
+    });
+    for (const auto wert : {Konjunktionswert::Nominell, Konjunktionswert::Gemessen}) {
+      std::vector<Ereignis> e;
+      Planetenereignisse({t->Planet, t->Vorjahr.Planet, t->Folgejahr.Planet}, false, wert,
+                         Diagramm::Elongation, e);
+      ASSERT_EQ(e.size(), 1u) << f.vor;
+      EXPECT_EQ(e[0].Art, f.art);
+      EXPECT_NEAR(e[0].Wert, wert == Konjunktionswert::Gemessen ? f.gemessen : f.nominell, 0.01) << f.vor;
+    }
+  }
 }
 
 // Greatest brilliancy is the brightness maximum of the crescent (less than half lit); a maximum
@@ -212,7 +255,7 @@ TEST(Ereignisse, Jahr2026WieImAlmanach) {
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste f;
     LiesMond(datei, tab->Mond, f);
-    LiesPlanet(datei, t.objekt, *tab, f);
+    ObjektLesen(datei, t.objekt, *tab, f);
     ASSERT_TRUE(f.empty());
     const double soll = TagesNummerVon(t.tag, t.monat, 2026);
     bool da = false;
@@ -231,7 +274,7 @@ TEST(Ereignisse, JeDiagrammDieSeinen) {
     auto tab = std::make_unique<Jahrestabellen>();
     Fehlerliste f;
     LiesMond(datei, tab->Mond, f);
-    LiesPlanet(datei, objekt, *tab, f);
+    ObjektLesen(datei, objekt, *tab, f);
     const auto alle = Ereignisse(*tab, objekt);
     std::size_t zusammen = 0;
     for (const Diagramm d : {Diagramm::Leuchtkraft, Diagramm::Elongation, Diagramm::Entfernung}) {
@@ -298,16 +341,18 @@ TEST(Ereignisse, AllePlanetenZusammen) {
   };
   m.Starten(2027);
   std::vector<std::string> erwartet;
-  for (const Objekt p : kUebersichtPlaneten)
-    for (const Ereignis& e : ereignisse(p))
-      erwartet.push_back(DatumText(AufMinute(e.Datum)) + '\t' + Name(p) + ": " +
-                         EreignisZeile(e, p).substr(11));
+  for (const Objektangabe* p : UebersichtPlaneten())
+    for (const Ereignis& e : ereignisse(p->Objekt))
+      erwartet.push_back(DatumText(AufMinute(e.Datum)) + '\t' + p->Name + ": " +
+                         EreignisZeile(e, p->Objekt).substr(11));
   const auto alle = ereignisse(Objekt::Alle);
   std::vector<std::string> zeilen;
   for (const Ereignis& e : alle) zeilen.push_back(EreignisZeile(e, Objekt::Alle));
   EXPECT_TRUE(std::is_sorted(alle.begin(), alle.end(),
                              [](const Ereignis& a, const Ereignis& b) { return a.Datum < b.Datum; }));
-  EXPECT_EQ(std::count_if(alle.begin(), alle.end(), [](const Ereignis& e) { return e.Objekt == Objekt::Pluto; }), 0);
+  EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+              return z.find("\tPluto: ") != std::string::npos;
+            }), 0);
   EXPECT_GT(zeilen.size(), 30u);
   // Venus's greatest western elongation of 4 January is decided with the rows of 2026.
   EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {

@@ -133,7 +133,7 @@ TEST_F(ModellTest, EigenesObjektWirdBerechnet) {
   modell->EigenesObjektUebernehmen("M 31");
   EXPECT_EQ(ui.Abholen(), Neugezeichnet(Neuberechnung(kObjektGewaehlt, {kObjektBerechnen})));
   EXPECT_EQ(modell->Objekt(), Objekt::Eigenes);
-  EXPECT_EQ(modell->EigenerName(), "M 31");
+  EXPECT_EQ(modell->Art().Name(), "M 31");
   EXPECT_EQ(modell->Tabellen().Planet.Anzahl(), 365);
 }
 

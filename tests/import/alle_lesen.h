@@ -41,7 +41,7 @@ inline std::unique_ptr<Gelesen> AlleLesen(const std::filesystem::path& datei) {
   std::string ort;
   LiesDaemmerung(datei, g->t.Sonne, ort, g->fehler);
   LiesMond(datei, g->t.Mond, g->fehler);
-  LiesPlanet(datei, Objekt::Jupiter, g->t, g->fehler);
+  LiesPlanet(datei, AngabeVon(Objekt::Jupiter), g->t, g->fehler);
   return g;
 }
 

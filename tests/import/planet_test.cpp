@@ -19,7 +19,7 @@ struct Gelesen {
 
 std::unique_ptr<Gelesen> LiesAus(const std::filesystem::path& datei, Objekt objekt) {
   auto g = std::make_unique<Gelesen>();
-  LiesPlanet(datei, objekt, g->t, g->fehler);
+  LiesPlanet(datei, AngabeVon(objekt), g->t, g->fehler);
   return g;
 }
 
@@ -54,15 +54,15 @@ TEST(LiesPlanet, JupiterMitGrfUndMondereignissen) {
   EXPECT_DOUBLE_EQ(e.Ende, 1 + 5.0 / 60);
 }
 
-TEST(LiesPlanet, ErdmondUndAndererPlanetLeerenAlleDreiTabellen) {
+TEST(LiesPlanet, ZeileOhneAbschnittUndAndererPlanetLeerenAlleDreiTabellen) {
   auto g = LiesAus(kFixture, Objekt::Jupiter);
-  LiesPlanet(kFixture, Objekt::Saturn, g->t, g->fehler);  // Saturn: no section in the file
+  LiesPlanet(kFixture, AngabeVon(Objekt::Saturn), g->t, g->fehler);  // Saturn: no section in the file
   EXPECT_EQ(g->t.Planet.Anzahl(), 0);
   EXPECT_EQ(g->t.Grf.Anzahl(), 0);
   EXPECT_EQ(g->t.JMonde.Anzahl(), 0);
   EXPECT_EQ(test::TexteVon(g->fehler), test::Texte{"Datei _2001.txt: der Abschnitt -SATURN- fehlt."});
-  LiesPlanet(kFixture, Objekt::Jupiter, g->t, g->fehler);
-  LiesPlanet(kFixture, Objekt::Erdmond, g->t, g->fehler);
+  LiesPlanet(kFixture, AngabeVon(Objekt::Jupiter), g->t, g->fehler);
+  LiesPlanet(kFixture, AngabeVon(Objekt::Alle), g->t, g->fehler);
   EXPECT_EQ(g->t.Planet.Anzahl() + g->t.Grf.Anzahl() + g->t.JMonde.Anzahl(), 0);
   EXPECT_EQ(g->fehler.size(), 1u);
 }

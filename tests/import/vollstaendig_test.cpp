@@ -59,7 +59,7 @@ std::unique_ptr<test::Gelesen> Lesen(const std::string& name, const std::string&
   TempVerzeichnis ordner;
   const auto datei = ordner.Schreiben(name, inhalt);
   auto g = AlleLesen(datei);
-  if (objekt != Objekt::Jupiter) LiesPlanet(datei, objekt, g->t, g->fehler);
+  if (objekt != Objekt::Jupiter) LiesPlanet(datei, AngabeVon(objekt), g->t, g->fehler);
   return g;
 }
 
@@ -138,7 +138,7 @@ TEST(GanzeDatei, FehlenderAbschnittEineMeldung) {
     std::string ort;
     LiesDaemmerung(datei, g->t.Sonne, ort, g->fehler);
     LiesMond(datei, g->t.Mond, g->fehler);
-    LiesPlanet(datei, f.objekt, g->t, g->fehler);
+    LiesPlanet(datei, AngabeVon(f.objekt), g->t, g->fehler);
     EXPECT_EQ(TexteVon(g->fehler), f.meldungen);
   }
 }

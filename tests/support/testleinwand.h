@@ -31,7 +31,19 @@ struct Testleinwand {
   Testleinwand(const Testleinwand&) = delete;  // the canvas refers to this object's bitmap
   Testleinwand& operator=(const Testleinwand&) = delete;
 
-  Lage Sicht() const { return {*Tabellen, Zeitraum, Zeitskala, Objekt, Jahr}; }
+  // The chart of the object's row: its traits, and for the overview a curve for each planet it
+  // shows, in the order of Tabellen->Planeten.
+  Lage Sicht() const {
+    const Objektangabe& a = AngabeVon(Objekt);
+    std::vector<Kurve> kurven;
+    if (Objekt == velmora::Objekt::Alle)
+      for (const Objektangabe& p : kObjekte)
+        if (p.InUebersicht)
+          kurven.push_back({&Tabellen->Planeten.at(kurven.size()), p.Name, p.Farbe, p.Merkmale});
+    Merkmale m = a.Merkmale;
+    m.OhneDurchmesser = Kleinkoerper;
+    return {*Tabellen, Zeitraum, Zeitskala, m, std::move(kurven), a.Name, Jahr};
+  }
   Farbe Pixel(int x, int y) const { return Bild.Pixel(x, y); }
 
   // Fills the whole chart with one colour, to see what a layer leaves untouched; the brush is
@@ -101,8 +113,13 @@ struct Testleinwand {
   int Jahr;
   velmora::Zeitskala Zeitskala;
   velmora::Objekt Objekt;
+  bool Kleinkoerper = false;  // the own object is a comet or minor planet
   velmora::Zeitraum Zeitraum;
-  std::unique_ptr<Jahrestabellen> Tabellen = std::make_unique<Jahrestabellen>();
+  std::unique_ptr<Jahrestabellen> Tabellen = [] {
+    auto t = std::make_unique<Jahrestabellen>();
+    t->Planeten.resize(7);  // the overview's planets
+    return t;
+  }();
   Bitmap Bild{BildBreite, BildHoehe};
   Leinwand C{Bild, TestSchrift()};
 };

@@ -16,6 +16,7 @@
 #include "app/ereignisse.h"
 #include "app/himmelsjahr.h"
 #include "app/kalender.h"
+#include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
 #include "import/bahnelemente_leser.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
   // argument like any other.
   std::optional<velmora::Sternort> eigenerOrt;
-  if (o->Objekt == velmora::Objekt::Eigenes && o->Koerper.empty()) {
+  if (o->Eigenes() && o->Koerper.empty()) {
     const auto katalog = std::filesystem::path(o->Verzeichnis) / velmora::kKatalogDatei;
     auto eintrag = velmora::KatalogEintragSuchen(katalog, o->EigenerName);
     if (!eintrag) {
@@ -168,15 +169,16 @@ int main(int argc, char** argv) {
   // On the heap, not the stack: pages its 0.4 MB of tables leave behind serve the blocks after it.
   const auto modellImSpeicher = std::make_unique<velmora::Planetenmodell>(konsole, *schrift, o->Verzeichnis);
   velmora::Planetenmodell& modell = *modellImSpeicher;
-  modell.ObjektSetzen(o->Objekt, o->EigenerName, eigenerOrt);
-  if (bahn) modell.KleinkoerperSetzen(*bahn);
+  if (bahn) modell.EigenesSetzen(velmora::KleinkoerperObjekt(*bahn));
+  else if (o->Eigenes()) modell.EigenesSetzen(velmora::EigenesObjekt(o->EigenerName, eigenerOrt));
+  else modell.ObjektSetzen(o->Objekt);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(jahr);
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (o->Ereignisse)
-    for (const velmora::Ereignis& e : velmora::Ereignisse(modell.Tabellen(), modell.Objekt()))
-      std::cout << velmora::EreignisZeile(e, modell.Objekt()) << '\n';
+    for (const velmora::Ereignis& e : modell.Art().Ereignisse(modell.Tabellen()))
+      std::cout << modell.Art().EreignisZeile(e) << '\n';
   // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
   if ((!o->Dump.empty() || o->Ereignisse) && !std::cout.flush())
     konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "

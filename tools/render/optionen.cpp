@@ -78,9 +78,9 @@ std::optional<int> ZahlIn(const std::string& text, int min, int max) {
 
 // The objects --object names: the list's entries up to the overview (the own one comes with --own).
 std::optional<Objekt> ObjektVon(const std::string& text) {
-  if (auto z = ZahlIn(text, Nummer(Objekt::Erdmond), Nummer(Objekt::Alle))) return ObjektVonNummer(*z);
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i)
-    if (Klein(text) == Klein(kObjekte[i].Name)) return ObjektVonNummer(i);
+  if (auto z = ZahlIn(text, kErsteNummer, kLetzteFesteNummer)) return ObjektVonNummer(*z);
+  for (int i = kErsteNummer; i <= kLetzteFesteNummer; ++i)
+    if (Klein(text) == Klein(Name(*ObjektVonNummer(i)))) return ObjektVonNummer(i);
   // The overview's short name.
   if (Klein(text) == "alle") return Objekt::Alle;
   return std::nullopt;
@@ -88,7 +88,8 @@ std::optional<Objekt> ObjektVon(const std::string& text) {
 
 std::string GueltigeObjekte() {
   std::string s = "gültig sind ";
-  for (int i = Nummer(Objekt::Erdmond); i <= Nummer(Objekt::Alle); ++i) s += (i ? ", " : "") + std::string(kObjekte[i].Name) + " (" + std::to_string(i) + ")";
+  for (int i = kErsteNummer; i <= kLetzteFesteNummer; ++i)
+    s += (i > kErsteNummer ? ", " : "") + std::string(Name(*ObjektVonNummer(i))) + " (" + std::to_string(i) + ")";
   return s + " oder alle; eigene Objekte mit --own";
 }
 

@@ -16,6 +16,8 @@ struct RenderOptionen {
   std::string Verzeichnis = ".";
   std::optional<int> Jahr;  // default: the current year
   velmora::Objekt Objekt = velmora::Objekt::Erdmond;
+  // --own or --body: the own object, made from EigenerName or Koerper.
+  bool Eigenes() const { return Objekt == velmora::Objekt::Eigenes; }
   std::string EigenerName;
   std::string Elemente;  // --elements: a file of orbital elements in the MPC's formats
   std::string Koerper;   // --body: the comet or minor planet of that file charted as own object

@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "app/objekte/auswahl.h"
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formereignisse.h"
 #include "charts/diagrammgeometrie.h"
+#include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
 #include "tests/app/qt/pruef_fenster.h"
 
@@ -124,7 +126,9 @@ class AblesungTest : public QObject {
     QCOMPARE(text.toPlainText(), QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
   }
 
-  // An own object has no events of its own.
+  // An own object with coordinates has no events of its own; a comet has, and the list shows
+  // them: Hale-Bopp's conjunction and opposition in ecliptic longitude of 2026 at the elongation
+  // it has there, far from the Sun.
   void ereignislisteEigenesObjekt() {
     struct : Oberflaeche {
       void Status(std::string_view) override {}
@@ -133,12 +137,24 @@ class AblesungTest : public QObject {
       void WartenAusblenden() override {}
     } still;
     Planetenmodell modell(still, TestSchrift(), ordner_.Pfad());
-    modell.ObjektSetzen(Objekt::Eigenes, "Wega");
+    modell.EigenesSetzen(EigenesObjekt("Wega"));
     modell.Starten(2001);
     TFormEreignisse dialog;
     dialog.Fuellen(modell, QStringLiteral("Wega"));
     QCOMPARE(dialog.findChild<QPlainTextEdit*>()->toPlainText(),
              QString::fromUtf8("Für ein eigenes Objekt werden keine Ereignisse bestimmt."));
+
+    Planetenmodell komet(still, TestSchrift(), std::filesystem::path(VELMORA_BEISPIELE));
+    const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_BEISPIELE) / "BAHNELEMENTE.TXT");
+    QVERIFY(liste);
+    const Bahnelemente* hb = KoerperSuchen(liste->Koerper, "C/1995 O1 (Hale-Bopp)");
+    QVERIFY(hb);
+    komet.EigenesSetzen(KleinkoerperObjekt(*hb));
+    komet.Starten(2026);
+    dialog.Fuellen(komet, QStringLiteral("C/1995 O1 (Hale-Bopp)"));
+    const QString text = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+    QVERIFY2(text.contains(QString::fromUtf8("02.01.2026\tKonjunktion\t12:00 MEZ\t62.8°")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("03.07.2026\tOpposition\t12:00 MEZ\t115.3°")), qPrintable(text));
   }
 
  private:

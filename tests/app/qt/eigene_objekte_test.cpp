@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/objekte/fixobjekt.h"
 #include "app/qt/formeigene.h"
 #include "app/qt/formobjladen.h"
 #include "sky/objekte.h"
@@ -142,10 +143,11 @@ class EigeneObjekteTest : public QObject {
 
     const Planetenmodell& modell = f->Modell();
     QVERIFY(modell.Objekt() == Objekt::Eigenes);
-    QCOMPARE(modell.EigenerName(), std::string("M 42"));
-    QVERIFY(modell.EigenerOrt());
-    QCOMPARE(modell.EigenerOrt()->Rektaszension, 5 + 35 / 60.0 + 17 / 3600.0);
-    QCOMPARE(modell.EigenerOrt()->Deklination, -(5 + 23 / 60.0 + 28 / 3600.0));
+    QCOMPARE(modell.Art().Name(), std::string("M 42"));
+    const auto* fix = dynamic_cast<const Fixobjekt*>(&modell.Art());
+    QVERIFY(fix);
+    QCOMPARE(fix->Ort().Rektaszension, 5 + 35 / 60.0 + 17 / 3600.0);
+    QCOMPARE(fix->Ort().Deklination, -(5 + 23 / 60.0 + 28 / 3600.0));
     const double meridian = modell.Tabellen().Planet[1].Zeit(PlanetTag::Meridian);
     QVERIFY2(std::abs(meridian - (22 + 55 / 60.0)) < 2 / 60.0, qPrintable(QString::number(meridian)));
   }

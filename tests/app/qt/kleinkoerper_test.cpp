@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/diagrammausgabe.h"
+#include "app/objekte/kleinkoerper.h"
 #include "app/qt/einstellungen.h"
 #include "app/qt/formeigene.h"
 #include "app/qt/formkleinkoerper.h"
@@ -106,16 +107,17 @@ class KleinkoerperTest : public QObject {
     QCOMPARE(objekte.currentIndex(), Nummer(Objekt::Eigenes));
     QCOMPARE(objekte.currentText(), QStringLiteral("(1) Ceres"));
     const Planetenmodell& modell = f->Modell();
-    QVERIFY(modell.EigeneBahn());
-    QCOMPARE(modell.EigeneBahn()->Name, std::string("(1) Ceres"));
+    const auto* koerper = dynamic_cast<const Kleinkoerper*>(&modell.Art());
+    QVERIFY(koerper);
+    QCOMPARE(koerper->Bahn().Name, std::string("(1) Ceres"));
     QCOMPARE(modell.Tabellen().Planet.Anzahl(), 365);
-    QVERIFY(modell.Tabellen().Kleinkoerper);
+    QVERIFY(modell.Art().Merkmale().OhneDurchmesser);
     QVERIFY(SeitentitelVon(modell, Diagramm::Leuchtkraft).starts_with("Leuchtkraft – (1) Ceres – 2023"));
 
     // A planet chosen after it is charted as a planet, without the body's marks and note.
     objekte.setCurrentIndex(Nummer(Objekt::Mars));
     QVERIFY(f->Bereit());
-    QVERIFY(!modell.Tabellen().Kleinkoerper);
+    QVERIFY(!modell.Art().Merkmale().OhneDurchmesser);
 
     // The next start lists the remembered file at once.
     auto zweites = Gestartet(ordner.Pfad(), 2023);

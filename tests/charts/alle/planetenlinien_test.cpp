@@ -13,9 +13,9 @@ namespace velmora::test {
 namespace {
 
 using alle::Hell;
-using alle::Planetenfarbe;
-
-constexpr int kMars = 2;  // its place in kUebersichtPlaneten
+constexpr int kMars = 2;  // its place among the overview's curves
+constexpr int kAnzahlUebersicht = 7;
+const Farbe kMarsFarbe = AngabeVon(Objekt::Mars).Farbe;
 
 // Sunset 17:00, nautical dusk ends 18:00, dawn begins 06:00, sunrise 07:00 (the other twilight
 // times in between), every day of 2001.
@@ -39,7 +39,7 @@ TEST(ZeichnePlanetenlinien, HellInDerDaemmerungKraeftigImDunkelnNichtsAmTag) {
   Nacht(t);
   PlanetKonstant(t, kMars, 17.5, 10.5, 4.0);
   alle::ZeichnePlanetenlinien(t.C, t.Sicht());
-  const Farbe kraeftig = Planetenfarbe(kMars), hell = Hell(kraeftig);
+  const Farbe kraeftig = kMarsFarbe, hell = Hell(kraeftig);
   for (const auto& [x, verschiebung] : {std::pair{100, 0}, std::pair{412, 24}}) {
     EXPECT_EQ(t.Laeufe(x, hell), (std::vector<std::pair<int, int>>{{409 - verschiebung, 409 - verschiebung}})) << x;
     EXPECT_EQ(t.Laeufe(x, kraeftig), (std::vector<std::pair<int, int>>{{157 - verschiebung, 158 - verschiebung}})) << x;
@@ -61,7 +61,7 @@ TEST(ZeichnePlanetenlinien, JederPunktNachSeinemHimmel) {
     t.NeueZeile(t.Tabellen->Planeten[kMars], i, p);
   }
   alle::ZeichnePlanetenlinien(t.C, t.Sicht());
-  const Farbe kraeftig = Planetenfarbe(kMars), hell = Hell(kraeftig);
+  const Farbe kraeftig = kMarsFarbe, hell = Hell(kraeftig);
   for (const alle::Linienspalte& s : alle::Linienspalten(t.Sicht())) {
     const alle::Linienpunkt& p = s.Punkte[kMars][0];
     const int zeile = ZeileVonHoehe(p.Hoehe);
@@ -95,7 +95,8 @@ TEST(Planetennamen, UeberIhrerLinieUndNieUebereinander) {
       t.NeueZeile(t.Tabellen->Planeten[static_cast<std::size_t>(p)], i, z);
     }
   const auto spalten = alle::Linienspalten(t.Sicht());
-  const auto namen = alle::Planetennamen(spalten, [&](const char* n) { return t.C.TextWidth(n); });
+  const Lage lage = t.Sicht();
+  const auto namen = alle::Planetennamen(spalten, lage.Kurven, [&](const char* n) { return t.C.TextWidth(n); });
   std::vector<int> jePlanet(kAnzahlUebersicht);
   for (std::size_t a = 0; a < namen.size(); ++a) {
     const alle::Kasten& k = namen[a].Zelle;

@@ -177,7 +177,7 @@ TEST(Wertkurven, KleinkoerperOhneDurchmesser) {
     SCOPED_TRACE(kleinkoerper);
     Testleinwand t(2001);
     TaeglicheZeilen(t);
-    t.Tabellen->Kleinkoerper = kleinkoerper;
+    t.Kleinkoerper = kleinkoerper;
     Kurve(t, Diagramm::Durchmesser, Objekt::Eigenes);
     werte::ZeichneWertraster(t.C, t.Sicht(), werte::WertdiagrammVon(Diagramm::Durchmesser));
     werte::ZeichneWerthinweis(t.C, t.Sicht(), werte::WertdiagrammVon(Diagramm::Durchmesser));
@@ -187,7 +187,7 @@ TEST(Wertkurven, KleinkoerperOhneDurchmesser) {
 
     Testleinwand elongation(2001);
     TaeglicheZeilen(elongation);
-    elongation.Tabellen->Kleinkoerper = kleinkoerper;
+    elongation.Kleinkoerper = kleinkoerper;
     Kurve(elongation, Diagramm::Elongation, Objekt::Eigenes);
     EXPECT_EQ(elongation.Pixel(400, 469 - 108), kGruen);
   }

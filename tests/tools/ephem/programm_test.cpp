@@ -58,7 +58,7 @@ TEST(Werkzeug, JahresdateiBestehtUnsereLeserOhneMeldung) {
   for (int nummer = Nummer(Objekt::Merkur); nummer <= Nummer(Objekt::Pluto); ++nummer) {
     const Objekt objekt = *ObjektVonNummer(nummer);
     Jahrestabellen t;
-    LiesPlanet(datei, objekt, t, meldungen);
+    LiesPlanet(datei, AngabeVon(objekt), t, meldungen);
     EXPECT_EQ(t.Planet.Anzahl(), 365) << Name(objekt);
     if (objekt != Objekt::Jupiter) continue;
     EXPECT_GT(t.Grf.Anzahl(), 100);

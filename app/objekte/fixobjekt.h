@@ -1,0 +1,26 @@
+// An own object with fixed coordinates (a star, cluster, nebula or galaxy from the catalogue or
+// typed in): its rows computed from its place at the year file's site (sky/fixstern.h); no events.
+#pragma once
+
+#include "app/objekte/eigenes.h"
+#include "sky/fixstern.h"
+
+namespace velmora {
+
+class Fixobjekt : public Eigenes {
+ public:
+  Fixobjekt(std::string name, Sternort ort) : Eigenes(std::move(name)), ort_(ort) {}
+
+  const Sternort& Ort() const { return ort_; }
+  // Its coordinates as they are (J2000, precession left out as in its rows), without a distance.
+  bool MitEreignissen() const override { return false; }
+  std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+
+ protected:
+  void Berechnen(const Jahresgrundlage& jahr, PlanetTabelle& planet, Fehlerliste& fehler) const override;
+
+ private:
+  Sternort ort_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "app/objekte/mond.h"
+
+#include "app/objekte/randzeilen.h"
+#include "ephem/ansicht.h"
+#include "ephem/zeit.h"
+#include "import/leser.h"
+
+namespace velmora {
+
+const Objektangabe& Mond::Angabe() const { return velmora::AngabeVon(Objekt::Erdmond); }
+
+void Mond::ZeilenLesen(const Jahresgrundlage&, Jahrestabellen& t, Fehlerliste&) const {
+  ObjekttabellenLeeren(t);
+}
+
+void Mond::RandzeilenLesen(const Jahresdatei& nachbar, bool vorjahr, Randzeilen& aus,
+                           Fehlerliste& fehler) const {
+  const auto mond = std::make_unique<MondTabelle>();
+  LiesMond(nachbar, *mond, fehler);
+  if (fehler.empty()) RandKopieren(*mond, vorjahr, aus.Mond);
+}
+
+std::vector<Ereignis> Mond::Ereignisse(const Jahrestabellen& t, std::optional<Diagramm> diagramm) const {
+  std::vector<Ereignis> aus;
+  Mondereignisse(t, diagramm, aus);
+  NachDatum(aus);
+  return aus;
+}
+
+std::string Mond::EreignisZeile(const Ereignis& e) const { return velmora::EreignisZeile(e, true); }
+
+std::optional<Himmelsort> Mond::OrtAm(double jdUt, const Standort& ort) const {
+  const double tt = ephem::TtVon(jdUt);
+  const ephem::Bahnen bahnen(tt - 1, tt + 1);
+  const ephem::Ansicht a = ephem::Sehen(bahnen, ephem::Koerper::Mond, tt, ephem::RahmenZu(tt));
+  return HimmelsortVon(a.Scheinbar, jdUt, ort);
+}
+
+}  // namespace velmora

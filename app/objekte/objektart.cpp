@@ -1,0 +1,50 @@
+#include "app/objekte/objektart.h"
+
+#include <cmath>
+
+#include "ephem/horizont.h"
+
+namespace velmora {
+
+std::vector<Kurve> Objektart::Kurven(const Jahrestabellen&) const { return {}; }
+
+void Objektart::RandzeilenLesen(const Jahresdatei&, bool, Randzeilen&, Fehlerliste&) const {}
+
+std::vector<Ereignis> Objektart::Ereignisse(const Jahrestabellen&, std::optional<Diagramm>) const {
+  return {};
+}
+
+std::string Objektart::EreignisZeile(const Ereignis& e) const { return velmora::EreignisZeile(e); }
+
+std::vector<Zeichenschritt> Objektart::SichtbarSchritte(const Lage& lage) const {
+  return velmora::SichtbarSchritte(lage);
+}
+
+std::vector<Zeichenschritt> Objektart::WertSchritte() const {
+  // The steps outlive no selection: the model draws with the kind it holds.
+  return velmora::WertSchritte(
+      [this](const Jahrestabellen& t, Diagramm d) { return Ereignisse(t, d); });
+}
+
+Lage LageVon(const Objektart& art, const Jahrestabellen& t, const Zeitraum& zeitraum,
+             Zeitskala zeitskala, int jahr) {
+  return {t, zeitraum, zeitskala, art.Merkmale(), art.Kurven(t), art.Angabe().Name, jahr};
+}
+
+void ObjekttabellenLeeren(Jahrestabellen& t, std::size_t kurven) {
+  t.Planet.Leeren();
+  t.Grf.Leeren();
+  t.JMonde.Leeren();
+  t.Planeten.resize(kurven);
+  for (PlanetTabelle& p : t.Planeten) p.Leeren();
+}
+
+Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& ort) {
+  const ephem::Beobachter beobachter(ort);
+  const ephem::Vektor v = beobachter.Topozentrisch(geozentrisch, jdUt);
+  const double abstand = v.Betrag();
+  const double ra = std::atan2(v.y, v.x) / ephem::kGrad / 15;
+  return {ra < 0 ? ra + 24 : ra, std::asin(v.z / abstand) / ephem::kGrad, abstand};
+}
+
+}  // namespace velmora
