@@ -253,7 +253,7 @@ std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& la
   for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
     const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];
     if (!alle::HatKurve(d, kurve)) continue;
-    const auto v = alle::KurvenwertAm(lage, d, i, datum);
+    const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum);
     if (!v || std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y) > kMarkenAbstand) continue;
     text += std::string(text.empty() ? "" : "  ") + kurve.Name +
             ": " + Werttext(diagramm, *v, false);
@@ -264,23 +264,9 @@ std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& la
 Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
   if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
-  std::optional<double> v;
   const bool mond = lage.Merkmale.Mondwerte && d.MondSpalte;
-  // A comet or minor planet has no curve on this chart, so nothing to read.
-  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return {Tag(datum), {}};
-  if (mond) {
-    const auto spalte = [f = d.MondSpalte](const MondTag& t) { return t.*f; };
-    const Nachbarn k = Klammer(lage.Tabellen.Mond, datum);
-    v = d.Winkel ? werte::WinkelAm(lage.Tabellen.Mond, k, datum, spalte)
-                 : WertAm(lage.Tabellen.Mond, k, datum, spalte, false);
-  } else {
-    const auto spalte = [f = d.Spalte](const PlanetTag& t) { return t.*f; };
-    const Nachbarn k = Klammer(lage.Tabellen.Planet, datum);
-    v = d.Winkel ? werte::WinkelAm(lage.Tabellen.Planet, k, datum, spalte)
-                 : WertAm(lage.Tabellen.Planet, k, datum, spalte, false);
-  }
   Ablesung a{Tag(datum), {}};
-  if (v) a.Werte = Werttext(diagramm, *v, mond);
+  if (const auto v = werte::KurvenwertAm(lage, d, datum)) a.Werte = Werttext(diagramm, *v, mond);
   return a;
 }
 

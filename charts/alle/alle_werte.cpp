@@ -1,20 +1,11 @@
 #include "charts/alle/alle_werte.h"
 
 #include "charts/geometrie.h"
-#include "charts/werte/wertkurve.h"
 
 namespace velmora::alle {
 
 bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k) {
   return d.Ziel != Diagramm::Beleuchtet || k.Merkmale.Phasenkurve;
-}
-
-std::optional<double> KurvenwertAm(const Lage& lage, const werte::Wertdiagramm& d, int i,
-                                   double datum) {
-  const PlanetTabelle& tab = *lage.Kurven[static_cast<std::size_t>(i)].Tabelle;
-  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-  const Nachbarn k = Klammer(tab, datum);
-  return d.Winkel ? werte::WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
 }
 
 void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {

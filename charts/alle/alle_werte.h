@@ -10,16 +10,13 @@
 #include "charts/lage.h"
 #include "charts/zeichenflaeche.h"
 #include "charts/werte/wertdiagramm.h"
+#include "charts/werte/wertkurve.h"
 
 namespace velmora::alle {
 
 // Whether curve `k` is drawn on chart `d`: the illuminated fraction only where the object's
 // traits ask for it (Merkmale::Phasenkurve).
 bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k);
-
-// The value of curve i (of Lage::Kurven) on chart `d` at `datum`, as it is drawn; nullopt without rows.
-std::optional<double> KurvenwertAm(const Lage& lage, const werte::Wertdiagramm& d, int i,
-                                   double datum);
 
 // Draws the curves of chart `d`, each 2 pixels wide in its planet's colour.
 void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d);
@@ -50,7 +47,7 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
     for (int j = PlotBreite - w / 2 - 2; j >= w / 2 + 2; j -= kSchritt) {
       const double datum = a.SpaltenDatum(j);
       if (datum > a.Ende) continue;
-      const auto v = KurvenwertAm(lage, d, i, datum);
+      const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum);
       if (!v) break;
       const int unten = ZeileVonHoehe(skala.Hoehe(*v)) - kUeberKurve;
       const int x = RandLinks + j;

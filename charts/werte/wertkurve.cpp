@@ -9,14 +9,20 @@ void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d
   c.Stift.Breite = 2;
   c.Stift.Farbe = kKurvenGruen;
   const auto hoehe = SkalaFuer(d, lage.Merkmale).HoeheGenau;
-  if (lage.Merkmale.Mondwerte && d.MondSpalte) {
-    const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
-    Wertkurve(c, lage.Zeitraum, lage.Tabellen.Mond, spalte, hoehe, d.Winkel);
-  } else {
-    const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-    Wertkurve(c, lage.Zeitraum, lage.Tabellen.Planet, spalte, hoehe, d.Winkel);
-  }
+  MitKurve(lage, d, [&](const auto& tab, auto spalte) { Wertkurve(c, lage.Zeitraum, tab, spalte, hoehe, d.Winkel); });
   if (d.Zusatz) d.Zusatz(c, lage, d);
+}
+
+std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, double datum) {
+  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return std::nullopt;
+  return MitKurve(lage, d, [&](const auto& tab, auto spalte) {
+    return KurvenwertAm(tab, Klammer(tab, datum), datum, spalte, d.Winkel);
+  });
+}
+
+std::optional<double> KurvenwertAm(const PlanetTabelle& tab, const Wertdiagramm& d, double datum) {
+  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
+  return KurvenwertAm(tab, Klammer(tab, datum), datum, spalte, d.Winkel);
 }
 
 }  // namespace velmora::werte

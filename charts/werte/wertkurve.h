@@ -1,5 +1,6 @@
 // How the value curves are drawn: a 2-pixel green line through one point per plot column of the
-// whole year, each point interpolated between the two table rows that bracket the column's date.
+// whole year, each point interpolated between the two table rows that bracket the column's date;
+// and a curve's value at a date as drawn, which the marks and the read-out take from here.
 #pragma once
 
 #include <cmath>
@@ -37,6 +38,30 @@ std::optional<double> WinkelAm(const Tab& tab, Nachbarn k, double datum, Spalte 
   return AufHalbenUmlauf(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2));
 }
 
+// The value of column `spalte` of `tab` at `datum` as its curve draws it, between the rows `k`
+// that bracket the date: linear, or with `winkel` as an angle (WinkelAm); nullopt without rows.
+template <class Tab, class Spalte>
+std::optional<double> KurvenwertAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte, bool winkel) {
+  return winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+}
+
+// Calls f(table, column) with the table and the column of a row whose curve chart `d` draws for
+// the object shown: the Moon table's own column where the object has the Moon's values
+// (Merkmale::Mondwerte) and the chart such a column, else the planet table's; returns what f
+// returns.
+template <class F>
+decltype(auto) MitKurve(const Lage& lage, const Wertdiagramm& d, F f) {
+  if (lage.Merkmale.Mondwerte && d.MondSpalte)
+    return f(lage.Tabellen.Mond, [feld = d.MondSpalte](const MondTag& t) { return t.*feld; });
+  return f(lage.Tabellen.Planet, [feld = d.Spalte](const PlanetTag& t) { return t.*feld; });
+}
+
+// The value at `datum` of the curve that chart `d` draws for the object shown; nullopt where it
+// draws none (no rows, an object without a diameter on a chart it leaves empty).
+std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, double datum);
+// The same for the curve through the planet table `tab` (one of the overview's).
+std::optional<double> KurvenwertAm(const PlanetTabelle& tab, const Wertdiagramm& d, double datum);
+
 // Draws column `spalte` of `tab` across the year of `z` with the current pen; `hoehe` maps a
 // value to its height. With `winkel` the values are angles (WinkelAm), and the chart is a
 // cylinder cut at ±180°: where the curve wraps between two columns it runs on past the edge it
@@ -50,8 +75,7 @@ void Wertkurve(Zeichenflaeche& c, const Zeitraum& z, const Tab& tab, Spalte spal
   std::optional<double> vorher;
   int xVorher = 0;
   JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    const Nachbarn k = lauf.Klammer(datum);
-    const auto v = winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
+    const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel);
     if (!v) return;
     if (winkel && vorher && std::fabs(*v - *vorher) > 180) {
       const double umlauf = *vorher > 0 ? 360 : -360;

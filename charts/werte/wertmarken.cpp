@@ -12,24 +12,6 @@ constexpr int kAbstand = 3;   // pixels between the curve and the tick
 constexpr int kStrich = 8;    // length of the tick
 constexpr int kZeile = 13;    // the label's line height above the tick
 
-// The value of `d`'s curve through the planet table `tab` at `datum`, as the curve draws it.
-std::optional<double> PlanetWert(const PlanetTabelle& tab, const Wertdiagramm& d, double datum) {
-  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-  const Nachbarn k = Klammer(tab, datum);
-  return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
-}
-
-// The curve's value of `d` at `datum`, as the curve draws it.
-std::optional<double> KurvenWert(const Lage& lage, const Wertdiagramm& d, double datum) {
-  if (lage.Merkmale.Mondwerte && d.MondSpalte) {
-    const auto& tab = lage.Tabellen.Mond;
-    const auto spalte = [feld = d.MondSpalte](const MondTag& t) { return t.*feld; };
-    const Nachbarn k = Klammer(tab, datum);
-    return d.Winkel ? WinkelAm(tab, k, datum, spalte) : WertAm(tab, k, datum, spalte, false);
-  }
-  return PlanetWert(lage.Tabellen.Planet, d, datum);
-}
-
 // The marks over the curve whose value at a date `wert` gives.
 template <class Wert>
 void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::span<const Wertmarke> marken,
@@ -63,12 +45,12 @@ void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::spa
 
 void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        std::span<const Wertmarke> marken) {
-  Marken(c, lage, d, marken, [&](double datum) { return KurvenWert(lage, d, datum); });
+  Marken(c, lage, d, marken, [&](double datum) { return KurvenwertAm(lage, d, datum); });
 }
 
 void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        const PlanetTabelle& tab, std::span<const Wertmarke> marken) {
-  Marken(c, lage, d, marken, [&](double datum) { return PlanetWert(tab, d, datum); });
+  Marken(c, lage, d, marken, [&](double datum) { return KurvenwertAm(tab, d, datum); });
 }
 
 }  // namespace velmora::werte

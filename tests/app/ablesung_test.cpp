@@ -4,6 +4,7 @@
 
 #include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
+#include "charts/werte/wertkurve.h"
 #include "charts/geometrie.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST(Ablesung, AllePlanetenNahDerLinie) {
     EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, zeile + d, lage)->Werte.find("Jupiter"), std::string::npos) << d;
   // On the brightness chart: Venus at −3.9 m lies alone at its height.
   const auto& d = werte::WertdiagrammVon(Diagramm::Leuchtkraft);
-  const auto venus = alle::KurvenwertAm(lage, d, 1, JahresAnsicht(z).SpaltenDatum(18));
+  const auto venus = werte::KurvenwertAm(*lage.Kurven[1].Tabelle, d, JahresAnsicht(z).SpaltenDatum(18));
   ASSERT_TRUE(venus);
   const int venusZeile = ZeileVonHoehe(d.Skala.Hoehe(*venus));
   EXPECT_TRUE(Ablesen(Diagramm::Leuchtkraft, x, venusZeile + 2, lage)->Werte.starts_with("Venus: Helligkeit −3,"));
