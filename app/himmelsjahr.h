@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ephem/himmelsjahr.h"
+#include "ephem/zeit.h"
 #include "sky/zeitskala.h"
 
 namespace velmora {
@@ -18,13 +19,14 @@ struct HimmelsjahrDerDatei {
 };
 
 // The events of `jahr` at the site of its year file in `ordner` (line 2's settings when the file
-// is ours, else its location line); without a readable site the geocentric events only.
-HimmelsjahrDerDatei HimmelsjahrIn(const std::filesystem::path& ordner, int jahr);
+// is ours, else its location line); without a readable site the geocentric events only. The
+// clock times within the details are those of `skala`, the time scale the list is shown in.
+HimmelsjahrDerDatei HimmelsjahrIn(const std::filesystem::path& ordner, int jahr,
+                                  Zeitskala skala = Zeitskala::MezMesz);
 
 // The moment as a day number with the day's fraction in the time scale, rounded to the minute
-// (MEZ/MESZ: the summer time from 1:00 UT of the last Sunday in March to 1:00 UT of the last
-// Sunday in October, the moment of a change in the time after it).
-double InZeitskala(double jdUt, Zeitskala skala);
+// (ephem/zeit.h: the details of the events give their clock times the same way).
+using ephem::InZeitskala;
 
 // "TT.MM.JJJJ<TAB>HH:MM<TAB>Ereignis<TAB>Angaben" in the time scale.
 std::string HimmelsjahrZeile(const ephem::Himmelsereignis& e, Zeitskala skala);

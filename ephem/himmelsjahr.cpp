@@ -17,14 +17,14 @@ const char* RubrikName(Rubrik r) {
   return kNamen.at(static_cast<std::size_t>(r));
 }
 
-Himmelsjahr HimmelsjahrVon(int jahr, const std::optional<Standort>& ort) {
+Himmelsjahr HimmelsjahrVon(int jahr, const std::optional<Standort>& ort, Zeitskala skala) {
   const Tagesfolge tage = JahrAlsTagesfolge(jahr);
   const double von = MezTagesbeginn(tage.ErsterJdn);
   const double bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage);
   Arbeitsteilung teilung(1);
   const Himmel himmel(von - kSuchrandTage, bis + kSuchrandTage, teilung);
   Himmelsjahr ergebnis{jahr, ort, {}};
-  const Suchjahr such{himmel, jahr, von, bis, ergebnis.Ort ? &*ergebnis.Ort : nullptr};
+  const Suchjahr such{himmel, jahr, von, bis, ergebnis.Ort ? &*ergebnis.Ort : nullptr, skala};
   using Teil = std::vector<Himmelsereignis> (*)(const Suchjahr&);
   constexpr std::array<Teil, 8> kTeile = {&Sonnenfinsternisse, &Mondfinsternisse, &Bedeckungen,
                                           &Jahreszeiten,       &Mondereignisse,   &Planetenereignisse,

@@ -10,6 +10,7 @@
 
 #include "ephem/himmel.h"
 #include "ephem/horizont.h"
+#include "sky/zeitskala.h"
 
 namespace velmora::ephem {
 
@@ -47,6 +48,7 @@ struct Suchjahr {
   double VonUt = 0;           // 1 January 0:00 MEZ
   double BisUt = 0;           // 1 January 0:00 MEZ of the next year (not included)
   const Standort* Ort = nullptr;  // none: only the events that do not depend on the site
+  Zeitskala Skala = Zeitskala::MezMesz;  // of the clock times within the details
 };
 inline constexpr double kSuchrandTage = 3;
 
@@ -56,8 +58,10 @@ struct Himmelsjahr {
   std::vector<Himmelsereignis> Ereignisse;   // by Ut; an event exactly at BisUt belongs to the next
 };
 
-// The year's events (1997..2100) at `ort`; without a site those that do not depend on it.
-Himmelsjahr HimmelsjahrVon(int jahr, const std::optional<Standort>& ort);
+// The year's events (1997..2100) at `ort`; without a site those that do not depend on it. Clock
+// times within the details (an eclipse's contacts) are given in `skala`, as the list shows them.
+Himmelsjahr HimmelsjahrVon(int jahr, const std::optional<Standort>& ort,
+                           Zeitskala skala = Zeitskala::MezMesz);
 
 // The parts, one file each. A part may return events a little outside [VonUt, BisUt); only
 // those inside are kept.

@@ -7,9 +7,6 @@
 namespace velmora::ephem {
 
 namespace {
-constexpr double kErdradiusAe = 6378.14 / kKmProAe;
-constexpr double kAchsenverhaeltnis = 0.99664719;  // polar / equatorial radius
-
 double Wickeln(double winkel) { return std::remainder(winkel, 2 * kPi); }  // −π..π
 }  // namespace
 
@@ -24,6 +21,13 @@ Beobachter::Beobachter(const Standort& ort)
 Vektor Beobachter::Ort(double sternzeit) const {
   return Vektor{rhoCos_ * std::cos(sternzeit), rhoCos_ * std::sin(sternzeit), rhoSin_} *
          kErdradiusAe;
+}
+
+double MitRefraktion(double hoehe) {
+  const double grad = hoehe / kGrad;
+  if (grad < -1) return hoehe;
+  const double bogenminuten = 1.02 / std::tan((grad + 10.3 / (grad + 5.11)) * kGrad);
+  return hoehe + bogenminuten / 60 * kGrad;
 }
 
 double Beobachter::Hoehe(const Vektor& geozentrisch, double jdUt) const {

@@ -11,6 +11,10 @@
 
 namespace velmora::ephem {
 
+// The Earth's figure (IAU 1976): equatorial radius and the polar radius over it.
+inline constexpr double kErdradiusAe = 6378.14 / kKmProAe;
+inline constexpr double kAchsenverhaeltnis = 0.99664719;
+
 // Standard altitudes of the centre, radians: refraction at the horizon (34′) and the Sun's
 // rising and setting (upper limb with refraction, 50′ below the horizon for the centre).
 inline constexpr double kRefraktion = kRefraktionGrad * kGrad;
@@ -35,6 +39,10 @@ class Beobachter {
   double breite_, laenge_;
   double rhoSin_, rhoCos_;  // geocentric position, equatorial Earth radii (Meeus ch. 11)
 };
+
+// The apparent altitude of a body whose true altitude is `hoehe` (radians): refraction at 10 °C
+// and 1010 hPa by Saemundsson's formula (Meeus 16.4, good to 0.1′ above 5°); below −1° none.
+double MitRefraktion(double hoehe);
 
 // Altitudes and hour angles change by at most the Earth's turn (6.30 rad a day) plus the
 // Moon's own motion (0.25 rad a day).

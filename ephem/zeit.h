@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sky/tagesnummer.h"
+#include "sky/zeitskala.h"
 
 namespace velmora::ephem {
 
@@ -19,6 +20,12 @@ struct MezMinute {
   int Minute = 0;
 };
 MezMinute MezMinuteVon(double jdUt);
+
+// A UT moment on the clock of a time scale, as a day number with the day's fraction, rounded to
+// the minute: UT itself, MEZ one hour later, MEZ/MESZ another hour later from 1:00 UT of the
+// last Sunday in March to 1:00 UT of the last Sunday in October (the moment of a change in the
+// time after it).
+double InZeitskala(double jdUt, Zeitskala skala);
 
 // ΔT = TT − UT in seconds: the polynomials of Espenak & Meeus (NASA, 2006), 1986–2150.
 double DeltaT(double jdUt);

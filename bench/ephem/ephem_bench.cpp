@@ -1,10 +1,13 @@
 // What the window waits for when it makes a missing year file: a whole year for Berlin, computed
-// into the file's text, on one thread and on two; and the year table of a comet or minor planet
-// from its elements (goal: 50 ms on one core).
+// into the file's text, on one thread and on two; the year table of a comet or minor planet
+// from its elements (goal: 50 ms on one core); and the eclipses and occultations of a year at
+// Berlin on the sky's places, the share of the sky's year they take.
 #include <benchmark/benchmark.h>
 
+#include "ephem/finsternisse.h"
 #include "ephem/jahresdatei.h"
 #include "ephem/kleinkoerper.h"
+#include "ephem/zeit.h"
 #include "import/bahnelemente_leser.h"
 
 namespace velmora::ephem {
@@ -46,6 +49,27 @@ void BM_KleinkoerperJahr(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KleinkoerperJahr)->DenseRange(0, 2)->ArgName("koerper")->Unit(benchmark::kMillisecond);
+
+// The three searches that need the site's view of the Moon's disc, on the places of 2026 (made
+// once, outside the timing: the sky's year makes them for all its parts).
+void BM_FinsternisseUndBedeckungen(benchmark::State& state) {
+  const Standort berlin{52.52, 13.40, 34, "Berlin"};
+  const Tagesfolge tage = JahrAlsTagesfolge(2026);
+  const double von = MezTagesbeginn(tage.ErsterJdn);
+  const double bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage);
+  Arbeitsteilung teilung(1);
+  const Himmel himmel(von - kSuchrandTage, bis + kSuchrandTage, teilung);
+  const Suchjahr jahr{himmel, 2026, von, bis, &berlin};
+  for (auto _ : state) {
+    auto sonne = Sonnenfinsternisse(jahr);
+    auto mond = Mondfinsternisse(jahr);
+    auto bedeckungen = Bedeckungen(jahr);
+    benchmark::DoNotOptimize(sonne);
+    benchmark::DoNotOptimize(mond);
+    benchmark::DoNotOptimize(bedeckungen);
+  }
+}
+BENCHMARK(BM_FinsternisseUndBedeckungen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::ephem

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   if (konsole.Meldungen() > 0) return 1;
   const int jahr = o->Jahr.value_or(HeutigesJahr());
   if (o->Himmel || !o->Kalender.empty()) {
-    const velmora::HimmelsjahrDerDatei himmel = velmora::HimmelsjahrIn(o->Verzeichnis, jahr);
+    const velmora::HimmelsjahrDerDatei himmel = velmora::HimmelsjahrIn(o->Verzeichnis, jahr, o->Modus);
     if (!himmel.OhneOrt.empty()) std::cerr << "Hinweis: " << himmel.OhneOrt << '\n';
     if (o->Himmel) {
       for (const velmora::ephem::Himmelsereignis& e : himmel.Jahr.Ereignisse)
