@@ -12,7 +12,8 @@ class Fixobjekt : public Eigenes {
   Fixobjekt(std::string name, Sternort ort) : Eigenes(std::move(name)), ort_(ort) {}
 
   const Sternort& Ort() const { return ort_; }
-  // Its coordinates as they are (J2000, precession left out as in its rows), without a distance.
+  // Its J2000 coordinates carried to the true equator and equinox of `jdUt` (precession and
+  // nutation; aberration, some 20", left out), the same from every site; no distance.
   bool MitEreignissen() const override { return false; }
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
 

@@ -39,12 +39,14 @@ void ObjekttabellenLeeren(Jahrestabellen& t, std::size_t kurven) {
   for (PlanetTabelle& p : t.Planeten) p.Leeren();
 }
 
-Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& ort) {
-  const ephem::Beobachter beobachter(ort);
-  const ephem::Vektor v = beobachter.Topozentrisch(geozentrisch, jdUt);
-  const double abstand = v.Betrag();
-  const double ra = std::atan2(v.y, v.x) / ephem::kGrad / 15;
-  return {ra < 0 ? ra + 24 : ra, std::asin(v.z / abstand) / ephem::kGrad, abstand};
+Himmelsort HimmelsortVon(const ephem::Vektor& ort) {
+  const double abstand = ort.Betrag();
+  const double ra = std::atan2(ort.y, ort.x) / ephem::kGrad / 15;
+  return {ra < 0 ? ra + 24 : ra, std::asin(ort.z / abstand) / ephem::kGrad, abstand};
+}
+
+Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& standort) {
+  return HimmelsortVon(ephem::Beobachter(standort).Topozentrisch(geozentrisch, jdUt));
 }
 
 }  // namespace velmora

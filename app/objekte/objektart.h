@@ -79,9 +79,10 @@ class Objektart {
   virtual std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const = 0;
 };
 
-// The place `geozentrisch` (apparent, true equator and equinox of date, AU) at the UT moment
-// `jdUt` as seen from `ort`.
-Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& ort);
+// Right ascension, declination and length of `ort` (true equator and equinox of date, AU).
+Himmelsort HimmelsortVon(const ephem::Vektor& ort);
+// The apparent geocentric place `geozentrisch` at the UT moment `jdUt` as seen from `standort`.
+Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& standort);
 
 // What the layers draw from for the kind `art`: the tables, the range, the time scale and the year
 // with the kind's traits, curves and name.
