@@ -62,7 +62,7 @@ Himmelsereignis Gesehen(const Suchjahr& jahr, const Sonnenfinsternis& f,
                         const OertlicheSonnenfinsternis& o) {
   std::string a = "Beginn " + Uhr(jahr, o.BeginnUt) + ", Ende " + Uhr(jahr, o.EndeUt);
   if (o.ZentralBeginnUt && o.ZentralEndeUt)
-    Anfuegen(a, Spanne(jahr, o.Art == Finsternisart::Total ? "Totalität" : "Ringförmig",
+    Anfuegen(a, Spanne(jahr, o.Art == Finsternisart::Total ? "Totalität" : "ringförmige Phase",
                        *o.ZentralBeginnUt, *o.ZentralEndeUt));
   // A partial phase that rounds to a whole disc is still partial.
   const long prozent = o.Art == Finsternisart::Total ? 100 : std::min(99L, std::lround(o.Bedeckung * 100));

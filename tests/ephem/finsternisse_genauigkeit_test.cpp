@@ -1,6 +1,7 @@
-// Eclipses and lunar occultations of two years at Berlin and at a site in the path of each total
-// eclipse, against Astronomy Engine (referenz_finsternisse.h): every contact, maximum and
-// covered share within its tolerance, none missing and none without its partner.
+// Eclipses and lunar occultations of two years at Berlin, at a site in the path of each total
+// eclipse and at one in the annular eclipse's path, against Astronomy Engine
+// (referenz_finsternisse.h): every contact, maximum and covered share within its tolerance,
+// none missing and none without its partner.
 #include <gtest/gtest.h>
 
 #include <cmath>

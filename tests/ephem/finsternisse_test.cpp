@@ -17,6 +17,7 @@ namespace {
 
 const Standort kBerlin{52.52, 13.40, 34, "Berlin"};
 const Standort kBurgos{42.3439, -3.6969, 860, "Burgos"};
+const Standort kAccra{5.6037, -0.187, 60, "Accra"};
 
 double Ut(int tag, int monat, int jahr, double stunde) {
   return static_cast<double>(JdnVon(Kalendertag{tag, monat, jahr})) - 0.5 + stunde / 24;
@@ -35,7 +36,9 @@ struct Tage {
 
 TEST(Finsternistexte, SonnenfinsternisAmOrtInDerZeitskalaDerListe) {
   const Tage august(Ut(11, 8, 2026, 0), Ut(14, 8, 2026, 0));
+  const Tage februar(Ut(5, 2, 2027, 0), Ut(8, 2, 2027, 0));
   struct Fall {
+    const Tage& Zeit;
     const Standort* Ort;
     Zeitskala Skala;
     const char* Ereignis;
@@ -43,19 +46,23 @@ TEST(Finsternistexte, SonnenfinsternisAmOrtInDerZeitskalaDerListe) {
   };
   const Fall faelle[] = {
       // Berlin: the Sun sets eclipsed, 3.5° high at the maximum.
-      {&kBerlin, Zeitskala::MezMesz, "Partielle Sonnenfinsternis",
+      {august, &kBerlin, Zeitskala::MezMesz, "Partielle Sonnenfinsternis",
        "Beginn 19:15, Ende 20:59, Bedeckung 85 %, Sonnenhöhe 3,5°, Sonne geht verfinstert unter "
        "20:38, zentral total"},
-      {&kBerlin, Zeitskala::Ut, "Partielle Sonnenfinsternis",
+      {august, &kBerlin, Zeitskala::Ut, "Partielle Sonnenfinsternis",
        "Beginn 17:15, Ende 18:59, Bedeckung 85 %, Sonnenhöhe 3,5°, Sonne geht verfinstert unter "
        "18:38, zentral total"},
       // Burgos lies in the path of totality.
-      {&kBurgos, Zeitskala::MezMesz, "Totale Sonnenfinsternis",
+      {august, &kBurgos, Zeitskala::MezMesz, "Totale Sonnenfinsternis",
        "Beginn 19:33, Ende 21:22, Totalität 20:28 bis 20:30, Bedeckung 100 %, Sonnenhöhe 8,3°, "
        "Sonne geht verfinstert unter 21:20, zentral total"},
+      // Accra sees the ring shortly before sunset.
+      {februar, &kAccra, Zeitskala::Ut, "Ringförmige Sonnenfinsternis",
+       "Beginn 16:42, Ende 18:55, ringförmige Phase 17:50 bis 17:55, Bedeckung 84 %, "
+       "Sonnenhöhe 4,1°, Sonne geht verfinstert unter 18:12, zentral ringförmig"},
   };
   for (const Fall& f : faelle) {
-    const auto e = Sonnenfinsternisse(august.Jahr(f.Ort, f.Skala));
+    const auto e = Sonnenfinsternisse(f.Zeit.Jahr(f.Ort, f.Skala));
     ASSERT_EQ(e.size(), 1u) << f.Angaben;
     EXPECT_EQ(e[0].Art, Rubrik::Finsternisse);
     EXPECT_EQ(e[0].Ereignis, f.Ereignis);

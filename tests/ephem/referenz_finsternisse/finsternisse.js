@@ -1,4 +1,4 @@
-// Reference eclipses and lunar occultations for three sites and two years, computed with
+// Reference eclipses and lunar occultations for four sites and two years, computed with
 // Astronomy Engine 2.1.19 (its own VSOP87 and lunar theory). Solar eclipses: its global search
 // (greatest eclipse, kind) and its local circumstances (contacts, maximum, obscuration, the
 // Sun's refracted altitude), which it gives only when the Sun's centre is up at the first or
@@ -17,6 +17,7 @@ const ORTE = [
   { name: "Berlin", breite: 52.52, laenge: 13.4, hoehe: 34 },
   { name: "Burgos", breite: 42.3439, laenge: -3.6969, hoehe: 860 },  // total 12 August 2026
   { name: "Cádiz", breite: 36.5271, laenge: -6.2886, hoehe: 10 },    // total 2 August 2027
+  { name: "Accra", breite: 5.6037, laenge: -0.187, hoehe: 60 },      // annular 6 February 2027
 ];
 const JAHRE = [2026, 2027];
 const J2000 = 2451545.0;
