@@ -79,7 +79,7 @@ std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   std::vector<Zeichenschritt> s = {
       {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Diagramm::Sichtbarkeit},
-      {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
+      {kStatusZeichneMond, ZeichneMondUeberSichtbarkeit, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
       {kStatusZeichneAufUntergang, ZeichneAufUntergang, Diagramm::Sichtbarkeit},

@@ -13,10 +13,8 @@ Diagramme::Diagramme(const Schrift& masse, const Schrift& glyphen, int k)
                   Leinwand(bilder_[4], masse, glyphen, k), Leinwand(bilder_[5], masse, glyphen, k)} {}
 
 void Diagramme::Loeschen(Diagramm c) {
-  Leinwand& leinwand = LeinwandVon(c);
-  leinwand.Pinsel.Farbe = kWeiss;
   // One pixel beyond the bitmap on the right and at the bottom: the fill excludes those edges.
-  leinwand.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
+  LeinwandVon(c).FillRect(0, 0, BildBreite + 1, BildHoehe + 1, kWeiss);
 }
 
 void Diagramme::DiagrammeLoeschen() {

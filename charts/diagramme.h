@@ -29,7 +29,7 @@ class Diagramme {
   const Bitmap& Bild(Diagramm c) const { return bilder_[Index(c)]; }
   Leinwand& LeinwandVon(Diagramm c) { return leinwaende_[Index(c)]; }
 
-  // Fills all six charts white; the brush stays white and solid.
+  // Fills all six charts white.
   void DiagrammeLoeschen();
   // The same for the visibility chart alone.
   void SichtbarkeitLoeschen();

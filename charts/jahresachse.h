@@ -12,7 +12,8 @@ namespace velmora {
 // inside the frame.
 inline int JahresEndeX(const Ansicht& a) { return a.X(a.Ende) + 1; }
 
-// Draws the year axis of `jahr` with the canvas's current pen and font colour.
-void Jahresachse(Zeichenflaeche& c, const Ansicht& a, int jahr);
+// Draws the year axis of `jahr`: its lines in `farbe`, 1 pixel wide, its month names black on
+// white.
+void Jahresachse(Zeichenflaeche& c, const Ansicht& a, int jahr, Farbe farbe);
 
 }  // namespace velmora

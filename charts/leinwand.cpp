@@ -30,31 +30,19 @@ void JedeZeile(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
   for (int y = y0; y < y1; ++y) f(&bild.Pixel(0, y), x0, x1, y);
 }
 
-// f(pixel, x, y) for each pixel of [l, r) × [t, b) inside the bitmap.
-template <class F>
-void JedesPixel(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
-  JedeZeile(bild, l, t, r, b, [&f](Farbe* zeile, int x0, int x1, int y) {
-    for (int x = x0; x < x1; ++x) f(zeile[x], x, y);
-  });
-}
-
-// Paints [l, r) × [t, b): copy replaces the pixels, mask keeps only the bits set in `farbe`.
-// Copy fills whole rows at once, and rows as wide as the bitmap as one block: clearing six
-// charts is most of what a year change paints. White, the colour of every clearing, is one
-// byte four times over and goes through memset, which the sanitizer builds check once per call
-// instead of once per pixel. The areas and shades are painted one column at a time, so a
-// rectangle one pixel wide steps down its column directly.
-void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe, StiftModus modus) {
-  const bool maske = modus == StiftModus::Maske;
+// Paints [l, r) × [t, b) in `farbe`. Whole rows are filled at once, and rows as wide as the
+// bitmap as one block: clearing six charts is most of what a year change paints. White, the
+// colour of every clearing, is one byte four times over and goes through memset, which the
+// sanitizer builds check once per call instead of once per pixel. The areas and shades are
+// painted one column at a time, so a rectangle one pixel wide steps down its column directly.
+void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe) {
   if (l + 1 == r && l >= 0 && l < bild.Breite()) {
     const int y0 = static_cast<int>(std::max<Pos>(t, 0));
     const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
     if (y0 >= y1) return;
     Farbe* p = &bild.Pixel(static_cast<int>(l), y0);
     const std::ptrdiff_t schritt = bild.Breite();
-    for (int y = y0; y < y1; ++y, p += schritt) *p = maske ? (*p & farbe) : farbe;
-  } else if (maske) {
-    JedesPixel(bild, l, t, r, b, [farbe](Farbe& p, int, int) { p &= farbe; });
+    for (int y = y0; y < y1; ++y, p += schritt) *p = farbe;
   } else if (l <= 0 && r >= bild.Breite()) {
     const int y0 = static_cast<int>(std::max<Pos>(t, 0));
     const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
@@ -147,8 +135,8 @@ void Leinwand::LinieAllgemein(int x, int y) {
   stiftY_ = y;
   const Pos dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const Pos schritte = std::max(dx, -dy);  // path points, the end point not among them
-  const int w = std::max(Stift.Breite, 1) * k_;
-  const Muster* muster = MusterVon(Stift);
+  const int w = std::max(stift_.Breite, 1) * k_;
+  const Muster* muster = MusterVon(stift_);
 
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
   if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
@@ -164,37 +152,34 @@ void Leinwand::LinieAllgemein(int x, int y) {
     const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
     const Pos yo = y0 <= y ? y0 : Pos{y} + 1, yu = y0 <= y ? Pos{y} - 1 : y0;
     Malen(bitmap_, dx == 0 ? x0 : xl, dy == 0 ? y0 : yo, (dx == 0 ? x0 : xr) + w,
-          (dy == 0 ? y0 : yu) + w, Stift.Farbe, Stift.Modus);
+          (dy == 0 ? y0 : yu) + w, stift_.Farbe);
     return;
   }
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  const bool maske = Stift.Modus == StiftModus::Maske;
   Pos px = x0, py = y0, err = dx + dy;
   const auto weiter = [&] {
     const Pos e2 = 2 * err;
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
   };
-  const bool lueckenMalen = Pinsel.Stil == PinselStil::Voll;
   // One path point: a single pixel for the common width 1, else the stamp.
   const auto punkt = [&](Pos qx, Pos qy, Farbe farbe, int breite) {
-    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe, Stift.Modus);
+    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe);
     if (qx < 0 || qy < 0 || qx >= bitmap_.Breite() || qy >= bitmap_.Hoehe()) return;
-    Farbe& p = bitmap_.Pixel(static_cast<int>(qx), static_cast<int>(qy));
-    p = maske ? (p & farbe) : farbe;
+    bitmap_.Pixel(static_cast<int>(qx), static_cast<int>(qy)) = farbe;
   };
   for (Pos k = 0; k < schritte; ++k, weiter()) {
     const bool an = muster == nullptr || musterWeg_ % muster->periode < muster->an;
     ++musterWeg_;
     if (an)
-      punkt(px, py, Stift.Farbe, w);
-    else if (lueckenMalen)
-      punkt(px, py, Pinsel.Farbe, 1);
+      punkt(px, py, stift_.Farbe, w);
+    else if (stift_.Luecken)
+      punkt(px, py, *stift_.Luecken, 1);
   }
 }
 
 void Leinwand::LinieSkaliert(int x, int y) {
-  const Muster* muster = MusterVon(Stift);
+  const Muster* muster = MusterVon(stift_);
   // The pen position is a multiple of k: its chart coordinates come back exactly.
   const Pos x0 = stiftX_ / k_, y0 = stiftY_ / k_;
   const Pos x1 = std::clamp(x, -(1 << 28), 1 << 28), y1 = std::clamp(y, -(1 << 28), 1 << 28);
@@ -209,40 +194,47 @@ void Leinwand::LinieSkaliert(int x, int y) {
   stiftY_ = Skaliert(y);
   const Pos dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  const bool lueckenMalen = Pinsel.Stil == PinselStil::Voll;
   Pos px = x0, py = y0, err = dx + dy;
   for (Pos i = 0; i < schritte; ++i) {
     const bool an = musterWeg_ % muster->periode < muster->an;
     ++musterWeg_;
-    if (an || lueckenMalen)
-      Malen(bitmap_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? Stift.Farbe : Pinsel.Farbe,
-            Stift.Modus);
+    if (an || stift_.Luecken)
+      Malen(bitmap_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? stift_.Farbe : *stift_.Luecken);
     const Pos e2 = 2 * err;
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
   }
 }
 
-void Leinwand::Linienzug(std::span<const Punkt> punkte) {
+void Leinwand::Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift& stift) {
   if (punkte.empty()) return;
+  stift_ = stift;
+  MoveTo(punkte[0].Pixel.x, punkte[0].Pixel.y);
+  Folge(punkte.subspan(1));
+}
+
+void Leinwand::Folge(std::span<const Zugpunkt> zug) {
+  if (zug.empty()) return;
   if (Kurvenstift()) {
     // With the pen and every point inside (stamps included), every segment is inside.
     int links = stiftX_, oben = stiftY_, rechts = stiftX_, unten = stiftY_;
-    for (const Punkt& q : punkte) {
+    for (const Zugpunkt& z : zug) {
+      const Punkt& q = z.Pixel;
       links = std::min(links, q.x), rechts = std::max(rechts, q.x);
       oben = std::min(oben, q.y), unten = std::max(unten, q.y);
     }
-    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - Stift.Breite &&
-        unten <= bitmap_.Hoehe() - Stift.Breite) {
+    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - stift_.Breite &&
+        unten <= bitmap_.Hoehe() - stift_.Breite) {
       // Locals, not members: the pixel stores could otherwise change them for all the compiler
       // knows, and it would load them again after every stamp.
       const int breite = bitmap_.Breite();
-      const bool breit = Stift.Breite == 2;
-      const Farbe farbe = Stift.Farbe;
+      const bool breit = stift_.Breite == 2;
+      const Farbe farbe = stift_.Farbe;
       Farbe* const daten = bitmap_.Daten();
       int x = stiftX_, y = stiftY_;
       std::int64_t weg = musterWeg_;
-      for (const Punkt& q : punkte) {
+      for (const Zugpunkt& z : zug) {
+        const Punkt& q = z.Pixel;
         const int dx = std::abs(q.x - x), dy = std::abs(q.y - y);
         if ((dx | dy) == 1) {
           // A step to a neighbouring pixel: the path is its first point alone.
@@ -262,30 +254,29 @@ void Leinwand::Linienzug(std::span<const Punkt> punkte) {
       return;
     }
   }
-  for (const Punkt& q : punkte) LineTo(q.x, q.y);
+  for (const Zugpunkt& z : zug) LineTo(z.Pixel.x, z.Pixel.y);
 }
 
-void Leinwand::FillRect(int l, int t, int r, int b) {
-  if (Pinsel.Stil == PinselStil::Voll)
-    Malen(bitmap_, Skaliert(l), Skaliert(t), Skaliert(r), Skaliert(b), Pinsel.Farbe,
-          StiftModus::Kopieren);
+void Leinwand::FillRect(int l, int t, int r, int b, Farbe farbe) {
+  Malen(bitmap_, Skaliert(l), Skaliert(t), Skaliert(r), Skaliert(b), farbe);
 }
 
-void Leinwand::Ellipse(int l0, int t0, int r0, int b0) {
+void Leinwand::Ellipse(int l0, int t0, int r0, int b0, const velmora::Stift& rand,
+                       std::optional<Farbe> fuellung) {
   if (r0 <= l0 || b0 <= t0) return;
   const int l = Skaliert(l0), t = Skaliert(t0), r = Skaliert(r0), b = Skaliert(b0);
   // The stamps of a wide pen hang right and down from the path, so the path keeps w − 1 pixels
   // clear of the right and bottom edges and the outline stays inside the box. The fill spans
   // the same path, so it never shows outside the outline.
-  const int w = std::max(Stift.Breite, 1) * k_;
+  const int w = std::max(rand.Breite, 1) * k_;
   const Pos r1 = std::max<Pos>(l, Pos{r} - w), b1 = std::max<Pos>(t, Pos{b} - w);
-  if (Pinsel.Stil == PinselStil::Voll)
+  if (fuellung)
     EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-      Malen(bitmap_, xl, y, xr + w, y + w, Pinsel.Farbe, StiftModus::Kopieren);
+      Malen(bitmap_, xl, y, xr + w, y + w, *fuellung);
     });
   EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-    Malen(bitmap_, xl, y, xl + w, y + w, Stift.Farbe, Stift.Modus);
-    Malen(bitmap_, xr, y, xr + w, y + w, Stift.Farbe, Stift.Modus);
+    Malen(bitmap_, xl, y, xl + w, y + w, rand.Farbe);
+    Malen(bitmap_, xr, y, xr + w, y + w, rand.Farbe);
   });
 }
 
@@ -296,8 +287,8 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     for (int x = f.Von(); x < f.Bis(); ++x) {
       const Spaltenflaeche::Spalte& s = f.An(x);
       for (int i = 0; i < s.anzahl; ++i)
-        Malen(bitmap_, Pos{x} * k_, Pos{s.oben[i]} * k_, Pos{x + 1} * k_, Pos{s.unten[i]} * k_,
-              s.farbe, Stift.Modus);
+        Malen(bitmap_, Pos{x} * k_, Pos{s.oben[static_cast<std::size_t>(i)]} * k_, Pos{x + 1} * k_,
+              Pos{s.unten[static_cast<std::size_t>(i)]} * k_, s.farbe);
     }
     return;
   }
@@ -315,7 +306,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   // the bitmap, and the sort's passes use two slots more.
   std::vector<int> abZeile(static_cast<std::size_t>(hoehe) + 3, 0);
   // A stroke end: the column times two, plus one where the stroke begins.
-  std::array<std::uint16_t, n * Spaltenflaeche::kJeSpalte * 2> enden;
+  std::array<std::uint16_t, n * Spaltenflaeche::kHoechstens * 2> enden;
   std::array<Farbe, n> farbe{};
   int y0 = hoehe, y1 = 0;
   const auto jedesEnde = [&](auto&& g) {
@@ -348,7 +339,6 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   };
   std::array<Lauf, n / 2 + 1> laeufe;
   int anzahl = 0;
-  const std::uint32_t maske = Stift.Modus == StiftModus::Maske ? ~0u : 0u;
   for (int y = y0; y < y1; ++y) {
     const auto von = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y)]);
     const auto bis = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y) + 1]);
@@ -374,45 +364,41 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
         }
       }
     }
-    // Copy: the column's colour. Mask: the old pixel AND the column's colour.
+    // Each run takes its columns' colours.
     Farbe* zeile = &bitmap_.Pixel(0, y);
     for (int l = 0; l < anzahl; ++l) {
       const Lauf lauf = laeufe[static_cast<std::size_t>(l)];
-      if (maske == 0)
-        std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
-      else
-        for (int x = lauf.von; x < lauf.bis; ++x)
-          zeile[x] = farbe[static_cast<std::size_t>(x)] & zeile[x];
+      std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
     }
   }
 }
 
-void Leinwand::TextOut(int x0, int y0, std::string_view text) {
+void Leinwand::TextOut(int x0, int y0, std::string_view text, const Schreibweise& weise) {
   const int x = Skaliert(x0), y = Skaliert(y0);
-  if (Pinsel.Stil != PinselStil::Voll) return Glyphen(bitmap_, x, y, text);
+  if (!weise.Grund) return Glyphen(bitmap_, x, y, text, weise.Schrift);
   const int breite = glyphen_.TextBreite(text), hoehe = glyphen_.Zeilenhoehe();
   if (breite > 0 && x >= 0 && y >= 0 && x + breite <= bitmap_.Breite() &&
       y + hoehe <= bitmap_.Hoehe()) {
-    if (const Bitmap* zelle = Zelle(text, breite, hoehe)) {
+    if (const Bitmap* zelle = Zelle(text, breite, hoehe, *weise.Grund, weise.Schrift)) {
       for (int zeile = 0; zeile < hoehe; ++zeile)
         std::memcpy(&bitmap_.Pixel(x, y + zeile), zelle->Daten() + zeile * breite,
                     static_cast<std::size_t>(breite) * sizeof(Farbe));
       return;
     }
   }
-  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, Pinsel.Farbe, StiftModus::Kopieren);
-  Glyphen(bitmap_, x, y, text);
+  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, *weise.Grund);
+  Glyphen(bitmap_, x, y, text, weise.Schrift);
 }
 
-const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
+const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe, Farbe grund, Farbe schrift) {
   auto stelle = beschriftungen_.find(text);
-  if (stelle != beschriftungen_.end() && stelle->second.pinsel == Pinsel.Farbe &&
-      stelle->second.schrift == Schriftfarbe)
+  if (stelle != beschriftungen_.end() && stelle->second.grund == grund &&
+      stelle->second.schrift == schrift)
     return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
   // Labels from the file (the own object's name) could make the cache grow without end.
   constexpr std::size_t kHoechstens = 512;
   if (beschriftungen_.size() >= kHoechstens) beschriftungen_.clear(), stelle = beschriftungen_.end();
-  Beschriftung b{Pinsel.Farbe, Schriftfarbe, std::nullopt};
+  Beschriftung b{grund, schrift, std::nullopt};
   bool passt = true;
   std::string_view rest = text;
   for (int stift = 0; !rest.empty();) {
@@ -423,8 +409,8 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
     stift += g.vorschub;
   }
   if (passt) {
-    b.zelle.emplace(breite, hoehe, Pinsel.Farbe);
-    Glyphen(*b.zelle, 0, 0, text);
+    b.zelle.emplace(breite, hoehe, grund);
+    Glyphen(*b.zelle, 0, 0, text, schrift);
   }
   if (stelle != beschriftungen_.end())
     stelle->second = std::move(b);
@@ -433,7 +419,7 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe) {
   return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
 }
 
-void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const {
+void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text, Farbe farbe) const {
   Pos stift = x;
   while (!text.empty()) {
     const Schrift::Glyphe& g = glyphen_.GlypheVon(NaechstesZeichen(text));
@@ -445,9 +431,9 @@ void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const 
       for (int px = x0; px < x1; ++px) {
         const unsigned d = deckung[px - l];
         if (d == 255)
-          zeile[px] = Schriftfarbe | 0xFF000000u;
+          zeile[px] = farbe | 0xFF000000u;
         else if (d != 0)
-          zeile[px] = Ueberblendet(zeile[px], Schriftfarbe, d);
+          zeile[px] = Ueberblendet(zeile[px], farbe, d);
       }
     });
   }

@@ -1,5 +1,6 @@
 // Leinwand: the raster back end of Zeichenflaeche, drawing into a Bitmap with the semantics of the
-// Windows canvas that the charts were designed on. Everything is clipped to the bitmap.
+// Windows canvas that the charts were designed on (a pen walking from point to point). Everything
+// is clipped to the bitmap.
 //
 // A canvas draws at an integer scale k (1 to 4, for print and export): the layers keep their
 // coordinates of the 832 × 507 chart, and the canvas multiplies every coordinate, pen width,
@@ -34,26 +35,11 @@ class Leinwand final : public Zeichenflaeche {
   Leinwand(Bitmap& bitmap, const Schrift& masse, const Schrift& glyphen, int massstab)
       : bitmap_(bitmap), schrift_(masse), glyphen_(glyphen), k_(massstab) {}
 
-  void MoveTo(int x, int y) override {
-    stiftX_ = Skaliert(x);
-    stiftY_ = Skaliert(y);
-    musterWeg_ = 0;
-  }
-  // Bresenham.
-  void LineTo(int x, int y) override {
-    if (Kurvenstueck(x, y)) return;
-    if (k_ == 1) return LinieAllgemein(x, y);
-    LinieSkaliert(x, y);
-  }
-  // LineTo each point in turn: a piece of a curve in one call, so that a solid pen in copy mode
-  // on a curve inside the bitmap is checked once, not at every point.
-  void Linienzug(std::span<const Punkt> punkte);
-  void Kurve(std::span<const Punkt> pixel, std::span<const PunktGenau>) override { Linienzug(pixel); }
-  void KurveAnsetzen(Punkt pixel, PunktGenau) override { MoveTo(pixel.x, pixel.y); }
-  void FillRect(int l, int t, int r, int b) override;
-  void Ellipse(int l, int t, int r, int b) override;
+  void Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift& stift) override;
+  void FillRect(int l, int t, int r, int b, Farbe farbe) override;
+  void Ellipse(int l, int t, int r, int b, const velmora::Stift& rand, std::optional<Farbe> fuellung) override;
   void Flaeche(const Spaltenflaeche& flaeche) override;
-  void TextOut(int x, int y, std::string_view text) override;
+  void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) override;
   // In chart units, whatever the scale.
   int TextWidth(std::string_view text) const override;
 
@@ -61,6 +47,22 @@ class Leinwand final : public Zeichenflaeche {
   int Massstab() const { return k_; }
 
  private:
+  // The pen's walk: the polyline is MoveTo at its first point and LineTo at each further one,
+  // with the pen of the call in stift_.
+  void MoveTo(int x, int y) {
+    stiftX_ = Skaliert(x);
+    stiftY_ = Skaliert(y);
+    musterWeg_ = stift_.Musterbeginn;
+  }
+  // Bresenham.
+  void LineTo(int x, int y) {
+    if (Kurvenstueck(x, y)) return;
+    if (k_ == 1) return LinieAllgemein(x, y);
+    LinieSkaliert(x, y);
+  }
+  // LineTo each point after the first in turn, so that a solid pen on a curve inside the bitmap
+  // is checked once, not at every point.
+  void Folge(std::span<const Zugpunkt> punkte);
   // Short lines inline, the grids' ticks and single curve segments: a solid pen of width 1 or 2
   // in copy mode on a path whose stamps all lie inside the bitmap needs neither clipping nor
   // pattern per point. False, with nothing done, for every other line, which LinieAllgemein
@@ -83,25 +85,24 @@ class Leinwand final : public Zeichenflaeche {
     return std::clamp(v, -kGrenze, kGrenze) * k_;
   }
   // Whether the pen draws the curves' way: at scale 1, solid (or 2 wide, where styles do not
-  // apply), width 1 or 2, copy mode.
+  // apply), width 1 or 2.
   bool Kurvenstift() const {
-    return k_ == 1 && Stift.Modus == StiftModus::Kopieren &&
-           (Stift.Breite == 2 || (Stift.Breite == 1 && Stift.Stil == StiftStil::Voll));
+    return k_ == 1 && (stift_.Breite == 2 || (stift_.Breite == 1 && stift_.Stil == StiftStil::Voll));
   }
   // Stamps the path from (x0, y0) up to, not including, (x, y) with such a pen; every stamp
   // lies inside the bitmap. The pen position and the pattern are the caller's.
   void Pfad(int x0, int y0, int x, int y);
-  // Blends the glyphs of `text` in the font colour onto `ziel`, the pen at (x, y).
-  void Glyphen(Bitmap& ziel, int x, int y, std::string_view text) const;
-  // The pixels of the cell of a label drawn with a solid brush, or nullptr when its glyphs reach
-  // out of the cell (those pixels are blended with what lies beside it).
-  const Bitmap* Zelle(std::string_view text, int breite, int hoehe);
+  // Blends the glyphs of `text` in `farbe` onto `ziel`, the pen at (x, y).
+  void Glyphen(Bitmap& ziel, int x, int y, std::string_view text, Farbe farbe) const;
+  // The pixels of the cell of a label on `grund`, or nullptr when its glyphs reach out of the
+  // cell (those pixels are blended with what lies beside it).
+  const Bitmap* Zelle(std::string_view text, int breite, int hoehe, Farbe grund, Farbe schrift);
 
-  // A label drawn with a solid brush is the same block of pixels wherever it stands, and the
-  // charts draw the same few dozen labels every time: each is drawn once into a cell of its own
-  // and copied from there. A cell is kept with the brush and font colours it was drawn in.
+  // A label on a filled cell is the same block of pixels wherever it stands, and the charts
+  // draw the same few dozen labels every time: each is drawn once into a cell of its own and
+  // copied from there. A cell is kept with the colours it was drawn in.
   struct Beschriftung {
-    Farbe pinsel;
+    Farbe grund;
     Farbe schrift;
     std::optional<Bitmap> zelle;
   };
@@ -115,13 +116,14 @@ class Leinwand final : public Zeichenflaeche {
   const Schrift& schrift_;
   const Schrift& glyphen_;
   int k_;
+  velmora::Stift stift_;  // the pen of the polyline being drawn
   int stiftX_ = 0;  // in bitmap pixels
   int stiftY_ = 0;
   std::int64_t musterWeg_ = 0;  // path points drawn since MoveTo: where a pattern stands
 };
 
 inline bool Leinwand::Kurvenstueck(int x, int y) {
-  const int x0 = stiftX_, y0 = stiftY_, w = Stift.Breite;
+  const int x0 = stiftX_, y0 = stiftY_, w = stift_.Breite;
   if (!Kurvenstift()) return false;
   if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > bitmap_.Breite() - w ||
       std::max(y0, y) > bitmap_.Hoehe() - w)
@@ -142,8 +144,8 @@ inline void Leinwand::Pfad(int x0, int y0, int x, int y) {
   const int schritte = std::max(dx, -dy);
   if (schritte == 0) return;
   const std::ptrdiff_t sx = x0 < x ? 1 : -1, sy = y0 < y ? breite : -std::ptrdiff_t{breite};
-  const Farbe farbe = Stift.Farbe;
-  const bool breit = Stift.Breite == 2;
+  const Farbe farbe = stift_.Farbe;
+  const bool breit = stift_.Breite == 2;
   Farbe* p = bitmap_.Daten() + static_cast<std::ptrdiff_t>(y0) * breite + x0;
   // The stamp at each path point; most curve segments are one column wide and one point long.
   const auto stempel = [&] {

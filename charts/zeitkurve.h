@@ -25,13 +25,13 @@ struct Zeitkurve {
   Farbe farbe;
 };
 
-// Draws the curves one after another in the given order with the canvas's current pen width.
+// Draws the curves one after another in the given order, `breite` pixels wide.
 // The walk along the table and the dates of the plot columns are shared by all of them: the
 // heights are computed in one pass and the curves drawn from them. Columns after the range's
 // end are skipped without breaking a curve; an empty table draws nothing.
 template <class Tab, std::size_t N>
 void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
-                       const std::array<Zeitkurve, N>& kurven, Ausserhalb regel) {
+                       const std::array<Zeitkurve, N>& kurven, Ausserhalb regel, int breite) {
   if (tabelle.Leer()) return;
   constexpr std::size_t kPunkte = PlotBreite + 1;
   std::array<int, kPunkte> spalteX;
@@ -45,8 +45,7 @@ void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
     spalteX[punkte++] = x;
   });
   for (std::size_t i = 0; i < N; ++i) {
-    c.Stift.Farbe = kurven[i].farbe;
-    Kurvenzug zug(c, regel == Ausserhalb::Unterbrechen);
+    Kurvenzug zug(c, {kurven[i].farbe, breite}, regel == Ausserhalb::Unterbrechen);
     for (std::size_t j = 0; j < punkte; ++j) zug.Punkt(spalteX[j], hoehen[i][j]);
     zug.Abschliessen();
   }

@@ -23,34 +23,26 @@ namespace {
 // What one chart asks of the canvas: four curves column by column, a dotted grid of 13 month
 // and 18 hour lines, 31 labels on white cells and a few rings.
 void ZeichneDiagramm(Leinwand& c, int verschiebung) {
-  c.Pinsel.Farbe = kWeiss;
-  c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
-  c.Stift.Breite = 2;
+  c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1, kWeiss);
+  std::array<Zugpunkt, PlotBreite + 1> zug;
   for (int kurve = 0; kurve < 4; ++kurve) {
-    c.Stift.Farbe = Rgb(60 * kurve, 0, 255 - 60 * kurve);
-    for (int j = 0; j <= PlotBreite; ++j) {
-      const int y = 253 + static_cast<int>(150 * std::sin((j + verschiebung) * 0.017 + kurve));
-      if (j == 0) c.MoveTo(RandLinks, y);
-      else c.LineTo(RandLinks + j, y);
-    }
+    for (int j = 0; j <= PlotBreite; ++j)
+      zug[static_cast<std::size_t>(j)] =
+          AufPixel(RandLinks + j, 253 + static_cast<int>(150 * std::sin((j + verschiebung) * 0.017 + kurve)));
+    c.Linienzug(zug, {Rgb(60 * kurve, 0, 255 - 60 * kurve), 2});
   }
-  c.Stift.Breite = 1;
-  c.Stift.Stil = StiftStil::Gepunktet;
-  c.Stift.Farbe = Rgb(128, 128, 128);
+  const Stift raster{Rgb(128, 128, 128), 1, StiftStil::Gepunktet, kWeiss};
   for (int m = 0; m <= 12; ++m)
     c.Linie(RandLinks + 61 * m, YVonUnten(RandUnten), RandLinks + 61 * m,
-            YVonUnten(RandUnten + PlotHoehe));
+            YVonUnten(RandUnten + PlotHoehe), raster);
   for (int h = 0; h <= 18; ++h)
     c.Linie(RandLinks, YVonUnten(RandUnten + 24 * h), RandLinks + PlotBreite,
-            YVonUnten(RandUnten + 24 * h));
-  c.Stift.Stil = StiftStil::Voll;
-  for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, MonatsNamen[m + 1]);
+            YVonUnten(RandUnten + 24 * h), raster);
+  for (int m = 0; m < 12; ++m) c.TextOut(RandLinks + 61 * m + 20, YVonUnten(RandUnten) + 4, MonatsNamen[m + 1], {});
   for (int h = 0; h <= 18; ++h)
-    c.TextOut(8, YVonUnten(RandUnten + 24 * h) - 7, std::to_string((15 + h) % 24) + ":00");
-  c.Pinsel.Stil = PinselStil::Leer;
-  c.Stift.Farbe = Rgb(255, 0, 0);
-  for (int i = 0; i < 20; ++i) c.Ellipse(100 + 30 * i - 4, 200, 100 + 30 * i + 4, 204);
-  c.Pinsel.Stil = PinselStil::Voll;
+    c.TextOut(8, YVonUnten(RandUnten + 24 * h) - 7, std::to_string((15 + h) % 24) + ":00", {});
+  for (int i = 0; i < 20; ++i)
+    c.Ellipse(100 + 30 * i - 4, 200, 100 + 30 * i + 4, 204, {Rgb(255, 0, 0)}, std::nullopt);
 }
 
 void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
@@ -60,7 +52,7 @@ void BM_SechsDiagrammeLoeschen(benchmark::State& state) {
   for (auto _ : state)
     for (Bitmap& b : bilder) {
       Leinwand c(b, test::TestSchrift());
-      c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1);
+      c.FillRect(0, 0, BildBreite + 1, BildHoehe + 1, kWeiss);
       benchmark::DoNotOptimize(b.Daten());
     }
 }
@@ -78,7 +70,7 @@ void BM_SechsDiagrammeZeichnen(benchmark::State& state) {
 BENCHMARK(BM_SechsDiagrammeZeichnen)->Unit(benchmark::kMicrosecond);
 
 // An area like the Moon's shade: a stroke per plot column between two steep curves, its colour
-// changing from column to column, laid over the chart in mask mode.
+// changing from column to column.
 void BM_MondSchatten(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
   Leinwand c(b, test::TestSchrift());
@@ -89,7 +81,6 @@ void BM_MondSchatten(benchmark::State& state) {
     const Hoehe bis{Runde(ZeileVonHoehe(0) - unten), ZeileVonHoehe(0) - unten};
     schatten.Spanne(RandLinks + j, von, bis, Rgb(248, 248 - j % 48, 248 - j % 224));
   }
-  c.Stift.Modus = StiftModus::Maske;
   for (auto _ : state) {
     c.Flaeche(schatten);
     benchmark::DoNotOptimize(b.Daten());
@@ -101,7 +92,7 @@ void BM_TausendBeschriftungen(benchmark::State& state) {
   Bitmap b(BildBreite, BildHoehe);
   Leinwand c(b, test::TestSchrift());
   for (auto _ : state)
-    for (int i = 0; i < 1000; ++i) c.TextOut((i * 37) % 780, (i * 13) % 490, "Großer Roter Fleck 12:34");
+    for (int i = 0; i < 1000; ++i) c.TextOut((i * 37) % 780, (i * 13) % 490, "Großer Roter Fleck 12:34", {});
   benchmark::DoNotOptimize(b.Daten());
 }
 BENCHMARK(BM_TausendBeschriftungen)->Unit(benchmark::kMicrosecond);

@@ -154,7 +154,7 @@ BENCHMARK(BM_VektorSichtbarkeit)->Unit(benchmark::kMillisecond);
 // A maximised window on a full-HD screen: one chart drawn anew by the vector back end into
 // 1920 × 1170 device pixels, as after every resize (goal: one frame, 16 ms). Arguments: the kind
 // of object (0 the Moon, 1 Jupiter with its moons, 2 the overview, 3 the fixed own object Wega,
-// 4 the comet Hale-Bopp) and the chart (0 visibility … 5 distance).
+// 4 the comet Hale-Bopp), the chart (0 visibility … 5 distance) and the month (0 the year).
 void BM_VektorNeuzeichnung(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
@@ -171,12 +171,16 @@ void BM_VektorNeuzeichnung(benchmark::State& state) {
       m->EigenesSetzen(KleinkoerperObjekt(*koerper));
     }
   }
+  m->MonatSetzen(static_cast<int>(state.range(2)));
   m->Starten(kJahr);
   const auto d = static_cast<Diagramm>(state.range(1));
   for (auto _ : state)
     benchmark::DoNotOptimize(VektorBild(1920, 1170, m->Beschriftung(), VektorZeichnung(*m, d)));
 }
-BENCHMARK(BM_VektorNeuzeichnung)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VektorNeuzeichnung)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0}, {3}})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: the bytes of the year file read in one go and six chart bitmaps filled white. The
 // bitmaps live across iterations, as the model's live across a year change.

@@ -9,13 +9,11 @@ bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k) {
 }
 
 void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
-  c.Stift.Breite = 2;
   const auto hoehe = werte::SkalaFuer(d, lage.Merkmale).HoeheGenau;
   const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
   for (const Kurve& k : lage.Kurven) {
     if (!HatKurve(d, k)) continue;
-    c.Stift.Farbe = k.Farbe;
-    werte::Wertkurve(c, lage.Zeitraum, *k.Tabelle, spalte, hoehe, d.Winkel);
+    werte::Wertkurve(c, {k.Farbe, 2}, lage.Zeitraum, *k.Tabelle, spalte, hoehe, d.Winkel);
   }
 }
 

@@ -37,8 +37,9 @@ Linienspalte Spalte(const Lage& lage, int x, double datum, Klammer klammer) {
     const auto p = SpaltenzeitenAm(tab, klammer(tab, static_cast<int>(i) + 1), datum,
                                    lage.Zeitskala, lage.Zeitraum);
     for (int k = PlanetTag::Aufgang; k <= PlanetTag::Untergang; ++k) {
-      const int h = p.HoeheVon(k);
-      s.Punkte[i][static_cast<std::size_t>(k - 1)] = {h, grenzen.Bei(h)};
+      const double genau = p.HoeheGenauVon(k);
+      const int h = Runde(genau);
+      s.Punkte[i][static_cast<std::size_t>(k - 1)] = {h, genau, grenzen.Bei(h)};
     }
   }
   return s;
@@ -74,27 +75,42 @@ std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x) {
 
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
   const std::vector<Linienspalte> spalten = Linienspalten(lage);
-  const Stift vorher = c.Stift;
+  std::vector<Zugpunkt> zug;
+  zug.reserve(spalten.size());
+  const auto punkt = [&](std::size_t j, std::size_t i, std::size_t k) {
+    const Linienpunkt& p = spalten[j].Punkte[i][k];
+    const int x = spalten[j].X;
+    return Zugpunkt{{x, ZeileVonHoehe(p.Hoehe)}, {static_cast<double>(x), ZeileVonHoehe(0) - p.Genau}};
+  };
   // The light strokes first, so that where lines cross a bold one stays whole.
   for (const Himmel art : {Himmel::Daemmerung, Himmel::Dunkel}) {
     const bool dunkel = art == Himmel::Dunkel;
-    c.Stift = {Farbe{}, dunkel ? 2 : 1, StiftStil::Voll, StiftModus::Kopieren};
     for (std::size_t i = 0; i < lage.Kurven.size(); ++i) {
       const Farbe farbe = lage.Kurven[i].Farbe;
-      c.Stift.Farbe = dunkel ? farbe : Hell(farbe);
-      for (std::size_t k = 0; k < 3; ++k)
+      const Stift stift{dunkel ? farbe : Hell(farbe), dunkel ? 2 : 1};
+      const auto zeichnen = [&] {
+        if (zug.empty()) return;
+        c.Linienzug(zug, stift);
+        zug.clear();
+      };
+      // Each run of pieces of one kind is one polyline, from column to column.
+      for (std::size_t k = 0; k < 3; ++k) {
         for (std::size_t j = 0; j + 1 < spalten.size(); ++j) {
           const Linienpunkt& p = spalten[j].Punkte[i][k];
           const Linienpunkt& q = spalten[j + 1].Punkte[i][k];
-          if (p.Himmel == Himmel::Tag || q.Himmel == Himmel::Tag) continue;
           // A piece between dark and twilight is drawn light: bold only in the dark.
           const bool beideDunkel = p.Himmel == Himmel::Dunkel && q.Himmel == Himmel::Dunkel;
-          if (beideDunkel != dunkel) continue;
-          c.Linie(spalten[j].X, ZeileVonHoehe(p.Hoehe), spalten[j + 1].X, ZeileVonHoehe(q.Hoehe));
+          if (p.Himmel == Himmel::Tag || q.Himmel == Himmel::Tag || beideDunkel != dunkel) {
+            zeichnen();
+            continue;
+          }
+          if (zug.empty()) zug.push_back(punkt(j, i, k));
+          zug.push_back(punkt(j + 1, i, k));
         }
+        zeichnen();
+      }
     }
   }
-  c.Stift = vorher;
 }
 
 void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage) {
@@ -104,16 +120,10 @@ void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage) {
 
 void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,
                    const std::vector<Planetenname>& namen) {
-  const Pinsel pinsel = c.Pinsel;
-  const Farbe schrift = c.Schriftfarbe;
-  c.Pinsel = {kWeiss, PinselStil::Voll};
   for (const Planetenname& n : namen) {
     const Kurve& k = kurven[static_cast<std::size_t>(n.Planet)];
-    c.Schriftfarbe = k.Farbe;
-    c.TextOut(n.Zelle.Links, n.Zelle.Oben, k.Name);
+    c.TextOut(n.Zelle.Links, n.Zelle.Oben, k.Name, {k.Farbe, kWeiss});
   }
-  c.Pinsel = pinsel;
-  c.Schriftfarbe = schrift;
 }
 
 }  // namespace velmora::alle

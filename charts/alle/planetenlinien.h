@@ -24,9 +24,11 @@ inline constexpr const char* kStatusZeichnePlanetennamen = "Planetennamen werden
 // The sky at a point of a line: daylight (not drawn), twilight (light) or dark (bold).
 enum class Himmel { Tag, Daemmerung, Dunkel };
 
-// A line's point on one plot column: its height above the plot's bottom line and the sky there.
+// A line's point on one plot column: its height above the plot's bottom line in pixels (which
+// decides the sky there and where a name stands) and where it truly lies, and the sky there.
 struct Linienpunkt {
   int Hoehe = 0;
+  double Genau = 0;
   velmora::alle::Himmel Himmel = Himmel::Tag;
 };
 
@@ -64,7 +66,7 @@ std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage);
 void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage);
 
-// Writes each name in its curve's colour on a white cell; pen, brush and font colour are kept.
+// Writes each name in its curve's colour on a white cell.
 void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,
                    const std::vector<Planetenname>& namen);
 

@@ -1,6 +1,7 @@
 #include "charts/jupiter/zeichne_jupiter.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -104,45 +105,28 @@ std::vector<GrfRing> GrfRinge(const Lage& lage) {
 void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
   const JMondTabelle& tab = lage.Tabellen.JMonde;
-  c.Stift.Breite = 1;
-  c.Pinsel.Stil = PinselStil::Leer;  // keeps the gaps of dotted and dashed lines transparent
+  // The gaps of dotted and dashed lines stay transparent.
   for (const MondLinie& l : MondLinien(lage)) {
     const std::string& art = tab[l.Ereignis].Art;
     const Darstellung d = DarstellungVon(art);
-    c.Stift.Farbe = d.farbe;
+    const Stift voll{d.farbe};
     const int x = l.X;
-    if (l.BeginnStrich) {
-      c.Stift.Stil = StiftStil::Voll;
-      c.Linie(x - 2, l.Y1, x + 2, l.Y1);  // the tick at the begin
-    }
-    c.Stift.Stil = d.stil;
-    // One path from begin to end, so that a pattern runs on where the style changes.
-    c.MoveTo(x, l.Y1);
-    // Hidden behind the disc, then in the shadow (or the reverse): the line changes style halfway.
-    if (art == "BV") {
-      c.Stift.Stil = StiftStil::Voll;
-      c.LineTo(x, l.Mitte);
-      c.Stift.Stil = StiftStil::Gepunktet;
-    } else if (art == "VB") {
-      c.Stift.Stil = StiftStil::Gepunktet;
-      c.LineTo(x, l.Mitte);
-      c.Stift.Stil = StiftStil::Voll;
-    }
-    c.LineTo(x, l.Y2);
-    c.Stift.Stil = StiftStil::Voll;
-    if (l.EndeStrich) c.Linie(x - 2, l.Y2, x + 2, l.Y2);  // and at the end
+    if (l.BeginnStrich) c.Linie(x - 2, l.Y1, x + 2, l.Y1, voll);  // the tick at the begin
+    // Hidden behind the disc, then in the shadow (or the reverse): the line changes style
+    // halfway, and the second half's pattern runs on from the first's.
+    const bool geteilt = art == "BV" || art == "VB";
+    const int mitte = geteilt ? l.Mitte : l.Y1;
+    if (geteilt) c.Linie(x, l.Y1, x, mitte, {d.farbe, 1, art == "BV" ? StiftStil::Voll : StiftStil::Gepunktet});
+    const StiftStil rest = art == "BV" ? StiftStil::Gepunktet : art == "VB" ? StiftStil::Voll : d.stil;
+    c.Linie(x, mitte, x, l.Y2, {d.farbe, 1, rest, std::nullopt, std::abs(mitte - l.Y1)});
+    if (l.EndeStrich) c.Linie(x - 2, l.Y2, x + 2, l.Y2, voll);  // and at the end
   }
-  c.Pinsel.Stil = PinselStil::Voll;
-  c.Stift.Stil = StiftStil::Voll;
 }
 
 void ZeichneJupiterGrf(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
-  c.Stift.Farbe = kRot;
-  c.Stift.Breite = 1;
-  c.Pinsel.Stil = PinselStil::Leer;  // a ring, not a disc
-  for (const GrfRing& r : GrfRinge(lage)) c.Ellipse(r.Links, r.Oben, r.Rechts, r.Unten);
-  c.Pinsel.Stil = PinselStil::Voll;
+  // A ring, not a disc.
+  for (const GrfRing& r : GrfRinge(lage)) c.Ellipse(r.Links, r.Oben, r.Rechts, r.Unten, {kRot}, std::nullopt);
 }
 
 }  // namespace velmora

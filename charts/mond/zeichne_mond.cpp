@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/geometrie.h"
+#include "charts/sichtbar/sichtbarkeit.h"
 #include "charts/strecken.h"
 
 namespace velmora {
@@ -14,15 +15,12 @@ Farbe MondSchatten(double beleuchtet) {
   return Rgb(248, 248 - static_cast<int>(48 * f), 248 - static_cast<int>(224 * f));
 }
 
-void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
+Spaltenflaeche Mondschatten(const Lage& lage) {
   const MondTabelle& mond = lage.Tabellen.Mond;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
-  c.Stift.Breite = 1;
-  // Without sun rows there is no night to shade; without Moon rows no Moon.
-  if (sonne.Leer() || mond.Leer()) return;
-  const StiftModus vorher = c.Stift.Modus;
-  c.Stift.Modus = StiftModus::Maske;
   Spaltenflaeche schatten;
+  // Without sun rows there is no night to shade; without Moon rows no Moon.
+  if (sonne.Leer() || mond.Leer()) return schatten;
   Laeufer mondLauf(mond);
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
@@ -32,8 +30,16 @@ void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
     Strecken(m.HoehenVon(MondTag::Aufgang), m.HoehenVon(MondTag::Untergang), m.Hoehen(nacht.Abend),
              m.Hoehen(nacht.Morgen), [&](Hoehe von, Hoehe bis) { schatten.Spanne(x, von, bis, farbe); });
   });
+  return schatten;
+}
+
+void ZeichneMond(Zeichenflaeche& c, const Lage& lage) { c.Flaeche(Mondschatten(lage)); }
+
+void ZeichneMondUeberSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
+  const Spaltenflaeche schatten = Mondschatten(lage);
   c.Flaeche(schatten);
-  c.Stift.Modus = vorher;
+  // Where the shade lies over a visibility area, that area's colour shows through it.
+  c.Flaeche(Spaltenflaeche::Schnitt(schatten, Sichtbarkeitsflaeche(lage)));
 }
 
 }  // namespace velmora

@@ -1,10 +1,11 @@
 // The Moon in the night sky of the visibility chart: each column is tinted orange between
-// sunset and sunrise where the Moon is up, the deeper the fuller the Moon. The tint is ANDed
-// with what lies below, so the light-green visibility areas show through it.
+// sunset and sunrise where the Moon is up, the deeper the fuller the Moon. Over the light-green
+// visibility areas the tint is their colour AND its own, so that they show through it.
 #pragma once
 
-#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
+#include "charts/spaltenflaeche.h"
+#include "charts/zeichenflaeche.h"
 
 namespace velmora {
 
@@ -15,7 +16,11 @@ inline constexpr const char* kStatusZeichneMond = "Mond wird gezeichnet.";
 // leave 0..1.
 Farbe MondSchatten(double beleuchtet);
 
-// Sets pen width 1 and the shade colour per column; the pen mode is restored afterwards.
+// The shade in its colour per column; none without sun or Moon rows.
+Spaltenflaeche Mondschatten(const Lage& lage);
+// The shade over white paper (the overview, which has no visibility areas).
 void ZeichneMond(Zeichenflaeche& c, const Lage& lage);
+// The shade over the object's visibility areas (Sichtbarkeitsflaeche), drawn before it.
+void ZeichneMondUeberSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

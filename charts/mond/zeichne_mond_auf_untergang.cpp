@@ -7,9 +7,7 @@ namespace velmora {
 void ZeichneMondAufUntergang(Zeichenflaeche& c, const Lage& lage) {
   constexpr std::array<Zeitkurve, 2> kKurven{{{MondTag::Aufgang, kSilber},
                                                {MondTag::Untergang, kSilber}}};
-  c.Stift.Breite = 1;
-  c.Stift.Farbe = kSilber;  // also when there are no Moon rows
-  ZeichneZeitkurven(c, lage, lage.Tabellen.Mond, kKurven, Ausserhalb::Unterbrechen);
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Mond, kKurven, Ausserhalb::Unterbrechen, 1);
 }
 
 }  // namespace velmora

@@ -11,7 +11,7 @@ inline constexpr const char* kStatusZeichneMondAufUntergang =
 
 inline constexpr Farbe kSilber = Rgb(192, 192, 192);
 
-// Sets pen width 1 and colour silver. A curve breaks after its first point outside the plot and
+// One pixel wide. A curve breaks after its first point outside the plot and
 // starts again, unjoined, at its first point back inside, so it never draws a line across the
 // chart where a time wraps past noon.
 void ZeichneMondAufUntergang(Zeichenflaeche& c, const Lage& lage);

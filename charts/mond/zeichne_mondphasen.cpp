@@ -16,15 +16,14 @@ constexpr Farbe kDunkel = Rgb(0, 0, 0);
 // The phase symbol centred on (x, y): a disc of diameter 2r + 1 outlined in black, lit as the
 // Moon appears from the north: the first quarter lit on the right, the last on the left.
 void Symbol(Zeichenflaeche& c, int x, int y, int r, Mondphase phase) {
-  c.Stift = {kDunkel, 1, StiftStil::Voll, StiftModus::Kopieren};
-  c.Pinsel = {phase == Mondphase::Neumond ? kDunkel : kHell, PinselStil::Voll};
-  c.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+  const Stift rand{kDunkel};
+  c.Ellipse(x - r, y - r, x + r + 1, y + r + 1, rand, phase == Mondphase::Neumond ? kDunkel : kHell);
   if (phase != Mondphase::ErstesViertel && phase != Mondphase::LetztesViertel) return;
   // The dark half, column by column inside the outline.
   const int seite = phase == Mondphase::ErstesViertel ? -1 : 1;
   for (int dx = 0; dx < r; ++dx) {
     const int halb = static_cast<int>(std::sqrt(double(r * r - dx * dx)));
-    c.Linie(x + seite * dx, y - halb, x + seite * dx, y + halb + 1);
+    c.Linie(x + seite * dx, y - halb, x + seite * dx, y + halb + 1, rand);
   }
 }
 
@@ -32,8 +31,6 @@ void Symbol(Zeichenflaeche& c, int x, int y, int r, Mondphase phase) {
 
 void ZeichneMondphasen(Zeichenflaeche& c, const Lage& lage) {
   const Ansicht a = SichtbarAnsicht(lage.Zeitraum);
-  const Stift stift = c.Stift;
-  const Pinsel pinsel = c.Pinsel;
   for (const Phasentermin& t : Mondphasen(lage.Tabellen.Mond)) {
     if (t.Datum < a.Anfang || t.Datum > a.Ende + 1) continue;
     if (a.Monatsansicht) {
@@ -44,8 +41,6 @@ void ZeichneMondphasen(Zeichenflaeche& c, const Lage& lage) {
       Symbol(c, a.X(std::floor(t.Datum)), ZeileVonHoehe(PlotHoehe + 6), 3, t.Phase);
     }
   }
-  c.Stift = stift;
-  c.Pinsel = pinsel;
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ constexpr int kTextOben2 = ZeileVonHoehe(PlotHoehe + RandOben - 5);   // 5: morn
 
 // Text centred on column x; half a pixel of an odd width is rounded to even.
 void Zentriert(Zeichenflaeche& c, int x, int y, const std::string& text) {
-  c.TextOut(x - Runde(c.TextWidth(text) * 0.5), y, text);
+  c.TextOut(x - Runde(c.TextWidth(text) * 0.5), y, text, {});
 }
 
 // Width of the axis from RandLinks: through the last day's double column in the year view, to
@@ -38,14 +38,14 @@ void Monatsachse(Zeichenflaeche& c, const Ansicht& a, const Zeitraum& z, int jah
   for (int d = 1; d <= z.TageImZeitraum; ++d) {
     const double t = TagesNummerVon(d, z.Monat, jahr);
     const int x = a.X(t);
-    c.Linie(x, kLinieOben, x, kLinieUnten);
+    c.Linie(x, kLinieOben, x, kLinieUnten, {kGrau});
     Zentriert(c, x, kTextUnten1, std::to_string(d));
     Zentriert(c, x, kTextUnten2, WochentagNamen[Wochentag(t)]);
     Zentriert(c, x, kTextOben1, std::to_string(d < z.TageImZeitraum ? d + 1 : 1));
     Zentriert(c, x, kTextOben2, WochentagNamen[Wochentag(t + 1)]);
   }
-  c.TextOut(RandLinks + XEnde(a) + 12, kTextUnten2, std::to_string(jahr));
-  c.TextOut(RandLinks - 35, kTextUnten2, MonatsNamen[z.Monat]);
+  c.TextOut(RandLinks + XEnde(a) + 12, kTextUnten2, std::to_string(jahr), {});
+  c.TextOut(RandLinks - 35, kTextUnten2, MonatsNamen[z.Monat], {});
 }
 
 // Hour lines from 15:00 (h = −9) to 09:00 (h = 9), midnight in double width, labelled on both
@@ -58,18 +58,16 @@ void Stundenraster(Zeichenflaeche& c, const Lage& lage, int xEnde) {
   const auto uhrzeit = [](int h) { return h < 0 ? h + 24 : h; };
   for (int h = -9; h <= 9; ++h) {
     const int r = zeile(uhrzeit(h));
-    c.Stift.Breite = h == 0 ? 2 : 1;
-    c.Linie(RandLinks - 6, r, RandLinks + xEnde + 7, r);
+    c.Linie(RandLinks - 6, r, RandLinks + xEnde + 7, r, {kGrau, h == 0 ? 2 : 1});
     const std::string text = UhrzeitDerMinute(uhrzeit(h) * 60);
-    c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text);
-    c.TextOut(RandLinks + xEnde + 12, r - 6, text);
+    c.TextOut(RandLinks - 12 - c.TextWidth(text), r - 6, text, {});
+    c.TextOut(RandLinks + xEnde + 12, r - 6, text, {});
   }
-  c.Stift.Breite = 1;
   for (int h = -9; h <= 8; ++h) {
     for (int q = 1; q <= 3; ++q) {
       const int r = zeile(uhrzeit(h) + q * 0.25);
-      c.Linie(RandLinks - 2, r, RandLinks, r);
-      c.Linie(RandLinks + xEnde + 1, r, RandLinks + xEnde + 3, r);
+      c.Linie(RandLinks - 2, r, RandLinks, r, {kGrau});
+      c.Linie(RandLinks + xEnde + 1, r, RandLinks + xEnde + 3, r, {kGrau});
     }
   }
 }
@@ -77,14 +75,11 @@ void Stundenraster(Zeichenflaeche& c, const Lage& lage, int xEnde) {
 }  // namespace
 
 void AchsrasterSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
-  c.Stift.Breite = 1;
-  c.Stift.Farbe = kGrau;
-  c.Schriftfarbe = kSchwarz;
   const Ansicht a = SichtbarAnsicht(lage.Zeitraum);
   if (a.Monatsansicht)
     Monatsachse(c, a, lage.Zeitraum, lage.Jahr);
   else
-    Jahresachse(c, a, lage.Jahr);
+    Jahresachse(c, a, lage.Jahr, kGrau);
   Stundenraster(c, lage, XEnde(a));
 }
 

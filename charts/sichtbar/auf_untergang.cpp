@@ -10,8 +10,7 @@ void ZeichneAufUntergang(Zeichenflaeche& c, const Lage& lage) {
       {PlanetTag::Meridian, Rgb(255, 255, 0)},
       {PlanetTag::Untergang, Rgb(255, 0, 0)},
   }};
-  c.Stift.Breite = 2;
-  ZeichneZeitkurven(c, lage, lage.Tabellen.Planet, kKurven, Ausserhalb::Unterbrechen);
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Planet, kKurven, Ausserhalb::Unterbrechen, 2);
 }
 
 }  // namespace velmora

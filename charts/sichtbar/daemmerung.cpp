@@ -17,8 +17,7 @@ void ZeichneDaemmerung(Zeichenflaeche& c, const Lage& lage) {
       {SonnenTag::AstronomischBeginn, Rgb(128, 128, 208)},
       {SonnenTag::AstronomischEnde, Rgb(128, 128, 208)},
   }};
-  c.Stift.Breite = 2;
-  ZeichneZeitkurven(c, lage, lage.Tabellen.Sonne, kKurven, Ausserhalb::Verbinden);
+  ZeichneZeitkurven(c, lage, lage.Tabellen.Sonne, kKurven, Ausserhalb::Verbinden, 2);
 }
 
 }  // namespace velmora

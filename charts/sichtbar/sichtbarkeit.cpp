@@ -6,16 +6,13 @@
 
 namespace velmora {
 
-void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
-  c.Stift.Breite = 1;
-  c.Stift.Farbe = kHellgruen;
+Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage) {
+  Spaltenflaeche flaeche;
   const PlanetTabelle& planet = lage.Tabellen.Planet;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
   // Without sun rows (a year file without its sun section) there is no dark window to compare
   // with, and the window's lookup needs at least one row.
-  if (planet.Leer() || sonne.Leer()) return;
-
-  Spaltenflaeche flaeche;
+  if (planet.Leer() || sonne.Leer()) return flaeche;
   Laeufer planetLauf(planet);
   Laeufer sonnenLauf(sonne);
   JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
@@ -26,7 +23,9 @@ void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
              p.Hoehen(dunkel.Abend), p.Hoehen(dunkel.Morgen),
              [&](Hoehe von, Hoehe bis) { flaeche.Spanne(x, von, bis, kHellgruen); });
   });
-  c.Flaeche(flaeche);
+  return flaeche;
 }
+
+void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) { c.Flaeche(Sichtbarkeitsflaeche(lage)); }
 
 }  // namespace velmora

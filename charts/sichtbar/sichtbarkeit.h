@@ -3,8 +3,9 @@
 // nautical twilight in the evening and its begin in the morning).
 #pragma once
 
-#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
+#include "charts/spaltenflaeche.h"
+#include "charts/zeichenflaeche.h"
 
 namespace velmora {
 
@@ -12,7 +13,8 @@ inline constexpr const char* kStatusZeichneSichtbarkeit =
     "Planeten-Sichtbarkeitszeiten werden gezeichnet.";
 inline constexpr Farbe kHellgruen = Rgb(192, 255, 128);
 
-// Leaves the pen 1 pixel wide and light green. Draws nothing without object or sun rows.
+// The areas in light green; none without object or sun rows.
+Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage);
 void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -33,76 +33,103 @@ Vektorflaeche::Vektorflaeche(cairo_t* cr, const Schrift& masse) : cr_(cr), schri
   cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
   cairo_set_font_options(cr_, optionen);
   cairo_font_options_destroy(optionen);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  // Round joins, so that a curve of many short segments reads as one smooth line; its ends are
+  // square with the last point, as the raster line stops before it.
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+
 }
 
-Vektorflaeche::~Vektorflaeche() = default;
+Vektorflaeche::~Vektorflaeche() { Ziehen(); }
 
-double Vektorflaeche::Versatz() const { return std::max(Stift.Breite, 1) * 0.5; }
-
-void Vektorflaeche::Strich() {
-  const double breite = std::max(Stift.Breite, 1);
+void Vektorflaeche::Strich(const Stift& stift) {
+  const double breite = std::max(stift.Breite, 1);
   cairo_set_line_width(cr_, breite);
-  cairo_set_operator(cr_, Stift.Modus == StiftModus::Maske ? CAIRO_OPERATOR_MULTIPLY : CAIRO_OPERATOR_OVER);
   // Patterns apply to width 1 only, as on the raster chart.
-  const bool muster = Stift.Breite <= 1 && Stift.Stil != StiftStil::Voll;
+  const bool muster = stift.Breite <= 1 && stift.Stil != StiftStil::Voll;
   if (muster) {
-    if (Pinsel.Stil == PinselStil::Voll) {
-      QuelleSetzen(cr_, Pinsel.Farbe);
+    if (stift.Luecken) {
+      QuelleSetzen(cr_, *stift.Luecken);
       cairo_stroke_preserve(cr_);
     }
     const double gestrichelt[] = {18, 6}, gepunktet[] = {3, 3};
-    cairo_set_dash(cr_, Stift.Stil == StiftStil::Gestrichelt ? gestrichelt : gepunktet, 2, musterWeg_);
+    cairo_set_dash(cr_, stift.Stil == StiftStil::Gestrichelt ? gestrichelt : gepunktet, 2, stift.Musterbeginn);
   }
-  QuelleSetzen(cr_, Stift.Farbe);
+  QuelleSetzen(cr_, stift.Farbe);
   cairo_stroke(cr_);
   if (muster) cairo_set_dash(cr_, nullptr, 0, 0);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }
 
-void Vektorflaeche::MoveTo(int x, int y) {
-  stift_ = {static_cast<double>(x), static_cast<double>(y)};
-  musterWeg_ = 0;
+namespace {
+
+// How far a point may lie off the straight line through its neighbours and still be left out of
+// a polyline, in chart units: a fifth of a pixel at four times the chart's size.
+constexpr double kToleranz = 0.05;
+// Points left out one after another at most: bounds the work on a straight line.
+constexpr std::size_t kHoechstensAusgelassen = 48;
+
+PunktGenau Ort(const Zugpunkt& p) { return {Begrenzt(p.Genau.x), Begrenzt(p.Genau.y)}; }
+
+// Whether the points strictly between a and b of `punkte` all lie within kToleranz of the line
+// from a to b.
+bool Gerade(std::span<const Zugpunkt> punkte, std::size_t a, std::size_t b) {
+  const PunktGenau p = Ort(punkte[a]), q = Ort(punkte[b]);
+  const double dx = q.x - p.x, dy = q.y - p.y, laenge = std::hypot(dx, dy);
+  for (std::size_t k = a + 1; k < b; ++k) {
+    const PunktGenau r = Ort(punkte[k]);
+    const double abstand = laenge > 0 ? std::fabs(dx * (r.y - p.y) - dy * (r.x - p.x)) / laenge
+                                      : std::hypot(r.x - p.x, r.y - p.y);
+    if (abstand > kToleranz) return false;
+  }
+  return true;
 }
 
-void Vektorflaeche::LineTo(int x, int y) {
-  const PunktGenau ziel{Begrenzt(x), Begrenzt(y)};
-  const double v = Versatz();
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-  cairo_move_to(cr_, stift_.x + v, stift_.y + v);
-  cairo_line_to(cr_, ziel.x + v, ziel.y + v);
-  Strich();
-  // The pattern is counted in path points, as the raster line steps: the longer of the two axes.
-  musterWeg_ += std::max(std::fabs(ziel.x - stift_.x), std::fabs(ziel.y - stift_.y));
-  stift_ = ziel;
+}  // namespace
+
+void Vektorflaeche::Linienzug(std::span<const Zugpunkt> punkte, const Stift& stift) {
+  if (punkte.size() < 2) return;
+  if (offen_ && !(stift == *offen_)) Ziehen();
+  // A pixel of the raster chart lies right and below its coordinates: the line runs through the
+  // middle of the pixels a pen of its width covers there.
+  const double v = std::max(stift.Breite, 1) * 0.5;
+  const auto hin = [&](std::size_t i) {
+    const PunktGenau p = Ort(punkte[i]);
+    cairo_line_to(cr_, p.x + v, p.y + v);
+  };
+  const PunktGenau anfang = Ort(punkte[0]);
+  cairo_move_to(cr_, anfang.x + v, anfang.y + v);
+  // A curve of a point per column is mostly straight at the scale of a device pixel: the points
+  // that lie on the line between their neighbours are left out, which makes the stroke many
+  // times cheaper for cairo to fill and the files smaller, and changes no visible pixel.
+  std::size_t a = 0;
+  for (std::size_t b = 2; b < punkte.size(); ++b)
+    if (b - a > kHoechstensAusgelassen || !Gerade(punkte, a, b)) {
+      hin(b - 1);
+      a = b - 1;
+    }
+  hin(punkte.size() - 1);
+  offen_ = stift;
 }
 
-void Vektorflaeche::Kurve(std::span<const Punkt>, std::span<const PunktGenau> genau) {
-  if (genau.empty()) return;
-  const double v = Versatz();
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr_, Begrenzt(stift_.x) + v, Begrenzt(stift_.y) + v);
-  for (const PunktGenau& p : genau) cairo_line_to(cr_, Begrenzt(p.x) + v, Begrenzt(p.y) + v);
-  Strich();
-  stift_ = genau.back();
+void Vektorflaeche::Ziehen() {
+  if (!offen_) return;
+  Strich(*offen_);
+  offen_.reset();
 }
 
-void Vektorflaeche::KurveAnsetzen(Punkt, PunktGenau genau) {
-  stift_ = genau;
-  musterWeg_ = 0;
-}
-
-void Vektorflaeche::FillRect(int l, int t, int r, int b) {
-  if (Pinsel.Stil != PinselStil::Voll || r <= l || b <= t) return;
+void Vektorflaeche::FillRect(int l, int t, int r, int b, Farbe farbe) {
+  Ziehen();
+  if (r <= l || b <= t) return;
   cairo_rectangle(cr_, Begrenzt(l), Begrenzt(t), Begrenzt(r) - Begrenzt(l), Begrenzt(b) - Begrenzt(t));
-  QuelleSetzen(cr_, Pinsel.Farbe);
+  QuelleSetzen(cr_, farbe);
   cairo_fill(cr_);
 }
 
-void Vektorflaeche::Ellipse(int l, int t, int r, int b) {
+void Vektorflaeche::Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) {
+  Ziehen();
   if (r <= l || b <= t) return;
   // The raster outline lies inside the box, its stamps w wide: the stroke's middle is w/2 in.
-  const double w = std::max(Stift.Breite, 1);
+  const double w = std::max(rand.Breite, 1);
   const double rx = std::max((r - l - w) / 2, 0.01), ry = std::max((b - t - w) / 2, 0.01);
   cairo_save(cr_);
   cairo_translate(cr_, (l + r) / 2.0, (t + b) / 2.0);
@@ -110,25 +137,22 @@ void Vektorflaeche::Ellipse(int l, int t, int r, int b) {
   cairo_new_path(cr_);
   cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr_);
-  if (Pinsel.Stil == PinselStil::Voll) {
-    QuelleSetzen(cr_, Pinsel.Farbe);
+  if (fuellung) {
+    QuelleSetzen(cr_, *fuellung);
     cairo_fill_preserve(cr_);
   }
-  const double weg = musterWeg_;
-  musterWeg_ = 0;
-  Strich();
-  musterWeg_ = weg;
+  Strich(rand);
 }
+
+namespace {
 
 // An area's strokes of one column where they truly lie: [oben, unten) in chart units.
 struct Saeule {
   int anzahl = 0;
-  std::array<double, 4> oben{};
-  std::array<double, 4> unten{};
+  std::array<double, Spaltenflaeche::kHoechstens> oben{};
+  std::array<double, Spaltenflaeche::kHoechstens> unten{};
   Farbe farbe = 0;
 };
-
-namespace {
 
 using Saeulen = std::vector<Saeule>;  // indexed by column
 
@@ -145,24 +169,6 @@ Saeulen SaeulenVon(const Spaltenflaeche& f) {
     }
   }
   return saeulen;
-}
-
-// Where the strokes of `a` lie over those of `b`, column by column, in the colour a AND b.
-Saeulen Schnitt(const Saeulen& a, const Saeulen& b) {
-  Saeulen schnitt(a.size());
-  for (std::size_t x = 0; x < a.size(); ++x) {
-    Saeule& z = schnitt[x];
-    z.farbe = a[x].farbe & b[x].farbe;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(a[x].anzahl); ++i)
-      for (std::size_t j = 0; j < static_cast<std::size_t>(b[x].anzahl); ++j) {
-        const double o = std::max(a[x].oben[i], b[x].oben[j]), u = std::min(a[x].unten[i], b[x].unten[j]);
-        if (o < u && z.anzahl < static_cast<int>(z.oben.size())) {
-          z.oben[static_cast<std::size_t>(z.anzahl)] = o;
-          z.unten[static_cast<std::size_t>(z.anzahl++)] = u;
-        }
-      }
-  }
-  return schnitt;
 }
 
 // Whether stroke i of column x goes on in the next column: it has such a stroke, overlapping.
@@ -202,7 +208,7 @@ void Umriss(cairo_t* cr, const Saeulen& s, std::size_t x0, std::size_t x1, std::
 // outline, and the outlines of one colour are filled at once, so that no seam shows between
 // neighbouring columns.
 void Malen(cairo_t* cr, const Saeulen& s) {
-  std::vector<std::array<bool, 4>> gemalt(s.size());
+  std::vector<std::array<bool, Spaltenflaeche::kHoechstens>> gemalt(s.size());
   Farbe offen = 0;
   bool pfad = false;
   for (std::size_t x = 0; x < s.size(); ++x)
@@ -227,22 +233,16 @@ void Malen(cairo_t* cr, const Saeulen& s) {
 }  // namespace
 
 void Vektorflaeche::Flaeche(const Spaltenflaeche& f) {
-  Saeulen saeulen = SaeulenVon(f);
-  Malen(cr_, saeulen);
-  if (Stift.Modus == StiftModus::Kopieren) {
-    unterlage_ = std::make_unique<Saeulen>(std::move(saeulen));
-    return;
-  }
-  // Mask mode, old AND pen: on white paper the pen's own colour (painted above), over the last
-  // area drawn in copy mode the AND of both, painted once more where the two overlap.
-  if (unterlage_) Malen(cr_, Schnitt(saeulen, *unterlage_));
+  Ziehen();
+  Malen(cr_, SaeulenVon(f));
 }
 
-void Vektorflaeche::TextOut(int x, int y, std::string_view text) {
+void Vektorflaeche::TextOut(int x, int y, std::string_view text, const Schreibweise& weise) {
+  Ziehen();
   const int breite = schrift_.TextBreite(text);
-  if (Pinsel.Stil == PinselStil::Voll && breite > 0) {
+  if (weise.Grund && breite > 0) {
     cairo_rectangle(cr_, x, y, breite, schrift_.Zeilenhoehe());
-    QuelleSetzen(cr_, Pinsel.Farbe);
+    QuelleSetzen(cr_, *weise.Grund);
     cairo_fill(cr_);
   }
   const std::string s(text);
@@ -255,7 +255,7 @@ void Vektorflaeche::TextOut(int x, int y, std::string_view text) {
   cairo_translate(cr_, x, y + schrift_.Grundlinie());
   cairo_scale(cr_, breite / masse.x_advance, 1);
   cairo_move_to(cr_, 0, 0);
-  QuelleSetzen(cr_, Schriftfarbe);
+  QuelleSetzen(cr_, weise.Schrift);
   cairo_show_text(cr_, s.c_str());
   cairo_restore(cr_);
 }

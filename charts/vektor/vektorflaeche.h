@@ -5,15 +5,13 @@
 //
 // A pixel of the raster chart covers the unit square right and below its coordinates, so lines
 // run through the middle of the pixels the raster back end paints: a pen of width w is offset by
-// w/2 to the right and down. The area drawn in mask mode (the Moon's shade over the dark-sky
-// stretches) is worked out exactly against the last area drawn in copy mode, so that no blend
-// mode is needed that a file format lacks.
+// w/2 to the right and down. Every surface is drawn by one Vektorflaeche, which strokes what
+// it gathered when it is destroyed.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "charts/zeichenflaeche.h"
 
@@ -22,7 +20,6 @@ typedef struct _cairo cairo_t;
 namespace velmora {
 
 class Schrift;
-struct Saeule;  // an area's strokes of one column where they truly lie
 
 class Vektorflaeche final : public Zeichenflaeche {
  public:
@@ -31,29 +28,26 @@ class Vektorflaeche final : public Zeichenflaeche {
   Vektorflaeche(cairo_t* cr, const Schrift& masse);
   ~Vektorflaeche() override;
 
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  void Kurve(std::span<const Punkt> pixel, std::span<const PunktGenau> genau) override;
-  void KurveAnsetzen(Punkt pixel, PunktGenau genau) override;
-  void FillRect(int l, int t, int r, int b) override;
-  void Ellipse(int l, int t, int r, int b) override;
+  void Linienzug(std::span<const Zugpunkt> punkte, const Stift& stift) override;
+  void FillRect(int l, int t, int r, int b, Farbe farbe) override;
+  void Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) override;
   void Flaeche(const Spaltenflaeche& flaeche) override;
-  void TextOut(int x, int y, std::string_view text) override;
+  void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) override;
   int TextWidth(std::string_view text) const override;
 
  private:
-  // Strokes the current path with the pen: its colour, width, pattern from musterWeg_ on (the
-  // gaps in the brush colour when the brush is solid), in its mode.
-  void Strich();
-  double Versatz() const;  // half the pen's width
+  // Strokes the current path with `stift`: its colour, width and pattern (the gaps in their
+  // colour when it has one).
+  void Strich(const Stift& stift);
+  // Strokes the polylines gathered so far, if any.
+  void Ziehen();
 
   cairo_t* cr_;
   const Schrift& schrift_;
-  PunktGenau stift_{0, 0};
-  double musterWeg_ = 0;
-  // The last area drawn in copy mode (its strokes where they truly lie): what lies under an area
-  // drawn in mask mode.
-  std::unique_ptr<std::vector<Saeule>> unterlage_;
+  // Polylines drawn one after another with the same pen (a grid's lines and ticks, a curve's
+  // strokes) are gathered into one path and stroked at once, when the pen changes or anything
+  // else is drawn: one stroke instead of hundreds, painting the same.
+  std::optional<Stift> offen_;
 };
 
 }  // namespace velmora

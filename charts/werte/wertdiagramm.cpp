@@ -64,8 +64,7 @@ void SaturnsRinge(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   const PlanetTabelle& tab = lage.Tabellen.Planet;
   const auto globus = [&d](const PlanetTag& t) { return t.*d.Spalte; };
   const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };
-  c.Stift.Farbe = kRingSilber;
-  Wertkurve(c, lage.Zeitraum, tab, ringe, d.Skala.HoeheGenau, false);
+  Wertkurve(c, {kRingSilber, 2}, lage.Zeitraum, tab, ringe, d.Skala.HoeheGenau, false);
 
   const double ende = lage.Zeitraum.JahrEnde;
   const Nachbarn k = Klammer(tab, ende);
@@ -73,8 +72,8 @@ void SaturnsRinge(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   const auto ring = WertAm(tab, k, ende, ringe, false);
   if (!planet || !ring) return;
   const int x = RandLinks + PlotBreite + 3;
-  c.TextOut(x, ZeileVonHoehe(d.Skala.Hoehe(*planet)) - 3, "Planet");
-  c.TextOut(x, ZeileVonHoehe(d.Skala.Hoehe(*ring)) - 3, "Ringe");
+  c.TextOut(x, ZeileVonHoehe(d.Skala.Hoehe(*planet)) - 3, "Planet", {});
+  c.TextOut(x, ZeileVonHoehe(d.Skala.Hoehe(*ring)) - 3, "Ringe", {});
 }
 
 // The Moon is far brighter than any planet, so it gets a range of its own.

@@ -7,14 +7,8 @@ namespace velmora::werte {
 void ZeichneWerthinweis(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   if (!lage.Merkmale.OhneDurchmesser || !d.OhneKleinkoerper) return;
   constexpr int kHalbeZeile = 6;  // half the label font's line height
-  const Pinsel pinsel = c.Pinsel;
-  const Farbe schrift = c.Schriftfarbe;
-  c.Pinsel = {kWeiss, PinselStil::Voll};
-  c.Schriftfarbe = kSchwarz;
   const int x = RandLinks + PlotBreite / 2 - c.TextWidth(d.OhneKleinkoerper) / 2;
-  c.TextOut(x, ZeileVonHoehe(PlotHoehe / 2) - kHalbeZeile, d.OhneKleinkoerper);
-  c.Pinsel = pinsel;
-  c.Schriftfarbe = schrift;
+  c.TextOut(x, ZeileVonHoehe(PlotHoehe / 2) - kHalbeZeile, d.OhneKleinkoerper, {});
 }
 
 }  // namespace velmora::werte

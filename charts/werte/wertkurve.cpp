@@ -6,10 +6,10 @@ namespace velmora::werte {
 
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return;
-  c.Stift.Breite = 2;
-  c.Stift.Farbe = kKurvenGruen;
   const auto hoehe = SkalaFuer(d, lage.Merkmale).HoeheGenau;
-  MitKurve(lage, d, [&](const auto& tab, auto spalte) { Wertkurve(c, lage.Zeitraum, tab, spalte, hoehe, d.Winkel); });
+  MitKurve(lage, d, [&](const auto& tab, auto spalte) {
+    Wertkurve(c, {kKurvenGruen, 2}, lage.Zeitraum, tab, spalte, hoehe, d.Winkel);
+  });
   if (d.Zusatz) d.Zusatz(c, lage, d);
 }
 

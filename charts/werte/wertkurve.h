@@ -62,15 +62,15 @@ std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, doub
 // The same for the curve through the planet table `tab` (one of the overview's).
 std::optional<double> KurvenwertAm(const PlanetTabelle& tab, const Wertdiagramm& d, double datum);
 
-// Draws column `spalte` of `tab` across the year of `z` with the current pen; `hoehe` maps a
+// Draws column `spalte` of `tab` across the year of `z` with `stift`; `hoehe` maps a
 // value to its height. With `winkel` the values are angles (WinkelAm), and the chart is a
 // cylinder cut at ±180°: where the curve wraps between two columns it runs on past the edge it
 // leaves and comes back in from beyond the opposite edge, so both pieces reach their edge and no
 // line crosses the chart.
 template <class Tab, class Spalte>
-void Wertkurve(Zeichenflaeche& c, const Zeitraum& z, const Tab& tab, Spalte spalte,
+void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const Tab& tab, Spalte spalte,
                double (*hoehe)(double), bool winkel) {
-  Kurvenzug zug(c);
+  Kurvenzug zug(c, stift);
   Laeufer lauf(tab);
   std::optional<double> vorher;
   int xVorher = 0;

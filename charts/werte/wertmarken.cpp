@@ -17,12 +17,6 @@ template <class Wert>
 void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::span<const Wertmarke> marken,
             Wert wert) {
   if (marken.empty()) return;
-  const Stift stift = c.Stift;
-  const Pinsel pinsel = c.Pinsel;
-  const Farbe schrift = c.Schriftfarbe;
-  c.Schriftfarbe = kMarkenRot;
-  c.Stift = {kMarkenRot, 1, StiftStil::Voll, StiftModus::Kopieren};
-  c.Pinsel.Stil = PinselStil::Leer;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
   const Wertskala& skala = SkalaFuer(d, lage.Merkmale);
   for (const Wertmarke& m : marken) {
@@ -33,12 +27,10 @@ void Marken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d, std::spa
     if (h < 0 || h > PlotHoehe) continue;
     const int x = RandLinks + Runde((m.Datum - a.Anfang) * PixelProTag);
     const int y = ZeileVonHoehe(h) - kAbstand;
-    c.Linie(x, y, x, y - kStrich);
-    c.TextOut(x - c.TextWidth(m.Text) / 2, y - kStrich - kZeile, m.Text);
+    // The label stands over the curve without a cell of its own.
+    c.Linie(x, y, x, y - kStrich, {kMarkenRot});
+    c.TextOut(x - c.TextWidth(m.Text) / 2, y - kStrich - kZeile, m.Text, {kMarkenRot, std::nullopt});
   }
-  c.Stift = stift;
-  c.Pinsel = pinsel;
-  c.Schriftfarbe = schrift;
 }
 
 }  // namespace

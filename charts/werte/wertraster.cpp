@@ -11,33 +11,34 @@ namespace velmora::werte {
 namespace {
 
 void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
+  const Stift stift{kRasterGrau};
   const Wertachse& achse = skala.Achse;
   const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Faktor); };
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
   for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
     const int h = hoehe(v);
-    c.Linie(links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h));
+    c.Linie(links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h), stift);
     const std::string text = achse.Text(v);
     const int oben = ZeileVonHoehe(h + 6);
     if (achse.Beidseitig) {
-      c.TextOut(RandLinks - 12 - c.TextWidth(text), oben, text);
-      c.TextOut(ende + 12, oben, text);
+      c.TextOut(RandLinks - 12 - c.TextWidth(text), oben, text, {});
+      c.TextOut(ende + 12, oben, text, {});
     } else {
-      c.TextOut(RandLinks - 45, oben, text);
+      c.TextOut(RandLinks - 45, oben, text, {});
     }
   }
   if (achse.Einheit) {
     const int oben = ZeileVonHoehe(hoehe(achse.Bis) + 20);
     // Wider than a label: from the bitmap's edges inwards, above the labels.
-    c.TextOut(5, oben, achse.Einheit);
-    if (achse.Beidseitig) c.TextOut(BildBreite - 5 - c.TextWidth(achse.Einheit), oben, achse.Einheit);
+    c.TextOut(5, oben, achse.Einheit, {});
+    if (achse.Beidseitig) c.TextOut(BildBreite - 5 - c.TextWidth(achse.Einheit), oben, achse.Einheit, {});
   }
   for (int v = achse.Von; v < achse.Bis; v += achse.Schritt) {
     for (int k = 1; k <= 3; ++k) {
       const int y = ZeileVonHoehe(hoehe(v + k * achse.Unterschritt));
-      c.Linie(RandLinks - 2, y, RandLinks, y);
-      if (achse.Beidseitig) c.Linie(ende + 1, y, ende + 3, y);
+      c.Linie(RandLinks - 2, y, RandLinks, y, stift);
+      if (achse.Beidseitig) c.Linie(ende + 1, y, ende + 3, y, stift);
     }
   }
 }
@@ -45,11 +46,8 @@ void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
 }  // namespace
 
 void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  c.Stift.Breite = 1;
-  c.Stift.Farbe = kRasterGrau;
-  c.Schriftfarbe = kSchwarz;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  Jahresachse(c, a, lage.Jahr);
+  Jahresachse(c, a, lage.Jahr, kRasterGrau);
   Werteachse(c, SkalaFuer(d, lage.Merkmale), JahresEndeX(a));
 }
 

@@ -32,8 +32,7 @@ constexpr Farbe kGrau = Rgb(128, 128, 128);
 // filled rectangle: at scale 2 each pixel of scale 1 is a 2 × 2 block of its colour. A pen width,
 // dash, dot or gap left at its scale-1 length breaks a block, whichever way the line runs.
 void Zeichne(Leinwand& c) {
-  c.Pinsel = {Rgb(250, 250, 200), PinselStil::Voll};
-  c.FillRect(5, 30, 25, 38);
+  c.FillRect(5, 30, 25, 38, Rgb(250, 250, 200));
   struct Linie {
     int breite;
     StiftStil stil;
@@ -47,10 +46,8 @@ void Zeichne(Leinwand& c) {
       {1, StiftStil::Gestrichelt, kRot, 50, -5, 50, 50}, {1, StiftStil::Gepunktet, kBlau, 55, 50, 55, -1},
   };
   for (const Linie& l : linien) {
-    c.Stift = {l.farbe, l.breite, l.stil, StiftModus::Kopieren};
-    c.Pinsel.Farbe = kWeiss;
-    c.Pinsel.Stil = l.stil == StiftStil::Gepunktet ? PinselStil::Leer : PinselStil::Voll;
-    c.Linie(l.x1, l.y1, l.x2, l.y2);
+    const std::optional<Farbe> luecken = l.stil == StiftStil::Gepunktet ? std::nullopt : std::optional(kWeiss);
+    c.Linie(l.x1, l.y1, l.x2, l.y2, {l.farbe, l.breite, l.stil, luecken});
   }
 }
 
@@ -75,8 +72,8 @@ TEST(Massstab, BeschriftungAnDoppelterStelle) {
   Leinwand c1(einfach, TestSchrift());
   Leinwand c2(doppelt, TestSchrift(), DoppelSchrift(), 2);
   EXPECT_EQ(c2.TextWidth("15:00"), c1.TextWidth("15:00"));
-  c1.TextOut(30, 10, "15:00");
-  c2.TextOut(30, 10, "15:00");
+  c1.TextOut(30, 10, "15:00", {});
+  c2.TextOut(30, 10, "15:00", {});
   const auto tinte = [](const Bitmap& b) {
     int links = b.Breite(), rechts = -1, oben = b.Hoehe(), unten = -1;
     for (int y = 0; y < b.Hoehe(); ++y)
@@ -95,9 +92,7 @@ TEST(Massstab, BeschriftungAnDoppelterStelle) {
 TEST(Massstab, EllipseImDoppeltenKasten) {
   Bitmap doppelt(60, 60);
   Leinwand c(doppelt, TestSchrift(), DoppelSchrift(), 2);
-  c.Stift.Farbe = kRot;
-  c.Pinsel.Stil = PinselStil::Leer;
-  c.Ellipse(5, 5, 15, 11);  // [10, 30) × [10, 22)
+  c.Ellipse(5, 5, 15, 11, {kRot}, std::nullopt);  // [10, 30) × [10, 22)
   EXPECT_EQ(doppelt.Pixel(10, 16), kRot);
   EXPECT_EQ(doppelt.Pixel(11, 16), kRot);
   EXPECT_EQ(doppelt.Pixel(9, 16), kWeiss);

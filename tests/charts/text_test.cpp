@@ -29,8 +29,7 @@ TEST(Text, ZelleInPinselfarbeSoBreitWieDerText) {
   constexpr Farbe kPinsel = Rgb(0, 0, 255);
   Bitmap b(120, 30);
   Leinwand c(b, s);
-  c.Pinsel.Farbe = kPinsel;
-  c.TextOut(10, 8, "Mär 18:00 gÿ");
+  c.TextOut(10, 8, "Mär 18:00 gÿ", {kSchwarz, kPinsel});
   const int breite = c.TextWidth("Mär 18:00 gÿ");
   EXPECT_GT(breite, 50);
   for (int y = 0; y < b.Hoehe(); ++y)
@@ -45,9 +44,7 @@ TEST(Text, ZelleInPinselfarbeSoBreitWieDerText) {
 TEST(Text, GlyphenInDerFarbeUeberblendetOhneZelleBeiKlaremPinsel) {
   Bitmap b(60, 20);
   Leinwand c(b, TestSchrift());
-  c.Pinsel.Stil = PinselStil::Leer;
-  c.Schriftfarbe = Rgb(255, 0, 0);
-  c.TextOut(3, 2, "Mond 5°");
+  c.TextOut(3, 2, "Mond 5°", {Rgb(255, 0, 0), std::nullopt});
   int voll = 0, teils = 0;
   for (int y = 0; y < b.Hoehe(); ++y)
     for (int x = 0; x < b.Breite(); ++x) {
@@ -82,13 +79,9 @@ TEST(Text, WiederholteBeschriftungWieFrischGezeichnet) {
         // Something below the cell, so a missed or extra pixel shows.
         for (Bitmap* b : {&mitZelle, &frisch})
           for (int i = 0; i < b->Breite(); i += 3) b->Pixel(i, (i / 3) % b->Hoehe()) = Rgb(0, 200, 0);
-        c.Pinsel.Farbe = f.Pinsel.Farbe = farbe.pinsel;
-        c.Schriftfarbe = f.Schriftfarbe = farbe.schrift;
-        c.TextOut(x, y, text);
-        f.Pinsel.Stil = PinselStil::Voll;
-        f.FillRect(x, y, x + f.TextWidth(text), y + s.Zeilenhoehe());
-        f.Pinsel.Stil = PinselStil::Leer;
-        f.TextOut(x, y, text);
+        c.TextOut(x, y, text, {farbe.schrift, farbe.pinsel});
+        f.FillRect(x, y, x + f.TextWidth(text), y + s.Zeilenhoehe(), farbe.pinsel);
+        f.TextOut(x, y, text, {farbe.schrift, std::nullopt});
         for (int py = 0; py < mitZelle.Hoehe(); ++py)
           for (int px = 0; px < mitZelle.Breite(); ++px)
             ASSERT_EQ(mitZelle.Pixel(px, py), frisch.Pixel(px, py)) << px << "," << py;

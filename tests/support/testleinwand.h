@@ -46,13 +46,8 @@ struct Testleinwand {
   }
   Farbe Pixel(int x, int y) const { return Bild.Pixel(x, y); }
 
-  // Fills the whole chart with one colour, to see what a layer leaves untouched; the brush is
-  // white again afterwards.
-  void Grund(Farbe f) {
-    C.Pinsel.Farbe = f;
-    C.FillRect(0, 0, BildBreite, BildHoehe);
-    C.Pinsel.Farbe = kWeiss;
-  }
+  // Fills the whole chart with one colour, to see what a layer leaves untouched.
+  void Grund(Farbe f) { C.FillRect(0, 0, BildBreite, BildHoehe, f); }
 
   // Rows of column x that have colour f, as runs [von, bis] from the top.
   std::vector<std::pair<int, int>> Laeufe(int x, Farbe f) const {
@@ -124,16 +119,15 @@ struct Testleinwand {
   Leinwand C{Bild, TestSchrift()};
 };
 
-// Whether `bild` shows `text` with its top-left corner at (x, y) on a cell of colour `pinsel`:
-// the cell is not empty and matches a reference drawing pixel for pixel. A cell of a colour other
-// than the white of the charts must also end where the text ends: the pixels just left and
-// right of it are not of the cell colour.
+// Whether `bild` shows `text` in black with its top-left corner at (x, y) on a cell of colour
+// `zelle`: the cell is not empty and matches a reference drawing pixel for pixel. With
+// `abgegrenzt` (the chart laid in another colour first) the cell must also end where the text
+// ends: the pixels just left and right of it are not of the cell colour.
 inline testing::AssertionResult ZeigtText(const Bitmap& bild, int x, int y, std::string_view text,
-                                          Farbe pinsel = kWeiss) {
+                                          Farbe zelle = kWeiss, bool abgegrenzt = false) {
   Bitmap ref(bild.Breite(), bild.Hoehe());
   Leinwand c(ref, TestSchrift());
-  c.Pinsel.Farbe = pinsel;
-  c.TextOut(x, y, text);
+  c.TextOut(x, y, text, {kSchwarz, zelle});
   const int b = c.TextWidth(text);
   const int h = TestSchrift().Zeilenhoehe();
   if (b <= 0) return testing::AssertionFailure() << "\"" << text << "\" has no width";
@@ -144,8 +138,8 @@ inline testing::AssertionResult ZeigtText(const Bitmap& bild, int x, int y, std:
                << "\"" << text << "\" at (" << x << ", " << y << "): pixel (" << xx << ", " << yy
                << ") differs";
   // Checked on the middle row: labels stacked 13 rows apart overlap by a row.
-  if (pinsel != kWeiss &&
-      (bild.Pixel(x - 1, y + h / 2) == pinsel || bild.Pixel(x + b, y + h / 2) == pinsel))
+  if (abgegrenzt &&
+      (bild.Pixel(x - 1, y + h / 2) == zelle || bild.Pixel(x + b, y + h / 2) == zelle))
     return testing::AssertionFailure() << "\"" << text << "\": the cell at (" << x << ", " << y
                                        << ") is wider than the text";
   return testing::AssertionSuccess();

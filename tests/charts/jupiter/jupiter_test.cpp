@@ -53,7 +53,6 @@ TEST(ZeichneJupiter, NurInDerMonatsansichtMitJupiter) {
     ZeichneJupiterMonde(b.C, b.Sicht());
     ZeichneJupiterGrf(b.C, b.Sicht());
     EXPECT_EQ(b.AllesWeiss(), !f.aktiv);
-    EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
   }
 }
 
@@ -149,8 +148,6 @@ TEST(ZeichneJupiter, CodeBestimmtFarbeStilUndVersatz) {
     EXPECT_EQ(LaengsteLaeufe(b, x, 278, 324, f.farbe), f.nachMitte);
     EXPECT_EQ(b.Pixel(x - 2, 373), f.farbe);  // the ticks are solid whatever the line
     EXPECT_EQ(b.Pixel(x + 1, 277), f.farbe);
-    EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
-    EXPECT_EQ(b.C.Stift.Stil, StiftStil::Voll);
   }
 }
 
@@ -232,8 +229,6 @@ TEST(ZeichneJupiter, GrfDurchgaengeAlsLeereRinge) {
   // Its second time (04:00, night of the 11th) does not count.
   for (int y = 150; y < 165; ++y)
     for (int x = 280; x < 292; ++x) ASSERT_EQ(b.Pixel(x, y), kHellgruen) << x << "," << y;
-  EXPECT_EQ(b.C.Pinsel.Stil, PinselStil::Voll);
-  EXPECT_EQ(b.C.Stift.Farbe, kRot);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/geometrie.h"
+#include "charts/sichtbar/sichtbarkeit.h"
 #include "tests/support/testleinwand.h"
 
 namespace velmora::test {
@@ -32,23 +33,46 @@ void MondKonstant(Testleinwand& b, double aufgang, double untergang, double bele
 
 const Farbe kVollmond = Rgb(248, 200, 24);
 
-TEST(ZeichneMond, VollmondschattenWirdMitDemUntergrundVerUndet) {
+TEST(ZeichneMond, VollmondschattenUeberWeissemGrund) {
   Testleinwand b(2001);
   b.SonneKonstant(kSonne);
   MondKonstant(b, 18.0, 6.0, 1.0);  // up from height 72 (row 397) to 360 (row 109)
-  b.C.Pinsel.Farbe = kHellgruen;
-  b.C.FillRect(RandLinks, 0, 300, BildHoehe);
-  b.C.Pinsel.Farbe = kWeiss;
-
   ZeichneMond(b.C, b.Sicht());
+  EXPECT_EQ(b.Laeufe(100, kVollmond), (std::vector<std::pair<int, int>>{{110, 397}}));
+  EXPECT_EQ(b.Pixel(400, 398), kWeiss);  // below moonrise
+  EXPECT_EQ(b.Pixel(400, 109), kWeiss);  // moonset itself is the line's end point
+}
 
-  EXPECT_EQ(RGB(b.Pixel(100, 397)), "192,200,0");  // over the light-green area
-  EXPECT_EQ(RGB(b.Pixel(100, 110)), "192,200,0");
-  EXPECT_EQ(RGB(b.Pixel(400, 250)), "248,200,24");  // over the white background
-  EXPECT_EQ(b.Pixel(400, 398), kWeiss);             // below moonrise
-  EXPECT_EQ(b.Pixel(400, 109), kWeiss);             // moonset itself is the line's end point
-  EXPECT_EQ(b.Pixel(100, 109), kHellgruen);
-  EXPECT_EQ(b.C.Stift.Modus, StiftModus::Kopieren);  // the following layers draw in copy mode again
+// Over the object's visibility areas the shade takes their colour AND its own, as if it were
+// laid over them as a filter; elsewhere its own colour; the areas outside it stay as they are.
+// The night of kSichtbarSonne is dark from height 96 (row 373) to 336 (row 133); the planet
+// sets at 02:00 and rises at 22:00, so its areas in column 100 are rows 134–205 and 302–373.
+TEST(ZeichneMond, SchattenUeberDenSichtbarkeitsflaechen) {
+  constexpr std::array<double, 8> kSichtbarSonne = {6.0, 18.0, 5.5, 18.5, 5.0, 19.0, 4.5, 19.5};
+  using Laeufe = std::vector<std::pair<int, int>>;
+  struct Fall {
+    const char* name;
+    double aufgang, untergang;
+    Laeufe beide, schatten, gruen;
+  };
+  const Fall faelle[] = {
+      {"up all night", 18.0, 6.0, {{134, 205}, {302, 373}}, {{110, 133}, {206, 301}, {374, 397}}, {}},
+      {"rises at 23:00, sets at 03:00", 23.0, 3.0, {{182, 205}}, {{206, 277}}, {{134, 181}, {302, 373}}},
+      {"sets at 23:00, rises at 03:00", 3.0, 23.0, {{134, 181}, {302, 373}}, {{110, 133}, {278, 301}, {374, 397}},
+       {{182, 205}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Testleinwand b(2001);
+    b.SonneKonstant(kSichtbarSonne);
+    b.PlanetKonstant(2.0, 0.0, 22.0);
+    MondKonstant(b, f.aufgang, f.untergang, 1.0);
+    ZeichneSichtbarkeit(b.C, b.Sicht());
+    ZeichneMondUeberSichtbarkeit(b.C, b.Sicht());
+    EXPECT_EQ(b.Laeufe(100, Rgb(192, 200, 0)), f.beide);
+    EXPECT_EQ(b.Laeufe(100, kVollmond), f.schatten);
+    EXPECT_EQ(b.Laeufe(100, kHellgruen), f.gruen);
+  }
 }
 
 // Which heights of a column are shaded, with sunset at 24 and sunrise at 408.
@@ -119,7 +143,6 @@ TEST(ZeichneMond, OhneMondOderSonnenzeilenNichts) {
   MondKonstant(ohneSonne, 18.0, 6.0, 1.0);
   ZeichneMond(ohneSonne.C, ohneSonne.Sicht());
   EXPECT_TRUE(ohneSonne.AllesWeiss());
-  EXPECT_EQ(ohneSonne.C.Stift.Modus, StiftModus::Kopieren);
 }
 
 TEST(ZeichneMond, MonatsansichtInDerSommerzeitEineStundeSpaeter) {

@@ -13,17 +13,22 @@ namespace velmora::test {
 namespace {
 
 constexpr Farbe kGrau = Rgb(128, 128, 128);
-// Label cells take the brush colour; a colour other than white makes them visible.
-constexpr Farbe kZelle = Rgb(255, 220, 220);
+// Label cells are white; a chart laid in another colour first makes them visible.
+constexpr Farbe kGrundfarbe = Rgb(255, 220, 220);
 
-// The grid alone on a white chart.
+// The grid alone on a chart of kGrundfarbe.
 struct Raster : Testleinwand {
   explicit Raster(int jahr, int monat = 0, velmora::Zeitskala modus = velmora::Zeitskala::Mez)
       : Testleinwand(jahr, monat, modus) {
-    C.Pinsel.Farbe = kZelle;
+    Grund(kGrundfarbe);
     AchsrasterSichtbarkeit(C, Sicht());
   }
 };
+
+// `text` in its white cell, which ends where the text ends.
+testing::AssertionResult Beschriftet(const Bitmap& bild, int x, int y, std::string_view text) {
+  return ZeigtText(bild, x, y, text, kWeiss, true);
+}
 
 // Gray columns of row y between the first hour-line column and the right labels.
 std::set<int> GraueSpalten(const Testleinwand& t, int y) {
@@ -42,15 +47,15 @@ TEST(AchsrasterSichtbarkeit, JahresansichtMonatslinienUndAbschluss) {
                                                  658, 718, 779}));
   // From the plot's top line to ten pixels below its bottom line, the end row excluded.
   for (int x : {112, 779}) {
-    EXPECT_EQ(t.Pixel(x, 36), kWeiss) << x;
+    EXPECT_EQ(t.Pixel(x, 36), kGrundfarbe) << x;
     EXPECT_EQ(t.Pixel(x, 37), kGrau) << x;
     EXPECT_EQ(t.Pixel(x, 478), kGrau) << x;
-    EXPECT_EQ(t.Pixel(x, 479), kWeiss) << x;
+    EXPECT_EQ(t.Pixel(x, 479), kGrundfarbe) << x;
   }
   // In a leap year the closing line lies two columns further right.
   const Raster schaltjahr(2000);
   EXPECT_EQ(schaltjahr.Pixel(781, 100), kGrau);
-  EXPECT_EQ(schaltjahr.Pixel(779, 100), kWeiss);
+  EXPECT_EQ(schaltjahr.Pixel(779, 100), kGrundfarbe);
 }
 
 TEST(AchsrasterSichtbarkeit, JahresansichtMonatsnamenMittigAmFuenfzehnten) {
@@ -59,9 +64,9 @@ TEST(AchsrasterSichtbarkeit, JahresansichtMonatsnamenMittigAmFuenfzehnten) {
   const std::pair<const char*, int> faelle[] = {{"Jan", 78}, {"Feb", 140}, {"Mär", 168 + 28},
                                                 {"Dez", 746}};
   for (const auto& [name, mitte] : faelle)
-    EXPECT_TRUE(ZeigtText(t.Bild, mitte - Breite(t, name) / 2, 474, name, kZelle));
+    EXPECT_TRUE(Beschriftet(t.Bild, mitte - Breite(t, name) / 2, 474, name));
   // No caption in the year view.
-  EXPECT_EQ(t.Pixel(15, 490), kWeiss);
+  EXPECT_EQ(t.Pixel(15, 490), kGrundfarbe);
 }
 
 TEST(AchsrasterSichtbarkeit, WochenstricheAnJedemMontag) {
@@ -83,36 +88,36 @@ TEST(AchsrasterSichtbarkeit, StundenlinienUndBeschriftung) {
   // 15:00 at row 469, midnight at 253 (two pixels wide), 09:00 at 37; every 24 rows between.
   for (int h = -9; h <= 9; ++h) {
     const int r = 253 - 24 * h;
-    EXPECT_EQ(t.Pixel(43, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(43, r), kGrundfarbe) << r;
     EXPECT_EQ(t.Pixel(44, r), kGrau) << r;
     EXPECT_EQ(t.Pixel(300, r), kGrau) << r;
     const int ende = h == 0 ? 787 : 786;  // the 2 × 2 stamp reaches one column further
     EXPECT_EQ(t.Pixel(ende - 1, r), kGrau) << r;
-    EXPECT_EQ(t.Pixel(ende, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(ende, r), kGrundfarbe) << r;
   }
   EXPECT_EQ(t.Pixel(300, 254), kGrau);
-  EXPECT_EQ(t.Pixel(300, 230), kWeiss);
+  EXPECT_EQ(t.Pixel(300, 230), kGrundfarbe);
 
   // Label tops six rows above their lines, left of the plot ending at column 38 and right of it
   // beginning at column 50 + 729 + 12.
   const std::pair<const char*, int> faelle[] = {
       {"15:00", 463}, {"23:00", 271}, {"00:00", 247}, {"01:00", 223}, {"09:00", 31}};
   for (const auto& [text, oben] : faelle) {
-    EXPECT_TRUE(ZeigtText(t.Bild, 38 - Breite(t, text), oben, text, kZelle));
-    EXPECT_TRUE(ZeigtText(t.Bild, 791, oben, text, kZelle));
+    EXPECT_TRUE(Beschriftet(t.Bild, 38 - Breite(t, text), oben, text));
+    EXPECT_TRUE(Beschriftet(t.Bild, 791, oben, text));
   }
 
   // Quarter-hour ticks: two pixels outside each edge, 6 rows apart.
   for (int r : {247, 241, 235}) {
-    EXPECT_EQ(t.Pixel(47, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(47, r), kGrundfarbe) << r;
     EXPECT_EQ(t.Pixel(48, r), kGrau) << r;
     EXPECT_EQ(t.Pixel(49, r), kGrau) << r;
     EXPECT_EQ(t.Pixel(50, r), kGrau) << r;  // the January line
     EXPECT_EQ(t.Pixel(780, r), kGrau) << r;
     EXPECT_EQ(t.Pixel(781, r), kGrau) << r;
-    EXPECT_EQ(t.Pixel(782, r), kWeiss) << r;
+    EXPECT_EQ(t.Pixel(782, r), kGrundfarbe) << r;
   }
-  EXPECT_EQ(t.Pixel(48, 244), kWeiss);
+  EXPECT_EQ(t.Pixel(48, 244), kGrundfarbe);
 }
 
 TEST(AchsrasterSichtbarkeit, ZeitskalaVerschiebtDasRasterNicht) {
@@ -137,15 +142,14 @@ TEST(AchsrasterSichtbarkeit, MonatsansichtEineLinieJeNacht) {
   EXPECT_EQ(t.Pixel(74, 473), kGrau);  // below, the day's label lies on the line
   // Hour lines to 50 + 708 + 7, no week ticks.
   EXPECT_EQ(t.Pixel(764, 229), kGrau);
-  EXPECT_EQ(t.Pixel(765, 229), kWeiss);
-  EXPECT_EQ(t.Pixel(60, 471), kWeiss);
+  EXPECT_EQ(t.Pixel(765, 229), kGrundfarbe);
+  EXPECT_EQ(t.Pixel(60, 471), kGrundfarbe);
 }
 
 TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
   Raster t(2001, 1);
   const auto mittig = [&](int x, int y, const std::string& text) {
-    return ZeigtText(t.Bild, x - static_cast<int>(std::nearbyint(Breite(t, text) * 0.5)), y, text,
-                     kZelle);
+    return Beschriftet(t.Bild, x - static_cast<int>(std::nearbyint(Breite(t, text) * 0.5)), y, text);
   };
   // 1 January 2001 was a Monday: the evening of Mon 1, the morning of Tue 2.
   EXPECT_TRUE(mittig(50, 474, "1"));
@@ -159,26 +163,15 @@ TEST(AchsrasterSichtbarkeit, MonatsansichtAbendUndMorgen) {
   EXPECT_TRUE(mittig(758, 18, "1"));
   EXPECT_TRUE(mittig(758, 5, "Do"));
   // Year right of the axis, month name left of it; hour labels after 50 + 708 + 12.
-  EXPECT_TRUE(ZeigtText(t.Bild, 770, 487, "2001", kZelle));
-  EXPECT_TRUE(ZeigtText(t.Bild, 15, 487, "Jan", kZelle));
-  EXPECT_TRUE(ZeigtText(t.Bild, 770, 247, "00:00", kZelle));
+  EXPECT_TRUE(Beschriftet(t.Bild, 770, 487, "2001"));
+  EXPECT_TRUE(Beschriftet(t.Bild, 15, 487, "Jan"));
+  EXPECT_TRUE(Beschriftet(t.Bild, 770, 247, "00:00"));
 
   Raster feb(2001, 2);
   // 28 nights, the last at 50 + Round(27 · 732 / 28) = 756; the month name is "Feb".
   EXPECT_EQ(feb.Pixel(756, 100), kGrau);
-  EXPECT_TRUE(ZeigtText(feb.Bild, 15, 487, "Feb", kZelle));
-  EXPECT_TRUE(ZeigtText(feb.Bild, 50 + 706 + 12, 487, "2001", kZelle));
-}
-
-TEST(AchsrasterSichtbarkeit, StiftUndSchriftDanach) {
-  Testleinwand t(2001);
-  t.C.Stift.Breite = 2;
-  t.C.Stift.Farbe = kSchwarz;
-  t.C.Schriftfarbe = Rgb(255, 0, 0);
-  AchsrasterSichtbarkeit(t.C, t.Sicht());
-  EXPECT_EQ(t.C.Stift.Breite, 1);
-  EXPECT_EQ(t.C.Stift.Farbe, kGrau);
-  EXPECT_EQ(t.C.Schriftfarbe, kSchwarz);
+  EXPECT_TRUE(Beschriftet(feb.Bild, 15, 487, "Feb"));
+  EXPECT_TRUE(Beschriftet(feb.Bild, 50 + 706 + 12, 487, "2001"));
 }
 
 }  // namespace

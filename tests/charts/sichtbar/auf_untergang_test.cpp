@@ -29,8 +29,6 @@ TEST(ZeichneAufUntergang, DreiKurvenInIhrenFarbenUndZeilen) {
   }
   EXPECT_EQ(t.Pixel(778, 157), kRot);
   EXPECT_EQ(t.Pixel(779, 157), kWeiss);
-  EXPECT_EQ(t.C.Stift.Farbe, kRot);
-  EXPECT_EQ(t.C.Stift.Breite, 2);
 }
 
 TEST(ZeichneAufUntergang, PlotkantenGehoerenDazuDarueberHinausBricht) {

@@ -80,7 +80,6 @@ TEST(ZeichneDaemmerung, OhneSonnenzeilenNichts) {
   Testleinwand t(2001);
   ZeichneDaemmerung(t.C, t.Sicht());
   EXPECT_TRUE(t.AllesWeiss());
-  EXPECT_EQ(t.C.Stift.Breite, 2);
 }
 
 }  // namespace

@@ -108,8 +108,6 @@ TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
   ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
   ZeichneSichtbarkeit(ohneSonne.C, ohneSonne.Sicht());
   EXPECT_TRUE(ohneSonne.AllesWeiss());
-  EXPECT_EQ(ohneSonne.C.Stift.Farbe, kHellgruen);
-  EXPECT_EQ(ohneSonne.C.Stift.Breite, 1);
 }
 
 }  // namespace

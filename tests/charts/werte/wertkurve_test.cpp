@@ -151,7 +151,6 @@ TEST(Wertkurven, SaturnMitRingen) {
   EXPECT_EQ(t.Pixel(400, 214), kSilber);
   EXPECT_TRUE(ZeigtText(t.Bild, 785, 355, "Planet"));
   EXPECT_TRUE(ZeigtText(t.Bild, 785, 210, "Ringe"));
-  EXPECT_EQ(t.C.Stift.Farbe, kSilber);
 }
 
 TEST(Wertkurven, NurSaturnHatRinge) {

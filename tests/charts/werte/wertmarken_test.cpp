@@ -20,11 +20,9 @@ TEST(Wertmarken, UeberDerKurveZumZeitpunkt) {
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
   const auto& d = werte::WertdiagrammVon(Diagramm::Elongation);
-  const Stift vorher = t.C.Stift;
   const werte::Wertmarke marken[] = {{t.Zeitraum.JahrAnfang + 40.3, "GöE"},
                                      {t.Zeitraum.JahrEnde + 5, "X"}};
   werte::ZeichneWertmarken(t.C, t.Sicht(), d, marken);
-  EXPECT_EQ(t.C.Stift.Farbe, vorher.Farbe);
   const int x = RandLinks + 81;  // 40.3 days at 2 pixels a day, rounded
   const int y = ZeileVonHoehe(216 + 72);
   for (int dy = 3; dy < 11; ++dy) EXPECT_EQ(t.Pixel(x, y - dy), kRot) << dy;
