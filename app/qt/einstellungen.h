@@ -1,5 +1,5 @@
-// Einstellungen: the observing site and the Great Red Spot's setting, kept in an INI file that
-// QSettings reads and writes (and that a user may write by hand):
+// The settings file: the observing site and the Great Red Spot's setting (app/einstellungen.h),
+// kept in an INI file that QSettings reads and writes (and that a user may write by hand):
 //   [Ort]  Name=Hamburg  Breite=53.55  Laenge=9.99  Hoehe=6        (degrees N/E positive, metres)
 //   [GRF]  Laenge=26  Datum=2022-11-01  Drift=2.0                  (System II, degrees a month)
 // A missing or faulty GRF key means the generator's default; a missing Hoehe is 0; a site
@@ -14,16 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "ephem/horizont.h"
+#include "app/einstellungen.h"
 #include "platform/fehler.h"
-#include "sky/grs_angabe.h"
 
 namespace velmora {
-
-struct Einstellungen {
-  std::optional<Standort> Ort;  // none until the user sets one; Name in Windows-1252 letters
-  GrsAngabe Grs = kGrsVorgabe;
-};
 
 // $XDG_CONFIG_HOME/velmora/velmora.conf (~/.config/velmora/velmora.conf without it).
 std::filesystem::path Einstellungsdatei();

@@ -1,5 +1,7 @@
 #include "app/qt/erzeugungsdialog.h"
 
+#include <QMetaObject>
+
 #include "app/qt/fenster.h"
 
 namespace velmora {
@@ -19,11 +21,15 @@ TErzeugungsDialog::TErzeugungsDialog(QWidget* parent) : QDialog(parent) {
   connect(&abbrechenKnopf_, &QPushButton::clicked, this, &TErzeugungsDialog::reject);
 }
 
-void TErzeugungsDialog::Zeigen(int jahr, const QString& ort) {
-  text_.setText(QString::fromUtf8("Die Jahresdatei %1 für %2 wird berechnet …").arg(jahr).arg(ort));
+void TErzeugungsDialog::ErzeugungZeigen(int jahr, const std::string& ort) {
+  text_.setText(QString::fromUtf8("Die Jahresdatei %1 für %2 wird berechnet …").arg(jahr).arg(QString::fromStdString(ort)));
   balken_.setValue(0);
   BildschirmMitte(*this);
   show();
+}
+
+void TErzeugungsDialog::Zustellen(std::function<void()> schritt) {
+  QMetaObject::invokeMethod(this, std::move(schritt), Qt::QueuedConnection);
 }
 
 void TErzeugungsDialog::reject() {

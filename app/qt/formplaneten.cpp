@@ -7,11 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/diagrammausgabe.h"
-#include "app/qt/dateiort.h"
 #include "app/qt/fenster.h"
-#include "import/jahresdatei.h"
-#include "import/kopfzeilen.h"
-#include "platform/ordner.h"
 #include "sky/kalendernamen.h"
 #include "sky/objekte.h"
 
@@ -50,26 +46,19 @@ void NurAnzeige(QLineEdit& feld) {
   feld.setFocusPolicy(Qt::NoFocus);
 }
 
-// What the sequence reports for a year whose file could not be made, and why.
-Fehler NichtErzeugt(int jahr, const std::string& grund) {
-  return {"Die Jahresdatei " + DateiName(jahr) + " konnte nicht erzeugt werden.\n\n" + grund};
-}
-
 }  // namespace
 
 TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path& verzeichnis,
                              int startjahr)
     : einstellungsdatei_(Einstellungsdatei()),
-      einstellungen_(EinstellungenLesen(einstellungsdatei_)),
-      ablage_(std::make_shared<Jahresablage>(verzeichnis, Datenordner())),
-      modell_(*this, schrift, ablage_),
+      beschaffung_(verzeichnis, Datenordner(), EinstellungenLesen(einstellungsdatei_), erzeugungsDialog_),
+      modell_(*this, schrift, beschaffung_.Quelle()),
       ausgabe_(*this, modell_, schrift),
       startjahr_(startjahr),
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),
       katalogDialog_(verzeichnis / "OBJEKTE.TXT", this),
       kleinkoerperDialog_(einstellungsdatei_, this) {
-  OrtAnAblage();
   setObjectName(QStringLiteral("FormPlaneten"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(Programmsymbol());
@@ -298,7 +287,7 @@ void TFormPlaneten::Verbinden() {
   // The button beside the site runs the menu's command and is enabled with it.
   connect(&ortKnopf_, &QPushButton::clicked, &ortAktion_, &QAction::trigger);
   connect(&ortAktion_, &QAction::enabledChanged, &ortKnopf_, &QWidget::setEnabled);
-  connect(&erzeugungsDialog_, &TErzeugungsDialog::Abgebrochen, this, [this] { erzeugung_.Abbrechen(); });
+  connect(&erzeugungsDialog_, &TErzeugungsDialog::Abgebrochen, this, [this] { beschaffung_.Abbrechen(); });
   connect(&objektListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::ObjektWaehlen);
   connect(&monatListe_, &QComboBox::currentIndexChanged, this, &TFormPlaneten::MonatWaehlen);
   connect(&registerKarten_, &QTabWidget::currentChanged, this, &TFormPlaneten::MonatslisteEinblenden);
@@ -345,8 +334,8 @@ void TFormPlaneten::Starten() {
   jahrFeld_.JahrZeigen(jahr);
   // A first start without a site: asked only when this year's file is found nowhere, so that a
   // folder of year files (the shipped examples) starts as before.
-  if (!einstellungen_.Ort && !ablage_->Vorhanden(jahr)) OrtErfragen();
-  MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
+  if (!beschaffung_.Eingestellt().Ort && !beschaffung_.Vorhanden(jahr)) OrtErfragen();
+  beschaffung_.MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
     warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
     warteHinweis_->show();
     warteHinweis_->repaint();
@@ -360,7 +349,7 @@ void TFormPlaneten::Starten() {
 void TFormPlaneten::JahrWaehlen(int jahr) {
   jahrPfeile_.PositionSetzen(jahr);
   jahrFeld_.JahrZeigen(jahr);
-  MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
+  beschaffung_.MitJahresdatei(jahr, [this, jahr](std::optional<Fehler> nichtErzeugt) {
     modell_.JahrWaehlen(jahr, std::move(nichtErzeugt));
     Anzeigen();
   });
@@ -368,69 +357,31 @@ void TFormPlaneten::JahrWaehlen(int jahr) {
 
 void TFormPlaneten::OrtWaehlen() {
   if (!OrtErfragen()) return;
-  MitJahresdatei(modell_.Jahr(), [this](std::optional<Fehler> nichtErzeugt) {
+  beschaffung_.MitJahresdatei(modell_.Jahr(), [this](std::optional<Fehler> nichtErzeugt) {
     modell_.OrtGewechselt(std::move(nichtErzeugt));
     Anzeigen();
   });
 }
 
 bool TFormPlaneten::OrtErfragen() {
-  // The dialog shows the site the charts show: the settings' one, or without one that of the
-  // file shown, so that OK on it unchanged keeps that file.
-  Einstellungen felder = einstellungen_;
-  if (!felder.Ort)
-    if (auto ausDatei = EinstellungenDerDatei(EinstellungszeileLesen(modell_.Datei()), modell_.Ort(), felder.Grs))
-      felder = *ausDatei;
-  ortDialog_.Setzen(felder, einstellungen_.Ort.has_value());
+  ortDialog_.Setzen(beschaffung_.Vorschlag(modell_.Datei(), modell_.Ort()), beschaffung_.Eingestellt().Ort.has_value());
   if (ortDialog_.exec() != QDialog::Accepted) return false;
+  Einstellungen neu = beschaffung_.Eingestellt();
   if (ortDialog_.ArbeitsordnerGewaehlt())
-    einstellungen_.Ort.reset();
+    neu.Ort.reset();
   else
-    einstellungen_ = ortDialog_.Eingabe();
-  OrtAnAblage();
-  if (const auto gespeichert = EinstellungenSchreiben(einstellungsdatei_, einstellungen_); !gespeichert)
+    neu = ortDialog_.Eingabe();
+  beschaffung_.Einstellen(neu);
+  if (const auto gespeichert = EinstellungenSchreiben(einstellungsdatei_, neu); !gespeichert)
     Meldung(gespeichert.Meldung() + "\nDer Ort gilt bis zum Ende dieser Sitzung.", false);
   return true;
-}
-
-void TFormPlaneten::OrtAnAblage() {
-  if (!einstellungen_.Ort) return ablage_->OrtEinstellen({});
-  ablage_->OrtEinstellen([ort = *einstellungen_.Ort, grs = einstellungen_.Grs](int jahr) {
-    return Einstellungszeile(ort, grs, jahr);
-  });
-}
-
-void TFormPlaneten::MitJahresdatei(int jahr, Folge folge) {
-  if (!ablage_->MussErzeugtWerden(jahr)) {
-    folge(std::nullopt);
-    return;
-  }
-  if (const auto angelegt = OrdnerAnlegen(ablage_->Datenordner(), "Der Datenordner"); !angelegt) {
-    folge(NichtErzeugt(jahr, angelegt.Meldung()));
-    return;
-  }
-  nachErzeugung_ = std::move(folge);
-  erzeugungsDialog_.Zeigen(jahr, QString::fromStdString(einstellungen_.Ort->Name));
-  erzeugung_.Starten(
-      *einstellungen_.Ort, einstellungen_.Grs, jahr, ablage_->Datendatei(jahr),
-      [this](int prozent) { erzeugungsDialog_.Fortschritt(prozent); },
-      [this, jahr](const Ergebnis<>& ergebnis) { ErzeugungBeendet(jahr, ergebnis); });
-}
-
-void TFormPlaneten::ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis) {
-  erzeugungsDialog_.Schliessen();
-  std::optional<Fehler> nichtErzeugt;
-  if (!ergebnis && !ergebnis.Abgebrochen()) nichtErzeugt = NichtErzeugt(jahr, ergebnis.Meldung());
-  if (auto folge = std::exchange(nachErzeugung_, {})) folge(std::move(nichtErzeugt));
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {
   // The size is kept for the next start (a small screen's size below the minimum grows back to
   // it there).
   FenstergroesseSchreiben(einstellungsdatei_, {normalGeometry().size(), isMaximized()});
-  nachErzeugung_ = {};
-  erzeugung_.Abbrechen();
-  erzeugungsDialog_.Schliessen();
+  beschaffung_.Beenden();
   QMainWindow::closeEvent(event);
 }
 

@@ -1,6 +1,6 @@
 // TFormPlaneten: the main window and the model's Oberflaeche. It owns the model and the dialogs,
-// runs one model sequence per control event and then shows the result. A year whose file is
-// not at hand for the site of the settings is first made in the data folder, behind a wait dialog.
+// runs one model sequence per control event and then shows the result; where a year comes from
+// (Jahresbeschaffung) and printing and saving (Fensterausgabe) it leaves to others.
 #pragma once
 
 #include <QAction>
@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/jahresbeschaffung.h"
 #include "app/planetenmodell.h"
 #include "app/qt/aboutbox.h"
 #include "app/qt/anordnung.h"
@@ -39,7 +40,6 @@
 #include "app/qt/formobjladen.h"
 #include "app/qt/formort.h"
 #include "app/qt/formspeichern.h"
-#include "app/qt/jahreserzeugung.h"
 #include "app/qt/jahresfeld.h"
 
 namespace velmora {
@@ -111,16 +111,6 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // Opens the dialog and keeps what the user sets (a site, or none to show the working
   // folder's files); false when cancelled.
   bool OrtErfragen();
-  // Tells the year lookup the settings' site.
-  void OrtAnAblage();
-  // What runs once the year file is at hand; it receives why the file could not be made, if an
-  // attempt failed (a cancel is no failure: the usual missing-file message then says what is left
-  // to do).
-  using Folge = std::function<void(std::optional<Fehler> nichtErzeugt)>;
-  // Runs `folge` once the file of `jahr` is at hand: at once, or after it has been made in the
-  // data folder for the site of the settings (then `folge` runs from the event loop).
-  void MitJahresdatei(int jahr, Folge folge);
-  void ErzeugungBeendet(int jahr, const Ergebnis<>& ergebnis);
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
   // The read-out under the mouse at pixel (x, y) of a chart in the status panels; the panels'
@@ -131,8 +121,9 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void EreignisseZeigen();
 
   std::filesystem::path einstellungsdatei_;
-  Einstellungen einstellungen_;
-  std::shared_ptr<Jahresablage> ablage_;
+  // Before the year source, which reports to it as long as the source is there.
+  TErzeugungsDialog erzeugungsDialog_{this};
+  Jahresbeschaffung beschaffung_;  // where the years come from, and the settings they are made for
   Planetenmodell modell_;
   Fensterausgabe ausgabe_;  // printing and saving
   int startjahr_;
@@ -186,15 +177,9 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormObjLaden katalogDialog_;
   TFormKleinkoerper kleinkoerperDialog_;
   TFormOrt ortDialog_{this};
-  TErzeugungsDialog erzeugungsDialog_{this};
   TFormSpeichern speichernDialog_{this};
   TFormEreignisse ereignisDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
-
-  // What runs once the year being made is there; dropped when the window closes meanwhile.
-  Folge nachErzeugung_;
-  // Last, so that it goes first: its destructor stops the worker before anything it reports to.
-  Jahreserzeugung erzeugung_;
 };
 
 }  // namespace velmora

@@ -11,8 +11,8 @@
 #include <map>
 
 #include "app/diagrammausgabe.h"
-#include "app/qt/dateiort.h"
-#include "app/qt/jahreserzeugung.h"
+#include "app/einstellungen.h"
+#include "app/jahreserzeugung.h"
 #include "app/qt/ortsliste.h"
 #include "ephem/jahr_erzeugen.h"
 #include "import/kopfzeilen.h"
@@ -316,7 +316,9 @@ class BeobachtungsortTest : public QObject {
   // cancel button, then a year arrow): the new year is made and only its end is reported.
   void neuesJahrGleichNachDemAbbruch() {
     TempVerzeichnis ziel;
-    Jahreserzeugung erzeugung;
+    Jahreserzeugung erzeugung([](std::function<void()> schritt) {
+      QMetaObject::invokeMethod(qApp, std::move(schritt), Qt::QueuedConnection);
+    });
     QList<int> fertig;
     const auto a = Auftrag(52.52, 13.4, 34, "Berlin");
     erzeugung.Starten(a.Ort, a.Grs, 2001, ziel / "_2001.txt", [](int) {},

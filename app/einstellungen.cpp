@@ -1,4 +1,4 @@
-#include "app/qt/dateiort.h"
+#include "app/einstellungen.h"
 
 #include "import/kopfzeilen.h"
 
