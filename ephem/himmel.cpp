@@ -1,5 +1,7 @@
 #include "ephem/himmel.h"
 
+#include <algorithm>
+
 #include "ephem/zeit.h"
 
 namespace velmora::ephem {
@@ -11,18 +13,32 @@ constexpr double kRandTage = 6;
 
 // Share of a whole year's work for the node table of one body, measured (see bench/ephem).
 constexpr double kAnteilSpur = 0.004;
+constexpr double kSchritt = 1;  // days between the nodes of the places
 }  // namespace
 
 Himmel::Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung)
     : bahnen_(TtVon(vonUt) - kRandTage, TtVon(bisUt) + kRandTage, teilung),
       spuren_(static_cast<std::size_t>(Index(Koerper::Pluto)) + 1) {
+  // The frame of each node, once for all ten bodies: the nutation is a tenth of the tables' work.
+  const std::vector<double> zeiten = Stuetztabelle::Knotenzeiten(vonUt, bisUt, kSchritt);
+  std::vector<Rahmen> rahmen;
+  rahmen.reserve(zeiten.size());
+  for (std::size_t i = 0; i < zeiten.size() && !teilung.Abgebrochen(); ++i)
+    rahmen.push_back(RahmenZu(TtVon(zeiten[i])));
+  if (teilung.Abgebrochen()) return;
+  const auto rahmenBei = [&zeiten, &rahmen](double ut) -> const Rahmen& {
+    return rahmen[static_cast<std::size_t>(std::lower_bound(zeiten.begin(), zeiten.end(), ut) -
+                                           zeiten.begin())];
+  };
   std::vector<Arbeit> arbeiten;
   for (int i = 0; i <= Index(Koerper::Pluto); ++i) {
     const auto k = static_cast<Koerper>(i);
-    arbeiten.push_back({"Scheinbare Orte", kAnteilSpur, [this, k, vonUt, bisUt, &teilung] {
+    arbeiten.push_back({"Scheinbare Orte", kAnteilSpur, [this, k, vonUt, bisUt, &teilung, &rahmenBei] {
                           spuren_[static_cast<std::size_t>(Index(k))] = Stuetztabelle(
-                              vonUt, bisUt, 1.0,
-                              [this, k](double ut) { return Sehen(k, ut).Scheinbar; },
+                              vonUt, bisUt, kSchritt,
+                              [this, k, &rahmenBei](double ut) {
+                                return ephem::Sehen(bahnen_, k, TtVon(ut), rahmenBei(ut)).Scheinbar;
+                              },
                               teilung.Abbruch());
                         }});
   }

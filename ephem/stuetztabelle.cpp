@@ -40,4 +40,13 @@ Vektor Stuetztabelle::Wert(double t) const {
   return summe;
 }
 
+std::vector<double> Stuetztabelle::Knotenzeiten(double von, double bis, double schritt) {
+  const double anfang = von - kRand * schritt;
+  const int n = static_cast<int>((bis - von) / schritt) + 2 * kRand + 2;
+  std::vector<double> zeiten;
+  zeiten.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) zeiten.push_back(anfang + i * schritt);
+  return zeiten;
+}
+
 }  // namespace velmora::ephem

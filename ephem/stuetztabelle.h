@@ -20,10 +20,13 @@ class Stuetztabelle {
   template <class F>
   Stuetztabelle(double von, double bis, double schritt, F f, const Halt* halt = nullptr)
       : anfang_(von - kRand * schritt), schritt_(schritt) {
-    const int n = static_cast<int>((bis - von) / schritt) + 2 * kRand + 2;
-    knoten_.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n && !Gehalten(halt); ++i) knoten_.push_back(f(anfang_ + i * schritt_));
+    const std::vector<double> zeiten = Knotenzeiten(von, bis, schritt);
+    knoten_.reserve(zeiten.size());
+    for (std::size_t i = 0; i < zeiten.size() && !Gehalten(halt); ++i) knoten_.push_back(f(zeiten[i]));
   }
+
+  // The moments, in order, at which a table over [von, bis] with this spacing samples.
+  static std::vector<double> Knotenzeiten(double von, double bis, double schritt);
 
   // The interpolated value; only within the span given to the constructor (else a
   // Vertragsbruch: the generator asks for the days it sampled, never for a user's date).

@@ -1,10 +1,12 @@
 // What the window waits for when it makes a missing year file: a whole year for Berlin, computed
 // into the file's text, on one thread and on two; the year table of a comet or minor planet
-// from its elements (goal: 50 ms on one core); and the eclipses and occultations of a year at
-// Berlin on the sky's places, the share of the sky's year they take.
+// from its elements (goal: 50 ms on one core); the sky's year of events at Berlin (goal:
+// 100 ms on one core), with the node tables it starts from alone and the eclipses and
+// occultations on those places, the share of the year they take.
 #include <benchmark/benchmark.h>
 
 #include "ephem/finsternisse.h"
+#include "ephem/himmelsjahr.h"
 #include "ephem/jahresdatei.h"
 #include "ephem/kleinkoerper.h"
 #include "ephem/zeit.h"
@@ -70,6 +72,28 @@ void BM_FinsternisseUndBedeckungen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FinsternisseUndBedeckungen)->Unit(benchmark::kMillisecond);
+
+void BM_Himmelsjahr(benchmark::State& state) {
+  const Standort berlin{52.52, 13.40, 34, "Berlin"};
+  for (auto _ : state) {
+    auto jahr = HimmelsjahrVon(2026, berlin);
+    benchmark::DoNotOptimize(jahr);
+  }
+}
+BENCHMARK(BM_Himmelsjahr)->Unit(benchmark::kMillisecond);
+
+// The share of the node tables (positions and apparent places over the year and its margins).
+void BM_HimmelsjahrOrte(benchmark::State& state) {
+  const Tagesfolge tage = JahrAlsTagesfolge(2026);
+  const double von = MezTagesbeginn(tage.ErsterJdn) - kSuchrandTage;
+  const double bis = MezTagesbeginn(tage.ErsterJdn + tage.Tage) + kSuchrandTage;
+  for (auto _ : state) {
+    Arbeitsteilung teilung(1);
+    Himmel himmel(von, bis, teilung);
+    benchmark::DoNotOptimize(himmel);
+  }
+}
+BENCHMARK(BM_HimmelsjahrOrte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::ephem
