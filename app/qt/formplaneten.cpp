@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "app/diagrammausgabe.h"
+#include "app/qt/bildschirmregel.h"
 #include "app/qt/fenster.h"
 #include "sky/kalendernamen.h"
 #include "sky/objekte.h"
@@ -74,22 +74,8 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
   PlaetzeAnlegen();
   Anordnen(plaetze_, {});
 
-  // The window's size at the design size of its client area, then free to grow and shrink.
-  zentrale_.setFixedSize(kInnenflaeche);
-  setCentralWidget(&zentrale_);
-  const QSize rahmen = sizeHint() - kInnenflaeche;
-  zentrale_.setMinimumSize(kKleinsteInnenflaeche);
-  zentrale_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   zentrale_.installEventFilter(this);
-  setMinimumSize(kKleinsteInnenflaeche + rahmen);
-  // The size remembered or designed, as far as the screen holds it (Starten deals with a screen
-  // smaller than the minimum).
-  const Fenstergroesse gemerkt = FenstergroesseLesen(einstellungsdatei_);
-  resize(gemerkt.Groesse.value_or(kInnenflaeche + rahmen)
-             .boundedTo(screen()->availableGeometry().size())
-             .expandedTo(minimumSize()));
-  BildschirmMitte(*this);
-  if (gemerkt.Maximiert) setWindowState(windowState() | Qt::WindowMaximized);
+  GroesseEinrichten(*this, zentrale_, kInnenflaeche, kKleinsteInnenflaeche, FenstergroesseLesen(einstellungsdatei_));
 }
 
 bool TFormPlaneten::eventFilter(QObject* objekt, QEvent* event) {
@@ -313,22 +299,9 @@ void TFormPlaneten::showEvent(QShowEvent* event) {
 }
 
 void TFormPlaneten::Starten() {
-  // A screen (in logical pixels, its panels left out) smaller than the window's minimum: the
-  // window takes the screen and the chart shrinks further, cutting the controls at the right if
-  // it must; the user may have a second screen or move the window, so the program goes on.
   // Only now, with the window on the screen, its frame is known.
-  const QRect bildschirm = screen()->availableGeometry();
-  const QSize platz = bildschirm.size() - (frameGeometry().size() - size());
-  const QSize fehlt = (minimumSize() - platz).expandedTo(QSize(0, 0));
-  if (!fehlt.isNull()) {
-    zentrale_.setMinimumSize(zentrale_.minimumSize() - fehlt);
-    setMinimumSize(minimumSize() - fehlt);
-  }
-  if (!isMaximized() && (width() > platz.width() || height() > platz.height())) {
-    resize(size().boundedTo(platz));
-    BildschirmMitte(*this);
-  }
-  if (!fehlt.isNull()) Meldung("Mit so mickriger Bildschirmauflösung sollte man es bleiben lassen!", false);
+  if (AnBildschirmAnpassen(*this, zentrale_))
+    Meldung("Mit so mickriger Bildschirmauflösung sollte man es bleiben lassen!", false);
   jahrPfeile_.PositionSetzen(startjahr_);
   const int jahr = jahrPfeile_.Position();
   jahrFeld_.JahrZeigen(jahr);
@@ -378,9 +351,7 @@ bool TFormPlaneten::OrtErfragen() {
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {
-  // The size is kept for the next start (a small screen's size below the minimum grows back to
-  // it there).
-  FenstergroesseSchreiben(einstellungsdatei_, {normalGeometry().size(), isMaximized()});
+  FenstergroesseSchreiben(einstellungsdatei_, GroesseZumMerken(*this));
   beschaffung_.Beenden();
   QMainWindow::closeEvent(event);
 }
