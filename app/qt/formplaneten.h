@@ -1,6 +1,7 @@
 // TFormPlaneten: the main window and the model's Oberflaeche. It owns the model and the dialogs,
-// runs one model sequence per control event and then shows the result; where a year comes from
-// (Jahresbeschaffung) and printing and saving (Fensterausgabe) it leaves to others.
+// runs one model sequence per control event and then shows the result. Where a year comes from
+// (Jahresbeschaffung), printing and saving (Fensterausgabe), its place on the screen
+// (Bildschirmregel) and its controls' places (Anordnung) it leaves to others.
 #pragma once
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QToolBar>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
