@@ -39,10 +39,12 @@ void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdia
     werte::ZeichneWertmarken(c, lage, d, *lage.Kurven[i].Tabelle, auf(static_cast<int>(i)));
 }
 
-// The value charts' steps with the curve drawn by `kurve` and, over the grid, `namen` (when
-// given), the event marks and why a comet's or minor planet's chart has no curve.
+// The value charts' steps with the curves drawn by `kurve` and, over the grid, their names by
+// `namen` (none for an object of one curve), the event marks and why a comet's or minor planet's
+// chart has no curve.
 template <class KurveZeichnen, class NamenZeichnen>
-std::vector<Zeichenschritt> Wertschritte(Markenquelle marken, KurveZeichnen kurve, NamenZeichnen namen) {
+std::vector<Zeichenschritt> Wertdiagrammschritte(Markenquelle marken, KurveZeichnen kurve,
+                                                 NamenZeichnen namen) {
   std::vector<Zeichenschritt> s;
   for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
     s.push_back({d.StatusKurve, [&d, kurve](Zeichenflaeche& c, const Lage& lage) { kurve(c, lage, d); },
@@ -95,12 +97,12 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
 }
 
 std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
-  return Wertschritte(std::move(marken), werte::ZeichneWertkurve,
+  return Wertdiagrammschritte(std::move(marken), werte::ZeichneWertkurve,
                       [](Zeichenflaeche&, const Lage&, const werte::Wertdiagramm&) {});
 }
 
 std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {
-  return Wertschritte(std::move(marken), alle::ZeichneWertkurven, alle::ZeichneKurvennamen);
+  return Wertdiagrammschritte(std::move(marken), alle::ZeichneWertkurven, alle::ZeichneKurvennamen);
 }
 
 }  // namespace velmora

@@ -45,6 +45,8 @@ struct Objektangabe {
   // is no target for the eye or a small telescope, and its line would only crowd the chart.
   bool InUebersicht = false;
   std::uint32_t Farbe = 0;
+  // The own object's entry: made from what the user gives (app/objekte/auswahl.h), not by --object.
+  bool Eigenes = false;
 };
 
 // The Moon's section, which the Moon's reader finds without asking for the Moon's row.
@@ -61,7 +63,7 @@ inline constexpr std::array<Objektangabe, 11> kObjekte = {{
     {Objekt::Neptun, 7, "Neptun", "-NEPTUN-", {}, true, 0xFF7800C8},
     {Objekt::Pluto, 8, "Pluto", "-PLUTO-"},
     {Objekt::Alle, 9, "Alle Planeten", nullptr},
-    {Objekt::Eigenes, 10, "Objekt", nullptr},
+    {Objekt::Eigenes, 10, "Objekt", nullptr, {}, false, 0, true},
 }};
 
 constexpr const Objektangabe& AngabeVon(Objekt o) {
@@ -80,10 +82,22 @@ constexpr std::optional<Objekt> ObjektVonNummer(int nummer) {
   return std::nullopt;
 }
 
-// The numbers of the list's first and last entry, and of the last one velmora-render's --object
-// takes (the own object comes with --own or --body).
-inline constexpr int kErsteNummer = kObjekte.front().Nummer;
-inline constexpr int kLetzteNummer = kObjekte.back().Nummer;
-inline constexpr int kLetzteFesteNummer = kObjekte[kObjekte.size() - 2].Nummer;
+// The numbers of the list's first and last entry, and of the last fixed one, which is the last
+// that velmora-render's --object takes (the own object comes with --own or --body).
+inline constexpr int kErsteNummer = [] {
+  int n = kObjekte.front().Nummer;
+  for (const Objektangabe& a : kObjekte) n = a.Nummer < n ? a.Nummer : n;
+  return n;
+}();
+inline constexpr int kLetzteNummer = [] {
+  int n = kErsteNummer;
+  for (const Objektangabe& a : kObjekte) n = a.Nummer > n ? a.Nummer : n;
+  return n;
+}();
+inline constexpr int kLetzteFesteNummer = [] {
+  int n = kErsteNummer;
+  for (const Objektangabe& a : kObjekte) n = !a.Eigenes && a.Nummer > n ? a.Nummer : n;
+  return n;
+}();
 
 }  // namespace velmora

@@ -9,6 +9,15 @@
 
 namespace velmora {
 
+namespace {
+// The body of ephem/ for a planet's row (the bodies follow the object table's order).
+ephem::Koerper KoerperVon(const Objektangabe& planet) {
+  for (const ephem::Koerper k : ephem::kPlaneten)
+    if (ephem::ObjektVon(k) == planet.Objekt) return k;
+  return ephem::kPlaneten.front();  // no planet's row: not made by AuswahlVon
+}
+}  // namespace
+
 void Planet::ZeilenLesen(const Jahresgrundlage& jahr, Jahrestabellen& t, Fehlerliste& fehler) const {
   ObjekttabellenLeeren(t);
   LiesPlanet(jahr.Datei, angabe_, t, fehler);
@@ -35,12 +44,6 @@ std::optional<Himmelsort> Planet::OrtAm(double jdUt, const Standort& ort) const 
   const ephem::Bahnen bahnen(tt - 1, tt + 1);
   const ephem::Ansicht a = ephem::Sehen(bahnen, KoerperVon(angabe_), tt, ephem::RahmenZu(tt));
   return HimmelsortVon(a.Scheinbar, jdUt, ort);
-}
-
-ephem::Koerper KoerperVon(const Objektangabe& planet) {
-  for (const ephem::Koerper k : ephem::kPlaneten)
-    if (ephem::ObjektVon(k) == planet.Objekt) return k;
-  return ephem::Koerper::Mond;
 }
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/objekte/objektart.h"
-#include "ephem/koerper.h"
 
 namespace velmora {
 
@@ -24,8 +23,5 @@ class Planet : public Objektart {
  private:
   const Objektangabe& angabe_;
 };
-
-// The body of ephem/ for a planet's row of the object table (the bodies follow its order).
-ephem::Koerper KoerperVon(const Objektangabe& planet);
 
 }  // namespace velmora
