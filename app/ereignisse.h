@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "charts/diagramm.h"
+#include "sky/ereignisart.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"
 
 namespace velmora {
-
-enum class Ereignisart {
-  UntereKonjunktion, ObereKonjunktion, GroessteOestlicheElongation, GroessteWestlicheElongation,
-  GroessteHelligkeit, Konjunktion, Opposition, Erdnaehe, Erdferne,
-  Neumond, ErstesViertel, Vollmond, LetztesViertel, Perihel
-};
 
 struct Ereignis {
   double Datum;  // day number with the fraction of the day in MEZ
@@ -29,9 +24,7 @@ struct Ereignis {
   int Kurve = 0;  // of an object with several curves (Lage::Kurven): the one it belongs to
 };
 
-// The German name of an event ("Untere Konjunktion", "Vollmond" …) and the short label of its
-// mark on a value chart ("UK", "VM" …).
-const char* EreignisName(Ereignisart art);
+// The short label of an event's mark on a value chart ("UK", "VM" …); its name: EreignisName.
 const char* EreignisKuerzel(Ereignisart art);
 
 // The value chart an event is marked on: elongation, brightness or distance.

@@ -13,6 +13,7 @@
 #include "app/ereignisse.h"
 #include "app/zeichenschritte.h"
 #include "charts/lage.h"
+#include "ephem/koerper.h"
 #include "ephem/vektor.h"
 #include "import/jahresdatei.h"
 #include "platform/fehler.h"
@@ -67,6 +68,9 @@ class Objektart {
   virtual bool MitEreignissen() const { return true; }
   virtual std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                            std::optional<Diagramm> diagramm = std::nullopt) const;
+  // The bodies whose events the list and the dialog take from the ephemeris at their true
+  // moments (app/ereignisliste.h), in the order of its curves; none: they come from its rows.
+  virtual std::vector<ephem::Koerper> Ephemeridenkoerper() const { return {}; }
   // One line of the event list (ereignisse.h: EreignisZeile).
   virtual std::string EreignisZeile(const Ereignis& e) const;
 

@@ -39,6 +39,8 @@ std::vector<Ereignis> Planet::Ereignisse(const Jahrestabellen& t,
   return aus;
 }
 
+std::vector<ephem::Koerper> Planet::Ephemeridenkoerper() const { return {KoerperVon(angabe_)}; }
+
 std::optional<Himmelsort> Planet::OrtAm(double jdUt, const Standort& ort) const {
   const double tt = ephem::TtVon(jdUt);
   const ephem::Bahnen bahnen(tt - 1, tt + 1);

@@ -18,6 +18,7 @@ class Planet : public Objektart {
                        Fehlerliste& fehler) const override;
   std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
+  std::vector<ephem::Koerper> Ephemeridenkoerper() const override;
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/objekte/planet.h"
 #include "app/objekte/randzeilen.h"
 #include "charts/alle/planetenlinien.h"
 #include "import/leser.h"
@@ -72,6 +73,12 @@ std::vector<Ereignis> Uebersicht::Ereignisse(const Jahrestabellen& t,
   }
   NachDatum(aus);
   return aus;
+}
+
+std::vector<ephem::Koerper> Uebersicht::Ephemeridenkoerper() const {
+  std::vector<ephem::Koerper> koerper;
+  for (const Objektangabe* p : UebersichtPlaneten()) koerper.push_back(KoerperVon(*p));
+  return koerper;
 }
 
 std::string Uebersicht::EreignisZeile(const Ereignis& e) const {

@@ -18,6 +18,7 @@ class Uebersicht : public Objektart {
                        Fehlerliste& fehler) const override;
   std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
+  std::vector<ephem::Koerper> Ephemeridenkoerper() const override;
   std::string EreignisZeile(const Ereignis& e) const override;
   std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) const override;
   std::vector<Zeichenschritt> WertSchritte() const override;

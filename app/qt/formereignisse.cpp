@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "app/ereignisliste.h"
 #include "app/ereignisse.h"
 #include "app/qt/fenster.h"
 #include "sky/objekte.h"
@@ -72,7 +73,7 @@ void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objek
       QString::fromUtf8("%1 %2 (Zeiten in MEZ)").arg(objektname).arg(modell.Jahr()));
   QStringList zeilen;
   const Objektart& art = modell.Art();
-  for (const Ereignis& e : art.Ereignisse(modell.Tabellen()))
+  for (const Ereignis& e : Ereignisliste(art, modell.Tabellen(), modell.Zeitraum()))
     zeilen << QString::fromStdString(art.EreignisZeile(e));
   if (zeilen.isEmpty())
     zeilen << (!art.MitEreignissen()

@@ -13,6 +13,7 @@
 
 #include "app/diagrammausgabe.h"
 #include "app/eigenes_objekt.h"
+#include "app/ereignisliste.h"
 #include "app/ereignisse.h"
 #include "app/himmelsjahr.h"
 #include "app/kalender.h"
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
   modell.Starten(jahr);
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (o->Ereignisse)
-    for (const velmora::Ereignis& e : modell.Art().Ereignisse(modell.Tabellen()))
+    for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum()))
       std::cout << modell.Art().EreignisZeile(e) << '\n';
   // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
   if ((!o->Dump.empty() || o->Ereignisse) && !std::cout.flush())

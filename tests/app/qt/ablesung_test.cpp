@@ -105,7 +105,8 @@ class AblesungTest : public QObject {
   }
 
   // "Ereignisse 2001" from the menu "Hilfe": the selected object's events one a line, read-only
-  // but selectable; a line saying so where there are none. (The test file's Moon has one.)
+  // but selectable, the Moon's and the planets' at their true moments on the ephemeris, whatever
+  // the test file's rows hold.
   void ereignisliste() {
     auto& f = *fenster_;
     QAction* aktion = Menuepunkt(f, QString::fromUtf8("Ereignisse des Jahres…"));
@@ -121,9 +122,10 @@ class AblesungTest : public QObject {
     auto& text = *dialog->findChild<QPlainTextEdit*>(QStringLiteral("EreignisListe"));
     QVERIFY(text.isReadOnly());
     QVERIFY(text.textInteractionFlags() & Qt::TextSelectableByMouse);
-    QCOMPARE(text.toPlainText(), QString::fromUtf8("02.01.2001\tErstes Viertel\t04:13 MEZ\t90.0°"));
+    QVERIFY(text.toPlainText().startsWith(QString::fromUtf8("02.01.2001\tErstes Viertel\t23:32 MEZ\t90.0°\n")));
     liste(Nummer(Objekt::Jupiter));
-    QCOMPARE(text.toPlainText(), QString::fromUtf8("Keine Ereignisse in den Tabellen dieses Jahres gefunden."));
+    QCOMPARE(text.toPlainText(), QString::fromUtf8("14.06.2001\tKonjunktion\t13:38 MEZ\t0.0°\n"
+                                                     "31.12.2001\tErdnähe\t02:04 MEZ\t4.1875 AU"));
   }
 
   // An own object with coordinates has no events of its own; a comet has, and the list shows

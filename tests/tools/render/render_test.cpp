@@ -220,16 +220,24 @@ TEST(Render, PdfMitSechsSeiten) {
 }
 
 TEST(Render, Ereignisse) {
-  // In date order, one a line; the Moon of the fixture has one quarter in its three nights.
-  EXPECT_EQ(Starte("--year 2001 --object 0 --events").aus,
-            "02.01.2001\tErstes Viertel\t04:13 MEZ\t90.0°\n");
+  // In date order, one a line; the Moon's and the planets' at their true moments on the
+  // ephemeris, whatever the rows of the file hold (the fixture's Moon has three nights).
+  EXPECT_TRUE(Starte("--year 2001 --object 0 --events").aus.starts_with(
+      "02.01.2001\tErstes Viertel\t23:32 MEZ\t90.0°\n09.01.2001\tVollmond\t21:24 MEZ\t180.0°\n"));
   const Lauf jupiter = Starte(std::string("--dir ") + VELMORA_EXAMPLES +
                               " --year 2026 --object jupiter --events");
   EXPECT_EQ(jupiter.status, 0);
   EXPECT_EQ(jupiter.aus,
-            "09.01.2026\tErdnähe\t12:00 MEZ\t4.2317 AU\n"
-            "10.01.2026\tOpposition\t10:00 MEZ\t-180.0°\n"
-            "29.07.2026\tKonjunktion\t12:00 MEZ\t0.0°\n");
+            "09.01.2026\tErdnähe\t09:06 MEZ\t4.2317 AU\n"
+            "10.01.2026\tOpposition\t09:42 MEZ\t-180.0°\n"
+            "29.07.2026\tKonjunktion\t13:18 MEZ\t0.0°\n");
+  // An event in the year's first days without the year before's file: Venus' greatest western
+  // elongation of 3 January 2027.
+  test::TempVerzeichnis ordner;
+  std::filesystem::copy_file(std::string(VELMORA_EXAMPLES) + "/_2027.txt", ordner / "_2027.txt");
+  const Lauf venus = Starte("--dir " + ordner.Pfad().string() + " --year 2027 --object venus --events");
+  EXPECT_TRUE(venus.aus.starts_with("03.01.2027\tGrößte westliche Elongation\t18:58 MEZ\t-47.0°\n"))
+      << venus.aus;
   EXPECT_EQ(Starte("--year 2001 --own \"M 31\" --events").aus, "");
 }
 
