@@ -27,6 +27,9 @@ inline const char* Name(Koerper k) {
 constexpr velmora::Objekt ObjektVon(Koerper k) { return static_cast<velmora::Objekt>(Index(k) - 1); }
 static_assert(std::string_view(velmora::Marker(ObjektVon(Koerper::Mond))) == "-MOND-" &&
               std::string_view(velmora::Marker(ObjektVon(Koerper::Pluto))) == "-PLUTO-");
+// The body of a charted object from the Moon to Pluto, the inverse of ObjektVon.
+constexpr Koerper KoerperVon(velmora::Objekt o) { return static_cast<Koerper>(static_cast<int>(o) + 1); }
+static_assert(KoerperVon(ObjektVon(Koerper::Jupiter)) == Koerper::Jupiter);
 
 // Section marker of the year file, e.g. "-MERKUR-".
 inline const char* Marker(Koerper k) {

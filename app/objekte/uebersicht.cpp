@@ -77,7 +77,7 @@ std::vector<Ereignis> Uebersicht::Ereignisse(const Jahrestabellen& t,
 
 std::vector<ephem::Koerper> Uebersicht::Ephemeridenkoerper() const {
   std::vector<ephem::Koerper> koerper;
-  for (const Objektangabe* p : UebersichtPlaneten()) koerper.push_back(KoerperVon(*p));
+  for (const Objektangabe* p : UebersichtPlaneten()) koerper.push_back(ephem::KoerperVon(p->Objekt));
   return koerper;
 }
 
