@@ -343,6 +343,11 @@ class ZufallseingabeTest : public QObject {
     TempVerzeichnis arbeitsordner, ausgabe, jahre;
     for (const char* datei : {"_2026.txt", "_2027.txt", "OBJEKTE.TXT"})
       std::filesystem::copy_file(std::filesystem::path(VELMORA_BEISPIELE) / datei, jahre / datei);
+    // The element file remembered lies in the output folder, so that the file dialog of
+    // "Komet / Kleinplanet" opens there: its button for a new folder makes one at once, and in the
+    // working folder that would pass for a file the program wrote.
+    std::filesystem::copy_file(std::filesystem::path(VELMORA_BEISPIELE) / "BAHNELEMENTE.TXT", ausgabe / "BAHNELEMENTE.TXT");
+    zuhause.Einstellen("[Bahnelemente]\nDatei=" + (ausgabe / "BAHNELEMENTE.TXT").string() + "\n");
     const QString vorher = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QString::fromStdString(arbeitsordner.Pfad().string())));
     const auto jahreVorher = Bestand(jahre.Pfad());
