@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/diagrammausgabe.h"
+#include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
+#include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
 #include "tests/support/test_schrift.h"
 
@@ -31,11 +37,21 @@ bool Farbig(Farbe f) {
   return std::min({kanal(16), kanal(8), kanal(0)}) < 255 - 48;
 }
 
-// Whether two colours are alike: no channel further apart than an anti-aliased edge takes it.
+// Whether the vector pixel g shows the raster pixel f's ink: no channel further apart than an
+// anti-aliased edge takes it, or f laid over white with half a pixel's coverage or more (a line
+// between two rows, whose middle row a grid line drawn later covers).
 bool Aehnlich(Farbe f, Farbe g) {
-  for (const int s : {16, 8, 0})
-    if (std::abs(static_cast<int>((f >> s) & 0xFF) - static_cast<int>((g >> s) & 0xFF)) > 64) return false;
-  return true;
+  const auto kanal = [](Farbe c, int s) { return static_cast<int>((c >> s) & 0xFF); };
+  bool nah = true;
+  double wenigstens = 1, hoechstens = 0;  // the coverage each channel of g gives f over white
+  for (const int s : {16, 8, 0}) {
+    nah = nah && std::abs(kanal(f, s) - kanal(g, s)) <= 64;
+    if (255 - kanal(f, s) < 64) continue;  // too close to white to tell a coverage
+    const double deckung = (255.0 - kanal(g, s)) / (255.0 - kanal(f, s));
+    wenigstens = std::min(wenigstens, deckung);
+    hoechstens = std::max(hoechstens, deckung);
+  }
+  return nah || (wenigstens >= 0.5 && hoechstens <= 1.1 && hoechstens - wenigstens <= 0.15);
 }
 
 // How well the inked pixels of `a` are matched in `b`: those with a pixel of like colour (or, with
@@ -72,30 +88,74 @@ Deckung Gedeckt(const Bitmap& a, const Bitmap& b, bool farbe) {
   return d;
 }
 
+// The kinds of object the charts are compared for, each with the paths of its six SVG documents
+// (in the order of kAlleDiagramme), as counted when the lines became polylines. A chart drawn in
+// steps of a pixel (the overview's year view held 7 432 paths when its lines were drawn so,
+// Jupiter's 1 453), or a layer drawn twice or not at all, moves them far beyond the 15 % allowed
+// here for small changes of a layer.
+struct Art {
+  const char* name;
+  std::function<void(Planetenmodell&)> waehlen;
+  std::array<int, kAnzahlDiagramme> pfade;
+};
+
+std::vector<Art> Arten() {
+  const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_EXAMPLES) / "BAHNELEMENTE.TXT");
+  const Bahnelemente* encke = liste ? KoerperSuchen(liste->Koerper, "2P/Encke") : nullptr;
+  if (!encke) ADD_FAILURE() << "2P/Encke fehlt in BAHNELEMENTE.TXT";
+  const Bahnelemente komet = encke ? *encke : Bahnelemente{};
+  return {
+      {"Jupiter im März", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Jupiter); }, {940, 147, 105, 172, 126, 149}},
+      {"Erdmond", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Erdmond); }, {743, 147, 97, 228, 126, 146}},
+      {"Alle Planeten", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Alle); }, {831, 211, 164, 267, 148, 215}},
+      {"Wega", [](Planetenmodell& m) { m.EigenesObjektUebernehmen("Wega", Sternort{18.6156, 38.7836}); },
+       {829, 147, 105, 166, 126, 145}},
+      {"2P/Encke", [komet](Planetenmodell& m) { m.KleinkoerperUebernehmen(komet); }, {745, 147, 126, 172, 126, 149}},
+  };
+}
+
+int Pfade(const std::vector<std::uint8_t>& svg) {
+  const std::string_view text(reinterpret_cast<const char*>(svg.data()), svg.size());
+  int n = 0;
+  for (std::size_t i = text.find("<path"); i != std::string_view::npos; i = text.find("<path", i + 1)) ++n;
+  return n;
+}
+
 // The vector back end draws every layer where the raster one does: each chart drawn by both at
 // 832 × 507 agrees within a pixel on nearly all of its inked pixels, both ways round, so a layer
-// left out or misplaced in one of them fails. Jupiter in March 2026 (areas, the Moon's shade,
-// moon events, Red Spot rings, phases, event marks) and the Moon's. Of the raster chart's inked
-// pixels 99.3–99.9 % find their colour in the vector chart within a pixel (the rest: glyph edges
-// of the hinted and the outline font); in every block at least 96 % find ink there, and the other
-// way round at least 97 % (a vector chart without its phase symbols falls to 34 %).
-TEST(VektorTest, VektorWieRaster) {
+// left out or misplaced in one of them fails. Every kind of object in March 2026: Jupiter (areas,
+// the Moon's shade over them, moon events, Red Spot rings, phases, event marks), the Moon, the
+// overview (its lines, names and seven curves), a fixed own object and a comet. Of the raster
+// chart's inked pixels 99.3–99.9 % find their colour in the vector chart within a pixel (the
+// rest: glyph edges of the hinted and the outline font); in every block at least 96 % find ink
+// there, and the other way round at least 97 % (a vector chart without its phase symbols falls
+// to 34 %). The SVG documents of the same charts hold the paths of the table above, and the
+// overview's visibility chart at most twice Jupiter's.
+TEST(VektorTest, VektorWieRasterFuerJedeArt) {
   Still ui;
   Planetenmodell modell{ui, test::TestSchrift(), VELMORA_EXAMPLES};
   modell.ObjektSetzen(Objekt::Jupiter);
   modell.MonatSetzen(3);
   modell.Starten(2026);
-  for (const Objekt objekt : {Objekt::Jupiter, Objekt::Erdmond}) {
-    modell.ObjektWaehlen(objekt);
-    for (const Diagramm d : kAlleDiagramme) {
+  std::map<std::string, int> sichtbarkeitspfade;
+  for (const Art& art : Arten()) {
+    art.waehlen(modell);
+    for (std::size_t i = 0; i < kAnzahlDiagramme; ++i) {
+      const Diagramm d = kAlleDiagramme[i];
       const Bitmap vektor = VektorBild(BildBreite, BildHoehe, modell.Beschriftung(), VektorZeichnung(modell, d));
       const Bitmap& raster = modell.Bitmap(d);
-      const std::string name = std::string(Name(objekt)) + " " + DiagrammName(d);
+      const std::string name = std::string(art.name) + " " + DiagrammName(d);
       EXPECT_GE(Gedeckt(raster, vektor, true).Ganz, 0.99) << name;
       EXPECT_GE(Gedeckt(raster, vektor, false).Block, 0.9) << name;
       EXPECT_GE(Gedeckt(vektor, raster, false).Block, 0.9) << name;
+      const auto svg = VektorSvg(modell.Beschriftung(), VektorZeichnung(modell, d));
+      ASSERT_TRUE(svg) << name;
+      const int pfade = Pfade(*svg);
+      EXPECT_NEAR(pfade, art.pfade[i], 0.15 * art.pfade[i]) << name;
+      if (d == Diagramm::Sichtbarkeit) sichtbarkeitspfade[art.name] = pfade;
     }
   }
+  EXPECT_LE(sichtbarkeitspfade["Alle Planeten"], 2 * sichtbarkeitspfade["Jupiter im März"]);
   EXPECT_EQ(ui.meldungen, "");
 }
 
