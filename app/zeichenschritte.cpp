@@ -1,5 +1,7 @@
 #include "app/zeichenschritte.h"
 
+#include <memory>
+
 #include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
 #include "charts/jupiter/zeichne_jupiter.h"
@@ -79,9 +81,18 @@ std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
 }
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
+  // The visible stretches are worked out once: their step draws them and hands them on to the
+  // Moon's, which lays its shade over them.
+  const auto sichtbar = std::make_shared<Spaltenflaeche>();
   std::vector<Zeichenschritt> s = {
-      {kStatusZeichneSichtbarkeit, ZeichneSichtbarkeit, Diagramm::Sichtbarkeit},
-      {kStatusZeichneMond, ZeichneMondUeberSichtbarkeit, Diagramm::Sichtbarkeit},
+      {kStatusZeichneSichtbarkeit,
+       [sichtbar](Zeichenflaeche& c, const Lage& l) {
+         *sichtbar = Sichtbarkeitsflaeche(l);
+         c.Flaeche(*sichtbar);
+       },
+       Diagramm::Sichtbarkeit},
+      {kStatusZeichneMond, [sichtbar](Zeichenflaeche& c, const Lage& l) { ZeichneMondUeber(c, l, *sichtbar); },
+       Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
       {kStatusZeichneAufUntergang, ZeichneAufUntergang, Diagramm::Sichtbarkeit},

@@ -210,11 +210,20 @@ void Leinwand::Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift&
   if (punkte.empty()) return;
   stift_ = stift;
   MoveTo(punkte[0].Pixel.x, punkte[0].Pixel.y);
+  // A single line (the grids' lines and ticks, a few hundred a chart) takes LineTo's short way.
+  if (punkte.size() == 2) return LineTo(punkte[1].Pixel.x, punkte[1].Pixel.y);
   Folge(punkte.subspan(1));
 }
 
-void Leinwand::Folge(std::span<const Zugpunkt> zug) {
-  if (zug.empty()) return;
+void Leinwand::Folge(std::span<const Zugpunkt> punkte) {
+  // In pieces, so that a curve that leaves the bitmap somewhere is checked point by point only
+  // in the piece where it does.
+  constexpr std::size_t kStueck = 128;
+  for (std::size_t i = 0; i < punkte.size(); i += kStueck)
+    Stueck(punkte.subspan(i, std::min(kStueck, punkte.size() - i)));
+}
+
+void Leinwand::Stueck(std::span<const Zugpunkt> zug) {
   if (Kurvenstift()) {
     // With the pen and every point inside (stamps included), every segment is inside.
     int links = stiftX_, oben = stiftY_, rechts = stiftX_, unten = stiftY_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "charts/geometrie.h"
-#include "charts/sichtbar/sichtbarkeit.h"
 #include "charts/strecken.h"
 
 namespace velmora {
@@ -35,11 +34,11 @@ Spaltenflaeche Mondschatten(const Lage& lage) {
 
 void ZeichneMond(Zeichenflaeche& c, const Lage& lage) { c.Flaeche(Mondschatten(lage)); }
 
-void ZeichneMondUeberSichtbarkeit(Zeichenflaeche& c, const Lage& lage) {
+void ZeichneMondUeber(Zeichenflaeche& c, const Lage& lage, const Spaltenflaeche& sichtbar) {
   const Spaltenflaeche schatten = Mondschatten(lage);
   c.Flaeche(schatten);
   // Where the shade lies over a visibility area, that area's colour shows through it.
-  c.Flaeche(Spaltenflaeche::Schnitt(schatten, Sichtbarkeitsflaeche(lage)));
+  c.Flaeche(Spaltenflaeche::Schnitt(schatten, sichtbar));
 }
 
 }  // namespace velmora

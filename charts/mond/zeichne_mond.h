@@ -20,7 +20,7 @@ Farbe MondSchatten(double beleuchtet);
 Spaltenflaeche Mondschatten(const Lage& lage);
 // The shade over white paper (the overview, which has no visibility areas).
 void ZeichneMond(Zeichenflaeche& c, const Lage& lage);
-// The shade over the object's visibility areas (Sichtbarkeitsflaeche), drawn before it.
-void ZeichneMondUeberSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
+// The shade over the object's visibility areas `sichtbar` (Sichtbarkeitsflaeche), drawn before.
+void ZeichneMondUeber(Zeichenflaeche& c, const Lage& lage, const Spaltenflaeche& sichtbar);
 
 }  // namespace velmora

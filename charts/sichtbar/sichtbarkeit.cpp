@@ -26,6 +26,4 @@ Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage) {
   return flaeche;
 }
 
-void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage) { c.Flaeche(Sichtbarkeitsflaeche(lage)); }
-
 }  // namespace velmora

@@ -13,8 +13,8 @@ inline constexpr const char* kStatusZeichneSichtbarkeit =
     "Planeten-Sichtbarkeitszeiten werden gezeichnet.";
 inline constexpr Farbe kHellgruen = Rgb(192, 255, 128);
 
-// The areas in light green; none without object or sun rows.
+// The areas in light green, for the surface's Flaeche; none without object or sun rows. The
+// Moon's shade is laid over them (ZeichneMond).
 Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage);
-void ZeichneSichtbarkeit(Zeichenflaeche& c, const Lage& lage);
 
 }  // namespace velmora

@@ -67,8 +67,9 @@ TEST(ZeichneMond, SchattenUeberDenSichtbarkeitsflaechen) {
     b.SonneKonstant(kSichtbarSonne);
     b.PlanetKonstant(2.0, 0.0, 22.0);
     MondKonstant(b, f.aufgang, f.untergang, 1.0);
-    ZeichneSichtbarkeit(b.C, b.Sicht());
-    ZeichneMondUeberSichtbarkeit(b.C, b.Sicht());
+    const Spaltenflaeche sichtbar = Sichtbarkeitsflaeche(b.Sicht());
+    b.C.Flaeche(sichtbar);
+    ZeichneMondUeber(b.C, b.Sicht(), sichtbar);
     EXPECT_EQ(b.Laeufe(100, Rgb(192, 200, 0)), f.beide);
     EXPECT_EQ(b.Laeufe(100, kVollmond), f.schatten);
     EXPECT_EQ(b.Laeufe(100, kHellgruen), f.gruen);

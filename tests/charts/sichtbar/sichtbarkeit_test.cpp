@@ -12,6 +12,8 @@ namespace {
 
 using Laeufe = std::vector<std::pair<int, int>>;
 
+void Zeichne(Testleinwand& t) { t.C.Flaeche(Sichtbarkeitsflaeche(t.Sicht())); }
+
 // Dark from the end of nautical twilight at 19:00 (height 96, row 373) to its begin at 05:00
 // (height 336, row 133). A stretch from height p up to height q paints rows 469 − q + 1 to
 // 469 − p: its upper end point is not painted.
@@ -43,7 +45,7 @@ TEST(ZeichneSichtbarkeit, GruenZwischenAufUntergangUndDunkelheit) {
     Testleinwand t(2001);
     t.SonneKonstant(kSonne);
     t.PlanetKonstant(f.aufgang, 0.0, f.untergang);
-    ZeichneSichtbarkeit(t.C, t.Sicht());
+    Zeichne(t);
     EXPECT_EQ(t.Laeufe(100, kHellgruen), f.gruen);
   }
 }
@@ -52,7 +54,7 @@ TEST(ZeichneSichtbarkeit, SommerzeitHebtAlles) {
   Testleinwand t(2001, 0, velmora::Zeitskala::MezMesz);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(1.0, 0.0, 10.0);
-  ZeichneSichtbarkeit(t.C, t.Sicht());
+  Zeichne(t);
   EXPECT_EQ(t.Laeufe(100, kHellgruen), (Laeufe{{134, 229}}));
   EXPECT_EQ(t.Laeufe(412, kHellgruen), (Laeufe{{110, 205}}));  // 1 July, 24 pixels higher
 }
@@ -75,7 +77,7 @@ TEST(ZeichneSichtbarkeit, UhrumstellungInDerNacht) {
     Testleinwand t(2001, s.monat, velmora::Zeitskala::MezMesz);
     t.SonneKonstant(kSonne);
     t.PlanetKonstant(14.0, 0.0, 10.0);
-    ZeichneSichtbarkeit(t.C, t.Sicht());
+    Zeichne(t);
     EXPECT_EQ(t.Laeufe(s.x, kHellgruen), s.gruen) << s.nacht << ", Spalte " << s.x;
   }
 }
@@ -84,7 +86,7 @@ TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
   Testleinwand t(2001);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(14.0, 0.0, 10.0);
-  ZeichneSichtbarkeit(t.C, t.Sicht());
+  Zeichne(t);
   // Columns 50 (1 January) to 778 (31 December), two per day.
   EXPECT_EQ(t.Anzahl(kHellgruen), (778 - 50 + 1) * (373 - 134 + 1));
   EXPECT_EQ(t.Laeufe(49, kHellgruen), Laeufe{});
@@ -93,7 +95,7 @@ TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
   Testleinwand januar(2001, 1);
   januar.SonneKonstant(kSonne);
   januar.PlanetKonstant(14.0, 0.0, 10.0);
-  ZeichneSichtbarkeit(januar.C, januar.Sicht());
+  Zeichne(januar);
   EXPECT_EQ(januar.Laeufe(758, kHellgruen), (Laeufe{{134, 373}}));
   EXPECT_EQ(januar.Laeufe(759, kHellgruen), Laeufe{});
 }
@@ -101,12 +103,12 @@ TEST(ZeichneSichtbarkeit, NurSpaltenDesZeitraums) {
 TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
   Testleinwand mond(2001);  // the Moon has no object rows
   mond.SonneKonstant(kSonne);
-  ZeichneSichtbarkeit(mond.C, mond.Sicht());
+  Zeichne(mond);
   EXPECT_TRUE(mond.AllesWeiss());
 
   Testleinwand ohneSonne(2001);
   ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
-  ZeichneSichtbarkeit(ohneSonne.C, ohneSonne.Sicht());
+  Zeichne(ohneSonne);
   EXPECT_TRUE(ohneSonne.AllesWeiss());
 }
 
