@@ -1,8 +1,6 @@
 #include "app/objekte/mond.h"
 
 #include "app/objekte/randzeilen.h"
-#include "ephem/ansicht.h"
-#include "ephem/zeit.h"
 #include "import/leser.h"
 
 namespace velmora {
@@ -30,10 +28,7 @@ std::vector<Ereignis> Mond::Ereignisse(const Jahrestabellen& t, std::optional<Di
 std::string Mond::EreignisZeile(const Ereignis& e) const { return velmora::EreignisZeile(e, true); }
 
 std::optional<Himmelsort> Mond::OrtAm(double jdUt, const Standort& ort) const {
-  const double tt = ephem::TtVon(jdUt);
-  const ephem::Bahnen bahnen(tt - 1, tt + 1);
-  const ephem::Ansicht a = ephem::Sehen(bahnen, ephem::Koerper::Mond, tt, ephem::RahmenZu(tt));
-  return HimmelsortVon(a.Scheinbar, jdUt, ort);
+  return HimmelsortVon(ephem::Koerper::Mond, jdUt, ort);
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ephem/ansicht.h"
 #include "ephem/horizont.h"
+#include "ephem/zeit.h"
 
 namespace velmora {
 
@@ -47,6 +49,12 @@ Himmelsort HimmelsortVon(const ephem::Vektor& ort) {
 
 Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& standort) {
   return HimmelsortVon(ephem::Beobachter(standort).Topozentrisch(geozentrisch, jdUt));
+}
+
+Himmelsort HimmelsortVon(ephem::Koerper koerper, double jdUt, const Standort& standort) {
+  const double tt = ephem::TtVon(jdUt);
+  const ephem::Bahnen bahnen(tt - 1, tt + 1);
+  return HimmelsortVon(ephem::Sehen(bahnen, koerper, tt, ephem::RahmenZu(tt)).Scheinbar, jdUt, standort);
 }
 
 }  // namespace velmora

@@ -87,6 +87,8 @@ class Objektart {
 Himmelsort HimmelsortVon(const ephem::Vektor& ort);
 // The apparent geocentric place `geozentrisch` at the UT moment `jdUt` as seen from `standort`.
 Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& standort);
+// The same for a body of the ephemeris (the Moon, a planet), from its apparent place.
+Himmelsort HimmelsortVon(ephem::Koerper koerper, double jdUt, const Standort& standort);
 
 // What the layers draw from for the kind `art`: the tables, the range, the time scale and the year
 // with the kind's traits, curves and name.

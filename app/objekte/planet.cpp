@@ -3,20 +3,9 @@
 #include <memory>
 
 #include "app/objekte/randzeilen.h"
-#include "ephem/ansicht.h"
-#include "ephem/zeit.h"
 #include "import/leser.h"
 
 namespace velmora {
-
-namespace {
-// The body of ephem/ for a planet's row (the bodies follow the object table's order).
-ephem::Koerper KoerperVon(const Objektangabe& planet) {
-  for (const ephem::Koerper k : ephem::kPlaneten)
-    if (ephem::ObjektVon(k) == planet.Objekt) return k;
-  return ephem::kPlaneten.front();  // no planet's row: not made by AuswahlVon
-}
-}  // namespace
 
 void Planet::ZeilenLesen(const Jahresgrundlage& jahr, Jahrestabellen& t, Fehlerliste& fehler) const {
   ObjekttabellenLeeren(t);
@@ -39,13 +28,10 @@ std::vector<Ereignis> Planet::Ereignisse(const Jahrestabellen& t,
   return aus;
 }
 
-std::vector<ephem::Koerper> Planet::Ephemeridenkoerper() const { return {KoerperVon(angabe_)}; }
+std::vector<ephem::Koerper> Planet::Ephemeridenkoerper() const { return {ephem::KoerperVon(angabe_.Objekt)}; }
 
 std::optional<Himmelsort> Planet::OrtAm(double jdUt, const Standort& ort) const {
-  const double tt = ephem::TtVon(jdUt);
-  const ephem::Bahnen bahnen(tt - 1, tt + 1);
-  const ephem::Ansicht a = ephem::Sehen(bahnen, KoerperVon(angabe_), tt, ephem::RahmenZu(tt));
-  return HimmelsortVon(a.Scheinbar, jdUt, ort);
+  return HimmelsortVon(ephem::KoerperVon(angabe_.Objekt), jdUt, ort);
 }
 
 }  // namespace velmora
