@@ -218,6 +218,7 @@ void TFormPlaneten::AktionenAnlegen() {
       {&legendeAktion_, "LegendeAktion", "Legende", nullptr, nullptr},
       {&infoAktion_, "InfoAktion", "Info", nullptr, nullptr},
       {&ereignisseAktion_, "EreignisseAktion", "Ereignisse des Jahres…", nullptr, nullptr},
+      {&himmelsjahrAktion_, "HimmelsjahrAktion", "Himmelsjahr…", nullptr, nullptr},
   };
   for (const auto& a : aktionen) {
     a.aktion->setObjectName(QString::fromLatin1(a.name));
@@ -242,6 +243,7 @@ void TFormPlaneten::AktionenAnlegen() {
   connect(&legendeAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeZeigen);
   connect(&infoAktion_, &QAction::triggered, &infoDialog_, &QDialog::exec);
   connect(&ereignisseAktion_, &QAction::triggered, this, &TFormPlaneten::EreignisseZeigen);
+  connect(&himmelsjahrAktion_, &QAction::triggered, this, &TFormPlaneten::HimmelsjahrZeigen);
 }
 
 void TFormPlaneten::MenueAnlegen() {
@@ -257,6 +259,7 @@ void TFormPlaneten::MenueAnlegen() {
   hilfeMenue_.addAction(&anleitungAktion_);
   hilfeMenue_.addAction(&legendeAktion_);
   hilfeMenue_.addAction(&ereignisseAktion_);
+  hilfeMenue_.addAction(&himmelsjahrAktion_);
   hilfeMenue_.addSeparator();
   hilfeMenue_.addAction(&infoAktion_);
 
@@ -468,6 +471,10 @@ void TFormPlaneten::AblesungBeenden() {
 void TFormPlaneten::EreignisseZeigen() {
   ereignisDialog_.Fuellen(modell_, objektListe_.currentText());
   ereignisDialog_.exec();
+}
+
+void TFormPlaneten::HimmelsjahrZeigen() {
+  himmelsjahrDialog_.Zeigen(modell_.Datei().parent_path(), modell_.Jahr(), modell_.Zeitskala());
 }
 
 void TFormPlaneten::Status(std::string_view text) {

@@ -36,6 +36,7 @@
 #include "app/qt/formeigene.h"
 #include "app/qt/formkleinkoerper.h"
 #include "app/qt/formereignisse.h"
+#include "app/qt/formhimmelsjahr.h"
 #include "app/qt/formlegende.h"
 #include "app/qt/formobjladen.h"
 #include "app/qt/formort.h"
@@ -119,6 +120,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   void AblesungBeenden();
   // The dialog "Ereignisse JJJJ" with the selected object's events.
   void EreignisseZeigen();
+  // The dialog "Himmelsjahr JJJJ – ORT", computed while the window goes on.
+  void HimmelsjahrZeigen();
 
   std::filesystem::path einstellungsdatei_;
   // Before the year source, which reports to it as long as the source is there.
@@ -166,6 +169,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QAction legendeAktion_{this};  // the menu's legend and F1, the window stays usable
   QAction infoAktion_{this};
   QAction ereignisseAktion_{this};
+  QAction himmelsjahrAktion_{this};
   QMenu dateiMenue_;
   QMenu hilfeMenue_;
 
@@ -179,6 +183,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormOrt ortDialog_{this};
   TFormSpeichern speichernDialog_{this};
   TFormEreignisse ereignisDialog_{this};
+  TFormHimmelsjahr himmelsjahrDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
 };
 

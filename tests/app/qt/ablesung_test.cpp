@@ -1,15 +1,19 @@
 // The read-out under the mouse in the window, driven by real move events: the status panels show
 // the date and values under the pointer and name a Jupiter moon event, without redrawing the
-// chart; leaving the chart gives the status line back. And the dialog of the year's events.
+// chart; leaving the chart gives the status line back. And the dialogs of the year's events and
+// of the sky's year.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "app/objekte/auswahl.h"
 #include "app/qt/diagrammbild.h"
 #include "app/qt/formereignisse.h"
+#include "app/qt/formhimmelsjahr.h"
 #include "charts/diagrammgeometrie.h"
 #include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
@@ -126,6 +130,27 @@ class AblesungTest : public QObject {
     liste(Nummer(Objekt::Jupiter));
     QCOMPARE(text.toPlainText(), QString::fromUtf8("14.06.2001\tKonjunktion\t13:38 MEZ\t0.0°\n"
                                                      "31.12.2001\tErdnähe\t02:04 MEZ\t4.1875 AU"));
+  }
+
+  // "Himmelsjahr…": the dialog opens at once and fills when the year is computed, in the
+  // window's time scale, at the site of the year file; a kind filtered out leaves the table.
+  void himmelsjahr() {
+    auto& f = *fenster_;
+    QAction* aktion = Menuepunkt(f, QString::fromUtf8("Himmelsjahr…"));
+    QVERIFY(aktion);
+    aktion->trigger();
+    auto* dialog = f.findChild<TFormHimmelsjahr*>(QStringLiteral("FormHimmelsjahr"));
+    QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+    auto& tabelle = *dialog->findChild<QTableWidget*>(QStringLiteral("HimmelsTabelle"));
+    QTRY_VERIFY_WITH_TIMEOUT(tabelle.rowCount() > 200, 10000);
+    QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Himmelsjahr 2001 – Berlin"));
+    QVERIFY(dialog->Zeilen().contains(QString::fromUtf8("25.03.2001\t03:00\tBeginn der Sommerzeit\t")));
+    QVERIFY(dialog->Zeilen().contains(QString::fromUtf8("\tErdmond: Vollmond\t")));
+    const int alle = tabelle.rowCount();
+    dialog->findChild<QCheckBox*>(QStringLiteral("Filter1"))->setChecked(false);  // Mond
+    QVERIFY(tabelle.rowCount() < alle);
+    QVERIFY(!dialog->Zeilen().contains(QString::fromUtf8("Erdmond:")));
+    dialog->close();
   }
 
   // An own object with coordinates has no events of its own; a comet has, and the list shows
