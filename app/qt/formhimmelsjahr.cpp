@@ -80,8 +80,8 @@ void TFormHimmelsjahr::Zeigen(const std::filesystem::path& ordner, int jahr, Zei
   hinweis_.setText(QString::fromUtf8("Die Ereignisse des Jahres werden berechnet …"));
   Fuellen();
   // One computation at a time: the one before ends first (its result is dropped below).
-  rechnung_ = std::jthread([this, ordner, jahr, auftrag] {
-    HimmelsjahrDerDatei ergebnis = HimmelsjahrIn(ordner, jahr);
+  rechnung_ = std::jthread([this, ordner, jahr, skala, auftrag] {
+    HimmelsjahrDerDatei ergebnis = HimmelsjahrIn(ordner, jahr, skala);
     QMetaObject::invokeMethod(
         this, [this, auftrag, e = std::move(ergebnis)]() mutable {
           if (auftrag == auftrag_) Fertig(std::move(e));
