@@ -35,7 +35,7 @@ Vektorflaeche::Vektorflaeche(cairo_t* cr, const Schrift& masse) : cr_(cr), schri
   cairo_font_options_destroy(optionen);
   // Round joins, so that a curve of many short segments reads as one smooth line; its ends are
   // square with the last point, as the raster line stops before it.
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
 
 }
