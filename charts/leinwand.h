@@ -65,7 +65,7 @@ class Leinwand final : public Zeichenflaeche {
   void Folge(std::span<const Zugpunkt> punkte);
   void Stueck(std::span<const Zugpunkt> zug);
   // Short lines inline, the grids' ticks and single curve segments: a solid pen of width 1 or 2
-  // in copy mode on a path whose stamps all lie inside the bitmap needs neither clipping nor
+  // on a path whose stamps all lie inside the bitmap needs neither clipping nor
   // pattern per point. False, with nothing done, for every other line, which LinieAllgemein
   // draws, and for horizontal and vertical lines longer than kKurzeLinie, such as the grid
   // lines, which it paints faster as rectangles.
