@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/felder.h"
+#include "sky/namenssuche.h"
 
 namespace velmora {
 
@@ -107,10 +108,11 @@ Ergebnis<KatalogEintrag> KatalogEintragSuchen(const std::filesystem::path& datei
   if (!katalog)
     return Fehler{"Das Objekt „" + std::string(name) + "“ steht nicht im Katalog, denn der Katalog " +
                   datei.string() + " kann nicht gelesen werden."};
-  for (KatalogEintrag& e : *katalog)
-    if (e.Name == name) return std::move(e);
-  return Fehler{"Das Objekt „" + std::string(name) + "“ steht nicht im Katalog " + datei.string() +
-                "."};
+  std::vector<std::string_view> namen;
+  for (const KatalogEintrag& e : *katalog) namen.push_back(e.Name);
+  const Namenstreffer treffer = NamenSuchen(namen, name);
+  if (treffer.Treffer) return std::move((*katalog)[*treffer.Treffer]);
+  return Fehler{NichtEindeutig(treffer, namen, name, "Das Objekt", "im Katalog " + datei.string())};
 }
 
 Ergebnis<Sternort> SternortLesen(const KatalogEintrag& e) {

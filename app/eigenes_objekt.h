@@ -14,8 +14,9 @@ namespace velmora {
 
 inline constexpr const char* kKatalogDatei = "OBJEKTE.TXT";
 
-// The entry named exactly `name` in the catalogue `datei`; a Fehler naming the file when it
-// cannot be read or does not hold the name.
+// The entry of the catalogue `datei` that `name` names, whole or by a part only it holds, case
+// and blanks aside (sky/namenssuche.h); a Fehler naming the file when it cannot be read, listing
+// the entries when several hold the part, or naming the nearest when none does.
 Ergebnis<KatalogEintrag> KatalogEintragSuchen(const std::filesystem::path& datei, std::string_view name);
 
 // The coordinates of an entry: right ascension "HH MM SS" (hours, minutes, seconds) and

@@ -10,6 +10,7 @@
 #include "import/dateiinhalt.h"
 #include "import/felder.h"
 #include "import/zeilen_leser.h"
+#include "sky/namenssuche.h"
 #include "sky/tagesnummer.h"
 #include "sky/text1252.h"
 
@@ -183,13 +184,6 @@ bool Ziffern(std::string_view text) {
   return true;
 }
 
-std::string Kompakt(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t') s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 Ergebnis<Bahnelemente> BahnelementeZeile(std::string_view zeile) {
@@ -231,9 +225,9 @@ Ergebnis<Elementliste> BahnelementeLesen(const std::filesystem::path& datei) {
 }
 
 const Bahnelemente* KoerperSuchen(const std::vector<Bahnelemente>& liste, std::string_view name) {
-  const std::string gesucht = Kompakt(name);
+  const std::string gesucht = Namensform(name);
   for (const Bahnelemente& b : liste)
-    if (Kompakt(b.Name) == gesucht) return &b;
+    if (Namensform(b.Name) == gesucht) return &b;
   return nullptr;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/kurzer_lauf.h"
 #include "platform/sichere_datei.h"
 #include "platform/ordner.h"
+#include "sky/namenssuche.h"
 #include "tools/render/ausgabe.h"
 #include "tools/render/optionen.h"
 
@@ -80,9 +81,10 @@ int main(int argc, char** argv) {
     std::cerr << "velmora-render: Den Ordner „" << o->Verzeichnis << "“ (--dir) gibt es nicht.\n";
     return 2;
   }
-  // An own object is charted from its catalogue entry; a name the catalogue lacks is a wrong
+  // An own object is charted from its catalogue entry; a name that finds no one entry is a wrong
   // argument like any other.
   std::optional<velmora::Sternort> eigenerOrt;
+  std::string eigenerName = o->EigenerName;
   if (o->Eigenes() && o->Koerper.empty()) {
     const auto katalog = std::filesystem::path(o->Verzeichnis) / velmora::kKatalogDatei;
     auto eintrag = velmora::KatalogEintragSuchen(katalog, o->EigenerName);
@@ -96,9 +98,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     eigenerOrt = *ort;
+    eigenerName = eintrag->Name;  // the entry's whole name, not the part typed
   }
-  // A comet or minor planet is charted from its elements; a name the file lacks is a wrong
-  // argument, and the file's bad lines are reported as the charting begins.
+  // A comet or minor planet is charted from its elements; a name that finds no one body is a
+  // wrong argument, and the file's bad lines are reported as the charting begins.
   std::optional<velmora::Bahnelemente> bahn;
   velmora::Fehlerliste elementfehler;
   if (!o->Elemente.empty()) {
@@ -107,12 +110,16 @@ int main(int argc, char** argv) {
       std::cerr << "velmora-render: " << liste.Meldung() << '\n';
       return 2;
     }
-    const velmora::Bahnelemente* koerper = velmora::KoerperSuchen(liste->Koerper, o->Koerper);
-    if (!koerper) {
-      std::cerr << "velmora-render: Den Körper „" << o->Koerper << "“ (--body) gibt es in der Datei "
-                << o->Elemente << " nicht.\n";
+    std::vector<std::string_view> namen;
+    for (const velmora::Bahnelemente& b : liste->Koerper) namen.push_back(b.Name);
+    const velmora::Namenstreffer treffer = velmora::NamenSuchen(namen, o->Koerper);
+    if (!treffer.Treffer) {
+      std::cerr << "velmora-render: "
+                << velmora::NichtEindeutig(treffer, namen, o->Koerper, "Der Körper", "in der Datei " + o->Elemente)
+                << '\n';
       return 2;
     }
+    const velmora::Bahnelemente* koerper = &liste->Koerper[*treffer.Treffer];
     bahn = *koerper;
     elementfehler = liste->Fehler;
   }
@@ -171,7 +178,7 @@ int main(int argc, char** argv) {
   const auto modellImSpeicher = std::make_unique<velmora::Planetenmodell>(konsole, *schrift, o->Verzeichnis);
   velmora::Planetenmodell& modell = *modellImSpeicher;
   if (bahn) modell.EigenesSetzen(velmora::KleinkoerperObjekt(*bahn));
-  else if (o->Eigenes()) modell.EigenesSetzen(velmora::EigenesObjekt(o->EigenerName, eigenerOrt));
+  else if (o->Eigenes()) modell.EigenesSetzen(velmora::EigenesObjekt(eigenerName, eigenerOrt));
   else modell.ObjektSetzen(o->Objekt);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);

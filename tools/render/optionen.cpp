@@ -23,12 +23,16 @@ constexpr Option kOptionen[] = {
     {"--object", "NAME|0-9",
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
      "Uranus (6), Neptun (7), Pluto (8) oder alle Planeten (alle, 9); Vorgabe Erdmond."},
-    {"--own", "NAME", "das eigene Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR."},
+    {"--own", "NAME",
+     "das eigene Objekt NAME aus dem Katalog OBJEKTE.TXT in DIR, ganz oder mit einem Teil des "
+     "Namens, den nur dieses Objekt hat (z. B. \"m 42\"; Groß- und Kleinschreibung und Leerzeichen "
+     "zählen nicht)."},
     {"--elements", "DATEI",
      "Bahnelemente im Kometen- oder Kleinplanetenformat des Minor Planet Center (mit --body)."},
     {"--body", "NAME",
-     "der Komet oder Kleinplanet NAME aus der Datei von --elements als eigenes Objekt, z. B. "
-     "\"(1) Ceres\" oder 12P/Pons-Brooks (Groß- und Kleinschreibung und Leerzeichen zählen nicht)."},
+     "der Komet oder Kleinplanet NAME aus der Datei von --elements als eigenes Objekt, ganz oder "
+     "mit einem Teil des Namens, den nur dieser Körper hat, z. B. \"(1) Ceres\", ceres oder "
+     "12p/pons (Groß- und Kleinschreibung und Leerzeichen zählen nicht)."},
     {"--month", "0-12", "der Monat der Sichtbarkeitskarte, 0 für das ganze Jahr (Vorgabe 0)."},
     {"--time", "mesz|mez|ut", "die Zeitskala (Vorgabe mesz)."},
     {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},

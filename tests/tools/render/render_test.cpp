@@ -148,8 +148,8 @@ TEST(Render, KometAusBahnelementen) {
 
   const Lauf fehlt = Starte("--year 2001 --elements " + elemente + " --body Halley", true);
   EXPECT_EQ(fehlt.status, 2);
-  EXPECT_EQ(fehlt.aus, "velmora-render: Den Körper „Halley“ (--body) gibt es in der Datei " +
-                           elemente + " nicht.\n");
+  EXPECT_EQ(fehlt.aus, "velmora-render: Der Körper „Halley“ steht nicht in der Datei " + elemente +
+                           ". Gemeint: „C/1995 O1 (Hale-Bopp)“?\n");
 
   // A bad line of the file is reported with its number; the body asked for is charted anyway.
   test::TempVerzeichnis ordner;
@@ -160,6 +160,47 @@ TEST(Render, KometAusBahnelementen) {
   EXPECT_NE(schlecht.aus.find("Fehler: " + datei.string() + ", Zeile 1: Die Zeile ist zu kurz"), std::string::npos)
       << schlecht.aus.substr(0, 200);
   EXPECT_NE(schlecht.aus.find("\n365\t"), std::string::npos);
+}
+
+// --own and --body take a part of the name that only one entry holds, case and blanks aside; a
+// part of several names lists them, a name of none suggests the nearest.
+TEST(Render, NamenMitEinemTeil) {
+  const std::string beispiele = std::string(VELMORA_EXAMPLES);
+  const std::string elemente = " --elements " + beispiele + "/BAHNELEMENTE.TXT --body ";
+  struct Fall {
+    std::string argumente;
+    int status;
+    std::string ausgabe;  // the start of standard output and error
+  };
+  const Fall faelle[] = {
+      {"--own \"m 42\" --events", 0, ""},
+      {"--own ORION --events", 0, ""},
+      {elemente + "ceres --events", 0, ""},
+      {elemente + "\"12p/ pons\" --events", 0, ""},
+      {"--own \"m 4\"", 2,
+       "velmora-render: „m 4“ passt im Katalog " + beispiele +
+           "/OBJEKTE.TXT auf mehrere Einträge: „M 45 Plejaden“, „M 42 Orionnebel“, „M 44 Praesepe“. "
+           "Bitte genauer angeben.\n"},
+      {"--own Beteigeuse", 2,
+       "velmora-render: Das Objekt „Beteigeuse“ steht nicht im Katalog " + beispiele +
+           "/OBJEKTE.TXT. Gemeint: „Beteigeuze“?\n"},
+      {elemente + "Cerse", 2,
+       "velmora-render: Der Körper „Cerse“ steht nicht in der Datei " + beispiele +
+           "/BAHNELEMENTE.TXT. Gemeint: „(1) Ceres“?\n"},
+  };
+  for (const Fall& f : faelle) {
+    const Lauf l = Starte("--dir " + beispiele + " --year 2027 " + f.argumente, true);
+    EXPECT_EQ(l.status, f.status) << f.argumente << '\n' << l.aus;
+    EXPECT_EQ(l.aus.substr(0, f.ausgabe.size()), f.ausgabe) << f.argumente;
+  }
+  // The part charts the entry itself, under its whole name.
+  test::TempVerzeichnis ordner;
+  const auto zeichnen = [&](const std::string& name, const std::string& wohin) {
+    const std::string ziel = (ordner.Pfad() / wohin).string();
+    EXPECT_EQ(Starte("--dir " + beispiele + " --year 2027 --own \"" + name + "\" --svg " + ziel).status, 0);
+    return test::Inhalt(ziel + "/sichtbarkeit.svg");
+  };
+  EXPECT_EQ(zeichnen("m 42", "teil"), zeichnen("M 42 Orionnebel", "ganz"));
 }
 
 // The width and height in a PNG file's header.
