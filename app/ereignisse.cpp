@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -166,16 +165,11 @@ void Helligkeitsereignisse(const Planetenreihe& p, std::optional<Diagramm> nur,
                        Ereignisart::GroessteHelligkeit, kImmer, aus);
 }
 
-void Perihelereignisse(const Planetenreihe& p, const std::vector<double>& perihel,
+void Perihelereignisse(const Planetenreihe& p, const std::vector<double>& perihel, double q,
                        std::optional<Diagramm> nur, std::vector<Ereignis>& aus) {
   if (!Gefragt(nur, Diagramm::Entfernung)) return;
   const auto r = ReiheVon<PlanetTag>(p.Jahr, p.Vorjahr, p.Folgejahr);
-  if (r.Daten.empty()) return;
-  const std::vector<double> abstand = r.Spalte(&PlanetTag::Abstand);
-  for (double datum : perihel) {
-    const double lage = std::clamp(datum - r.Daten.front(), 0.0, static_cast<double>(abstand.size() - 1));
-    r.Aufnehmen(datum, Ereignisart::Perihel, WertBei(abstand, lage), aus);
-  }
+  for (double datum : perihel) r.Aufnehmen(datum, Ereignisart::Perihel, q, aus);
 }
 
 void NachDatum(std::vector<Ereignis>& ereignisse) {
@@ -213,18 +207,18 @@ Diagramm EreignisDiagramm(Ereignisart art) {
   }
 }
 
-std::string EreignisZeile(const Ereignis& e, bool kilometer, const std::string& vorsatz) {
-  const double datum = AufMinute(e.Datum);
-  char wert[32];
+std::string EreignisZeile(const Ereignis& e, Zeitskala skala, bool kilometer,
+                          const std::string& vorsatz) {
+  const Uhrminute uhr = AufUhr(std::floor(e.Datum * 1440 + 0.5), skala);
+  const double datum = uhr.Minute / 1440;
+  std::string wert;
   switch (EreignisDiagramm(e.Art)) {
-    case Diagramm::Leuchtkraft: std::snprintf(wert, sizeof wert, "%.2f m", e.Wert); break;
-    case Diagramm::Entfernung:
-      if (kilometer) std::snprintf(wert, sizeof wert, "%.0f km", e.Wert);
-      else std::snprintf(wert, sizeof wert, "%.4f AU", e.Wert);
-      break;
-    default: std::snprintf(wert, sizeof wert, "%.1f°", e.Wert); break;
+    case Diagramm::Leuchtkraft: wert = ZahlText(e.Wert, 2) + " m"; break;
+    case Diagramm::Entfernung: wert = kilometer ? ZahlText(e.Wert, 0) + " km" : ZahlText(e.Wert, 4) + " AU"; break;
+    default: wert = ZahlText(e.Wert, 1) + "°"; break;
   }
-  return DatumText(datum) + '\t' + vorsatz + EreignisName(e.Art) + '\t' + UhrzeitText(datum) + " MEZ\t" + wert;
+  return DatumText(datum) + '\t' + vorsatz + EreignisName(e.Art) + '\t' + UhrzeitText(datum) + ' ' +
+         uhr.Name + '\t' + wert;
 }
 
 }  // namespace velmora

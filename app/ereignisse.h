@@ -14,6 +14,7 @@
 #include "sky/ereignisart.h"
 #include "sky/tabellen.h"
 #include "sky/tagesnummer.h"
+#include "sky/zeitskala.h"
 
 namespace velmora {
 
@@ -53,15 +54,17 @@ void Planetenereignisse(const Planetenreihe& r, bool innen, Konjunktionswert wer
 void Helligkeitsereignisse(const Planetenreihe& r, std::optional<Diagramm> nur,
                            std::vector<Ereignis>& aus);
 // Passages at the day numbers `perihel` (with the fraction of the day, MEZ), each with the
-// distance from the Earth at that moment.
-void Perihelereignisse(const Planetenreihe& r, const std::vector<double>& perihel,
+// perihelion distance q of the orbit (AU from the Sun, not from the Earth).
+void Perihelereignisse(const Planetenreihe& r, const std::vector<double>& perihel, double q,
                        std::optional<Diagramm> nur, std::vector<Ereignis>& aus);
 // Puts events in date order, those of one date in the order they were found.
 void NachDatum(std::vector<Ereignis>& ereignisse);
 
-// One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MEZ<TAB>value with unit", the
+// One line of the event list: "DD.MM.YYYY<TAB>Name<TAB>HH:MM MESZ<TAB>value with unit", date and
+// time on the clock of `skala` (named after the time), the value with a decimal comma, the
 // distance in kilometres when `kilometer` (the Moon's), else in AU. `vorsatz` goes before the
 // event's name: the planet's in the overview's list, "Jupiter: Opposition".
-std::string EreignisZeile(const Ereignis& e, bool kilometer = false, const std::string& vorsatz = {});
+std::string EreignisZeile(const Ereignis& e, Zeitskala skala, bool kilometer = false,
+                          const std::string& vorsatz = {});
 
 }  // namespace velmora

@@ -4,23 +4,16 @@
 
 #include "ephem/vektor.h"
 #include "sky/sternzeit.h"
-#include "sky/zeitraum.h"
 
 namespace velmora::ephem {
 
 double MezTagesbeginn(long long jdn) { return static_cast<double>(jdn) - 0.5 - kMezMinusUt; }
 
 double InZeitskala(double jdUt, Zeitskala skala) {
-  // In whole minutes, so that the hours added cannot leave a moment a hair before midnight.
   // Day numbers count from JDN kJdnDerTagesNummerNull at 0:00 UT.
   const double ut =
       std::nearbyint((jdUt + 0.5 - static_cast<double>(kJdnDerTagesNummerNull)) * 1440);
-  if (skala == Zeitskala::Ut) return ut / 1440;
-  const double mez = ut + 60;
-  if (skala == Zeitskala::Mez) return mez / 1440;
-  const Zeitraum z = ZeitraumSetzen(0, KalendertagVon(mez / 1440).Jahr);
-  const double beginn = z.SommerzeitBeginn * 1440 + 120, ende = z.SommerzeitEnde * 1440 + 120;
-  return (mez >= beginn && mez < ende ? mez + 60 : mez) / 1440;
+  return AufUhr(ut + 60, skala).Minute / 1440;
 }
 
 MezMinute MezMinuteVon(double jdUt) {

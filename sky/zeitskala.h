@@ -11,6 +11,18 @@ namespace velmora {
 // Time scale of the visibility chart.
 enum class Zeitskala : int { MezMesz = 0, Mez = 1, Ut = 2 };
 
+// A moment on the clock of a time scale: the minutes since 0:00 of day number 0 and the clock's
+// name as a time is written with it ("MEZ", "MESZ", "UT").
+struct Uhrminute {
+  double Minute;
+  const char* Name;
+};
+// The MEZ moment `mezMinute` (a whole minute since 0:00 MEZ of day number 0) on the clock of
+// `skala`: UT one hour earlier, MESZ one hour later from 2:00 MEZ of the last Sunday in March up
+// to 2:00 MEZ of the last Sunday in October (the moment of a change in the time after it). In
+// whole minutes, so that the hour added cannot leave a moment a hair before midnight.
+Uhrminute AufUhr(double mezMinute, Zeitskala skala);
+
 // The hours the time scale adds to the MEZ clock times of one night: UT takes one away; MEZ/MESZ
 // adds one while summer time holds, and on the two nights of the clock change that depends on
 // the clock time, so the night carries the stretch of its clock times that lies in summer time.

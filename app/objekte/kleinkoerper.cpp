@@ -25,7 +25,8 @@ std::vector<Ereignis> Kleinkoerper::Ereignisse(const Jahrestabellen& t,
   const Planetenreihe reihe{t.Planet, t.Vorjahr.Planet, t.Folgejahr.Planet};
   Planetenereignisse(reihe, false, Konjunktionswert::Gemessen, diagramm, aus);
   Helligkeitsereignisse(reihe, diagramm, aus);
-  Perihelereignisse(reihe, Periheltermine(bahn_, t.Planet[1].Datum, t.Planet.Anzahl()), diagramm, aus);
+  Perihelereignisse(reihe, Periheltermine(bahn_, t.Planet[1].Datum, t.Planet.Anzahl()),
+                    bahn_.Periheldistanz, diagramm, aus);
   NachDatum(aus);
   return aus;
 }

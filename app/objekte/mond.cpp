@@ -25,7 +25,9 @@ std::vector<Ereignis> Mond::Ereignisse(const Jahrestabellen& t, std::optional<Di
   return aus;
 }
 
-std::string Mond::EreignisZeile(const Ereignis& e) const { return velmora::EreignisZeile(e, true); }
+std::string Mond::EreignisZeile(const Ereignis& e, Zeitskala skala) const {
+  return velmora::EreignisZeile(e, skala, true);
+}
 
 std::optional<Himmelsort> Mond::OrtAm(double jdUt, const Standort& ort) const {
   return HimmelsortVon(ephem::Koerper::Mond, jdUt, ort);

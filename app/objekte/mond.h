@@ -16,7 +16,7 @@ class Mond : public Objektart {
   std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
   std::vector<ephem::Koerper> Ephemeridenkoerper() const override { return {ephem::Koerper::Mond}; }
-  std::string EreignisZeile(const Ereignis& e) const override;
+  std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const override;
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
 };
 

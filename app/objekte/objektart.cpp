@@ -16,7 +16,9 @@ std::vector<Ereignis> Objektart::Ereignisse(const Jahrestabellen&, std::optional
   return {};
 }
 
-std::string Objektart::EreignisZeile(const Ereignis& e) const { return velmora::EreignisZeile(e); }
+std::string Objektart::EreignisZeile(const Ereignis& e, Zeitskala skala) const {
+  return velmora::EreignisZeile(e, skala);
+}
 
 std::vector<Zeichenschritt> Objektart::SichtbarSchritte(const Lage& lage) const {
   return velmora::SichtbarSchritte(lage);

@@ -71,8 +71,8 @@ class Objektart {
   // The bodies whose events the list and the dialog take from the ephemeris at their true
   // moments (app/ereignisliste.h), in the order of its curves; none: they come from its rows.
   virtual std::vector<ephem::Koerper> Ephemeridenkoerper() const { return {}; }
-  // One line of the event list (ereignisse.h: EreignisZeile).
-  virtual std::string EreignisZeile(const Ereignis& e) const;
+  // One line of the event list in the time scale `skala` (ereignisse.h: EreignisZeile).
+  virtual std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const;
 
   // The drawing steps of the visibility chart and of the value charts (app/zeichenschritte.h).
   virtual std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) const;

@@ -81,9 +81,9 @@ std::vector<ephem::Koerper> Uebersicht::Ephemeridenkoerper() const {
   return koerper;
 }
 
-std::string Uebersicht::EreignisZeile(const Ereignis& e) const {
+std::string Uebersicht::EreignisZeile(const Ereignis& e, Zeitskala skala) const {
   const std::vector<const Objektangabe*> planeten = UebersichtPlaneten();
-  return velmora::EreignisZeile(e, false,
+  return velmora::EreignisZeile(e, skala, false,
                                 std::string(planeten.at(static_cast<std::size_t>(e.Kurve))->Name) + ": ");
 }
 

@@ -19,7 +19,7 @@ class Uebersicht : public Objektart {
   std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
   std::vector<ephem::Koerper> Ephemeridenkoerper() const override;
-  std::string EreignisZeile(const Ereignis& e) const override;
+  std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const override;
   std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) const override;
   std::vector<Zeichenschritt> WertSchritte() const override;
   // No one place: nullopt.

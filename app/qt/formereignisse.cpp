@@ -70,11 +70,14 @@ TFormEreignisse::TFormEreignisse(QWidget* parent) : QDialog(parent) {
 void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objektname) {
   setWindowTitle(QStringLiteral("Ereignisse %1").arg(modell.Jahr()));
   ueberschrift_.setText(
-      QString::fromUtf8("%1 %2 (Zeiten in MEZ)").arg(objektname).arg(modell.Jahr()));
+      QString::fromUtf8("%1 %2 (Zeiten in %3)")
+          .arg(objektname)
+          .arg(modell.Jahr())
+          .arg(QString::fromUtf8(ZeitskalaText(modell.Zeitskala()))));
   QStringList zeilen;
   const Objektart& art = modell.Art();
   for (const Ereignis& e : Ereignisliste(art, modell.Tabellen(), modell.Zeitraum()))
-    zeilen << QString::fromStdString(art.EreignisZeile(e));
+    zeilen << QString::fromStdString(art.EreignisZeile(e, modell.Zeitskala()));
   if (zeilen.isEmpty())
     zeilen << (!art.MitEreignissen()
                    ? QString::fromUtf8("Für ein eigenes Objekt werden keine Ereignisse bestimmt.")

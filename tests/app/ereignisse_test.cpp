@@ -44,7 +44,9 @@ std::vector<Ereignis> Ereignisse(const Jahrestabellen& t, Objekt objekt,
                                  std::optional<Diagramm> diagramm = std::nullopt) {
   return AuswahlVon(objekt)->Ereignisse(t, diagramm);
 }
-std::string EreignisZeile(const Ereignis& e, Objekt objekt) { return AuswahlVon(objekt)->EreignisZeile(e); }
+std::string EreignisZeile(const Ereignis& e, Objekt objekt, Zeitskala skala = Zeitskala::Mez) {
+  return AuswahlVon(objekt)->EreignisZeile(e, skala);
+}
 // The object's rows of the year file `datei` of 2026, as its kind reads them.
 void ObjektLesen(const std::filesystem::path& datei, Objekt objekt, Jahrestabellen& t, Fehlerliste& f) {
   const Zeitraum z = ZeitraumSetzen(0, 2026);
@@ -223,12 +225,43 @@ TEST(Ereignisse, MondphasenUndAbstand) {
   }
 }
 
+// Date, time and value as the list writes them: on the clock of the time scale, named after the
+// time, with a decimal comma and a true minus sign.
 TEST(Ereignisse, ZeileUndKalender) {
-  EXPECT_EQ(EreignisZeile({kTag0 + 2.75, Ereignisart::Vollmond, 180}, Objekt::Erdmond),
-            "03.01.2000\tVollmond\t18:00 MEZ\t180.0°");
-  // 23:59:50 rounds to midnight of the next day.
-  EXPECT_EQ(EreignisZeile({kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 0.2728}, Objekt::Venus),
-            "02.01.2000\tErdnähe\t00:00 MEZ\t0.2728 AU");
+  const Zeitraum z = ZeitraumSetzen(0, 2026);
+  struct Fall {
+    Ereignis e;
+    Objekt objekt;
+    Zeitskala skala;
+    const char* zeile;
+  };
+  const Fall faelle[] = {
+      {{kTag0 + 2.75, Ereignisart::Vollmond, 180}, Objekt::Erdmond, Zeitskala::Mez,
+       "03.01.2000\tVollmond\t18:00 MEZ\t180,0°"},
+      // 23:59:50 rounds to midnight of the next day.
+      {{kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 0.2728}, Objekt::Venus, Zeitskala::Mez,
+       "02.01.2000\tErdnähe\t00:00 MEZ\t0,2728 AU"},
+      {{kTag0 + 1 - 10.0 / 86400, Ereignisart::Erdnaehe, 356789.4}, Objekt::Erdmond, Zeitskala::Mez,
+       "02.01.2000\tErdnähe\t00:00 MEZ\t356789 km"},
+      // UT is an hour earlier, back across midnight; in winter MEZ/MESZ is MEZ.
+      {{kTag0 + 1 + 0.5 / 24, Ereignisart::GroessteWestlicheElongation, -47.04}, Objekt::Venus,
+       Zeitskala::Ut, "01.01.2000\tGrößte westliche Elongation\t23:30 UT\t−47,0°"},
+      {{kTag0 + 1 + 0.5 / 24, Ereignisart::GroessteHelligkeit, -4.7}, Objekt::Venus,
+       Zeitskala::MezMesz, "02.01.2000\tGrößte Helligkeit\t00:30 MEZ\t−4,70 m"},
+      // Summer time begins at 2:00 MEZ of the last Sunday in March and ends at 2:00 MEZ (3:00
+      // MESZ) of the last Sunday in October.
+      {{z.SommerzeitBeginn + 1.99 / 24, Ereignisart::Konjunktion, 0}, Objekt::Mars,
+       Zeitskala::MezMesz, "29.03.2026\tKonjunktion\t01:59 MEZ\t0,0°"},
+      {{z.SommerzeitBeginn + 2.0 / 24, Ereignisart::Konjunktion, -0.01}, Objekt::Mars,
+       Zeitskala::MezMesz, "29.03.2026\tKonjunktion\t03:00 MESZ\t0,0°"},
+      {{z.SommerzeitEnde + 1.99 / 24, Ereignisart::Opposition, -180}, Objekt::Mars,
+       Zeitskala::MezMesz, "25.10.2026\tOpposition\t02:59 MESZ\t−180,0°"},
+      {{z.SommerzeitEnde + 2.0 / 24, Ereignisart::Opposition, 180}, Objekt::Mars,
+       Zeitskala::MezMesz, "25.10.2026\tOpposition\t02:00 MEZ\t180,0°"},
+      {{z.SommerzeitEnde + 23.5 / 24, Ereignisart::Opposition, 180}, Objekt::Mars, Zeitskala::Mez,
+       "25.10.2026\tOpposition\t23:30 MEZ\t180,0°"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(EreignisZeile(f.e, f.objekt, f.skala), f.zeile);
 }
 
 // Published dates of 2026 (astronomical almanacs; day in MEZ) against the shipped year file.

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (o->Ereignisse)
     for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum()))
-      std::cout << modell.Art().EreignisZeile(e) << '\n';
+      std::cout << modell.Art().EreignisZeile(e, o->Modus) << '\n';
   // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
   if ((!o->Dump.empty() || o->Ereignisse) && !std::cout.flush())
     konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "

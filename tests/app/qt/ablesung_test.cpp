@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -126,10 +127,10 @@ class AblesungTest : public QObject {
     auto& text = *dialog->findChild<QPlainTextEdit*>(QStringLiteral("EreignisListe"));
     QVERIFY(text.isReadOnly());
     QVERIFY(text.textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(text.toPlainText().startsWith(QString::fromUtf8("02.01.2001\tErstes Viertel\t23:32 MEZ\t90.0°\n")));
+    QVERIFY(text.toPlainText().startsWith(QString::fromUtf8("02.01.2001\tErstes Viertel\t23:32 MEZ\t90,0°\n")));
     liste(Nummer(Objekt::Jupiter));
-    QCOMPARE(text.toPlainText(), QString::fromUtf8("14.06.2001\tKonjunktion\t13:38 MEZ\t0.0°\n"
-                                                     "31.12.2001\tErdnähe\t02:04 MEZ\t4.1875 AU"));
+    QCOMPARE(text.toPlainText(), QString::fromUtf8("14.06.2001\tKonjunktion\t14:38 MESZ\t0,0°\n"
+                                                     "31.12.2001\tErdnähe\t02:04 MEZ\t4,1875 AU"));
   }
 
   // "Himmelsjahr…": the dialog opens at once and fills when the year is computed, in the
@@ -179,9 +180,16 @@ class AblesungTest : public QObject {
     komet.EigenesSetzen(KleinkoerperObjekt(*hb));
     komet.Starten(2026);
     dialog.Fuellen(komet, QStringLiteral("C/1995 O1 (Hale-Bopp)"));
-    const QString text = dialog.findChild<QPlainTextEdit*>()->toPlainText();
-    QVERIFY2(text.contains(QString::fromUtf8("02.01.2026\tKonjunktion\t12:00 MEZ\t62.8°")), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromUtf8("03.07.2026\tOpposition\t12:00 MEZ\t115.3°")), qPrintable(text));
+    const auto text = [&] { return dialog.findChild<QPlainTextEdit*>()->toPlainText(); };
+    const auto ueberschrift = [&] { return dialog.findChild<QLabel*>()->text(); };
+    QCOMPARE(ueberschrift(), QStringLiteral("C/1995 O1 (Hale-Bopp) 2026 (Zeiten in MEZ/MESZ)"));
+    QVERIFY2(text().contains(QString::fromUtf8("02.01.2026\tKonjunktion\t12:00 MEZ\t62,8°")), qPrintable(text()));
+    QVERIFY2(text().contains(QString::fromUtf8("03.07.2026\tOpposition\t13:00 MESZ\t115,3°")), qPrintable(text()));
+    // The list and its heading follow the time scale chosen.
+    komet.ZeitskalaSetzen(Zeitskala::Ut);
+    dialog.Fuellen(komet, QStringLiteral("C/1995 O1 (Hale-Bopp)"));
+    QCOMPARE(ueberschrift(), QStringLiteral("C/1995 O1 (Hale-Bopp) 2026 (Zeiten in UT)"));
+    QVERIFY2(text().contains(QString::fromUtf8("03.07.2026\tOpposition\t11:00 UT\t115,3°")), qPrintable(text()));
   }
 
  private:

@@ -143,7 +143,11 @@ TEST(Render, KometAusBahnelementen) {
                             elemente + " --body \"2p/ ENCKE\" --events");
   EXPECT_EQ(encke.status, 0);
   EXPECT_NE(encke.aus.find("07.02.2027\tKonjunktion\t"), std::string::npos) << encke.aus;
-  EXPECT_NE(encke.aus.find("10.02.2027\tPerihel\t"), std::string::npos) << encke.aus;
+  // At its perihelion distance from the Sun, the q of its elements (not its distance from us).
+  const auto perihel = encke.aus.find("10.02.2027\tPerihel\t");
+  ASSERT_NE(perihel, std::string::npos) << encke.aus;
+  EXPECT_TRUE(encke.aus.substr(perihel, encke.aus.find('\n', perihel) - perihel).ends_with(" MEZ\t0,3375 AU"))
+      << encke.aus;
   EXPECT_NE(encke.aus.find("\tGrößte Helligkeit\t"), std::string::npos) << encke.aus;
 
   const Lauf fehlt = Starte("--year 2001 --elements " + elemente + " --body Halley", true);
@@ -264,20 +268,23 @@ TEST(Render, Ereignisse) {
   // In date order, one a line; the Moon's and the planets' at their true moments on the
   // ephemeris, whatever the rows of the file hold (the fixture's Moon has three nights).
   EXPECT_TRUE(Starte("--year 2001 --object 0 --events").aus.starts_with(
-      "02.01.2001\tErstes Viertel\t23:32 MEZ\t90.0°\n09.01.2001\tVollmond\t21:24 MEZ\t180.0°\n"));
+      "02.01.2001\tErstes Viertel\t23:32 MEZ\t90,0°\n09.01.2001\tVollmond\t21:24 MEZ\t180,0°\n"));
   const Lauf jupiter = Starte(std::string("--dir ") + VELMORA_EXAMPLES +
                               " --year 2026 --object jupiter --events");
   EXPECT_EQ(jupiter.status, 0);
   EXPECT_EQ(jupiter.aus,
-            "09.01.2026\tErdnähe\t09:06 MEZ\t4.2317 AU\n"
-            "10.01.2026\tOpposition\t09:42 MEZ\t-180.0°\n"
-            "29.07.2026\tKonjunktion\t13:18 MEZ\t0.0°\n");
+            "09.01.2026\tErdnähe\t09:06 MEZ\t4,2317 AU\n"
+            "10.01.2026\tOpposition\t09:42 MEZ\t−180,0°\n"
+            "29.07.2026\tKonjunktion\t14:18 MESZ\t0,0°\n");
+  // On the clock of --time, as the sky's year list.
+  EXPECT_TRUE(Starte(std::string("--dir ") + VELMORA_EXAMPLES + " --year 2026 --object jupiter --events --time ut")
+                  .aus.ends_with("29.07.2026\tKonjunktion\t12:18 UT\t0,0°\n"));
   // An event in the year's first days without the year before's file: Venus' greatest western
   // elongation of 3 January 2027.
   test::TempVerzeichnis ordner;
   std::filesystem::copy_file(std::string(VELMORA_EXAMPLES) + "/_2027.txt", ordner / "_2027.txt");
   const Lauf venus = Starte("--dir " + ordner.Pfad().string() + " --year 2027 --object venus --events");
-  EXPECT_TRUE(venus.aus.starts_with("03.01.2027\tGrößte westliche Elongation\t18:58 MEZ\t-47.0°\n"))
+  EXPECT_TRUE(venus.aus.starts_with("03.01.2027\tGrößte westliche Elongation\t18:58 MEZ\t−47,0°\n"))
       << venus.aus;
   EXPECT_EQ(Starte("--year 2001 --own \"M 31\" --events").aus, "");
 }
