@@ -63,8 +63,9 @@ struct Himmelsjahr {
 Himmelsjahr HimmelsjahrVon(int jahr, const std::optional<Standort>& ort,
                            Zeitskala skala = Zeitskala::MezMesz);
 
-// The parts, one file each. A part may return events a little outside [VonUt, BisUt); only
-// those inside are kept.
+// The parts, a file each (the Moon's and the planets' in eigenereignisse.cpp, which the object's
+// event list shares). A part may return events a little outside [VonUt, BisUt); only those
+// inside are kept.
 std::vector<Himmelsereignis> Jahreszeiten(const Suchjahr& jahr);     // seasons, perihelion, DST
 std::vector<Himmelsereignis> Mondereignisse(const Suchjahr& jahr);   // phases, perigee, apogee
 std::vector<Himmelsereignis> Planetenereignisse(const Suchjahr& jahr);
