@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/ereignisse.h"
 #include "charts/alle/alle_werte.h"
@@ -233,40 +234,58 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   return a;
 }
 
-// A value of chart `diagramm` in words: "Helligkeit −2,41 m"; the Moon's distance in km.
-std::string Werttext(Diagramm diagramm, double v, bool mond) {
+// What chart `diagramm` shows, as its read-out names it: "Helligkeit".
+const char* Groesse(Diagramm diagramm) {
   switch (diagramm) {
-    case Diagramm::Leuchtkraft: return "Helligkeit " + ZahlText(v, 2) + " m";
-    case Diagramm::Durchmesser: return "Durchmesser " + ZahlText(v, 1) + "\"";
-    case Diagramm::Elongation: return "Elongation " + ZahlText(v, 1) + "°";
-    case Diagramm::Beleuchtet: return "Beleuchtet " + ZahlText(v * 100, 1) + " %";
-    default: return "Entfernung " + (mond ? ZahlText(v, 0) + " km" : ZahlText(v, 4) + " AU");
+    case Diagramm::Leuchtkraft: return "Helligkeit";
+    case Diagramm::Durchmesser: return "Durchmesser";
+    case Diagramm::Elongation: return "Elongation";
+    case Diagramm::Beleuchtet: return "Beleuchtet";
+    default: return "Entfernung";
   }
 }
 
-// Over the overview's value chart: "Jupiter: Helligkeit −2,41 m" for each planet whose curve
-// passes within kMarkenAbstand rows of y at `datum`, two blanks between them.
-std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& lage) {
+// A value of chart `diagramm` with its unit: "−2,41 m"; the Moon's distance in km.
+std::string Zahl(Diagramm diagramm, double v, bool mond) {
+  switch (diagramm) {
+    case Diagramm::Leuchtkraft: return ZahlText(v, 2) + " m";
+    case Diagramm::Durchmesser: return ZahlText(v, 1) + "\"";
+    case Diagramm::Elongation: return ZahlText(v, 1) + "°";
+    case Diagramm::Beleuchtet: return ZahlText(v * 100, 1) + " %";
+    default: return mond ? ZahlText(v, 0) + " km" : ZahlText(v, 4) + " AU";
+  }
+}
+
+// Over the overview's value chart: "Helligkeit: Venus −3,91 m  Jupiter −2,41 m …", every planet
+// the chart draws with its value at `datum`, in the order their curves stand there from the top
+// of the chart down, so that the curve under the pointer is found among its neighbours.
+std::string Planetenwerte(Diagramm diagramm, double datum, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
-  std::string text;
-  for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
-    const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];
+  struct Wert {
+    int Zeile;
+    std::string Text;
+  };
+  std::vector<Wert> werte;
+  for (const Kurve& kurve : lage.Kurven) {
     if (!alle::HatKurve(d, kurve)) continue;
-    const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum);
-    if (!v || std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y) > kMarkenAbstand) continue;
-    text += std::string(text.empty() ? "" : "  ") + kurve.Name +
-            ": " + Werttext(diagramm, *v, false);
+    if (const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum))
+      werte.push_back({ZeileVonHoehe(skala.Hoehe(*v)), kurve.Name + (" " + Zahl(diagramm, *v, false))});
   }
+  if (werte.empty()) return {};
+  std::stable_sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) { return a.Zeile < b.Zeile; });
+  std::string text = std::string(Groesse(diagramm)) + ":";
+  for (const Wert& w : werte) text += (&w == &werte.front() ? " " : "  ") + w.Text;
   return text;
 }
 
-Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
-  if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
+Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
+  if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   const bool mond = lage.Merkmale.Mondwerte && d.MondSpalte;
   Ablesung a{Tag(datum), {}};
-  if (const auto v = werte::KurvenwertAm(lage, d, datum)) a.Werte = Werttext(diagramm, *v, mond);
+  if (const auto v = werte::KurvenwertAm(lage, d, datum))
+    a.Werte = std::string(Groesse(diagramm)) + " " + Zahl(diagramm, *v, mond);
   return a;
 }
 
@@ -287,7 +306,7 @@ std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lag
   // The year view shows whole days two pixels wide.
   const double datum = a.Anfang + j / PixelProTag;
   if (datum > a.Ende) return std::nullopt;
-  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, y, lage);
+  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, lage);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -193,13 +194,32 @@ TEST(Ablesung, AllePlanetenNahDerLinie) {
               std::string::npos) << d;
   for (const int d : {-4, 4})
     EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, zeile + d, lage)->Werte.find("Jupiter"), std::string::npos) << d;
-  // On the brightness chart: Venus at −3.9 m lies alone at its height.
+  // On a value chart every planet it draws is named with its value at the pointer's date,
+  // wherever the pointer stands, in the order the curves lie there from the top down: on the
+  // brightness chart Venus at −3.9 m first, the others below it in the order of their curves.
   const auto& d = werte::WertdiagrammVon(Diagramm::Leuchtkraft);
-  const auto venus = werte::KurvenwertAm(*lage.Kurven[1].Tabelle, d, JahresAnsicht(z).SpaltenDatum(18));
-  ASSERT_TRUE(venus);
-  const int venusZeile = ZeileVonHoehe(d.Skala.Hoehe(*venus));
-  EXPECT_TRUE(Ablesen(Diagramm::Leuchtkraft, x, venusZeile + 2, lage)->Werte.starts_with("Venus: Helligkeit −3,"));
-  EXPECT_EQ(Ablesen(Diagramm::Leuchtkraft, x, venusZeile + 4, lage)->Werte, "");
+  const double datum = JahresAnsicht(z).SpaltenDatum(18);
+  std::vector<std::pair<int, std::string>> vonOben;
+  for (const Kurve& k : lage.Kurven)
+    vonOben.push_back({ZeileVonHoehe(d.Skala.Hoehe(*werte::KurvenwertAm(*k.Tabelle, d, datum))), k.Name});
+  std::stable_sort(vonOben.begin(), vonOben.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  ASSERT_EQ(vonOben.front().second, "Venus");
+  for (const int y : {RandOben, RandOben + PlotHoehe}) {
+    const std::string text = Ablesen(Diagramm::Leuchtkraft, x, y, lage)->Werte;
+    EXPECT_TRUE(text.starts_with("Helligkeit: Venus −3,")) << text;
+    std::size_t vorher = 0;
+    for (const auto& [zeile, name] : vonOben) {
+      const std::size_t stelle = text.find(" " + name + " ");
+      ASSERT_NE(stelle, std::string::npos) << name << ": " << text;
+      EXPECT_GE(stelle, vorher) << name << ": " << text;
+      vorher = stelle;
+    }
+  }
+  // The illuminated fraction has the curves of the planets with a phase only.
+  const std::string beleuchtet = Ablesen(Diagramm::Beleuchtet, x, RandOben + 100, lage)->Werte;
+  EXPECT_TRUE(beleuchtet.starts_with("Beleuchtet: ")) << beleuchtet;
+  for (const char* name : {"Merkur", "Venus", "Mars"}) EXPECT_NE(beleuchtet.find(name), std::string::npos) << beleuchtet;
+  EXPECT_EQ(beleuchtet.find("Jupiter"), std::string::npos) << beleuchtet;
 }
 
 }  // namespace
