@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ephem/jahr_erzeugen.h"
 #include "import/jahresdatei.h"
 #include "import/kopfzeilen.h"
 #include "platform/ordner.h"
@@ -16,6 +17,23 @@ Fehler NichtErzeugt(int jahr, const std::string& grund) {
 
 }  // namespace
 
+void AblageEinstellen(Jahresablage& ablage, const Einstellungen& einstellungen) {
+  if (!einstellungen.Ort) return ablage.OrtEinstellen({});
+  ablage.OrtEinstellen([ort = *einstellungen.Ort, grs = einstellungen.Grs](int jahr) {
+    return Einstellungszeile(ort, grs, jahr);
+  });
+}
+
+std::optional<Fehler> JahresdateiSofort(const Jahresablage& ablage, const Einstellungen& einstellungen, int jahr) {
+  if (!ablage.MussErzeugtWerden(jahr)) return std::nullopt;
+  if (const auto angelegt = OrdnerAnlegen(ablage.Datenordner(), "Der Datenordner"); !angelegt)
+    return NichtErzeugt(jahr, angelegt.Meldung());
+  const ephem::Auftrag auftrag{jahr, *einstellungen.Ort, einstellungen.Grs};
+  if (const auto gemacht = ephem::JahresdateiErzeugen(auftrag, ablage.Datendatei(jahr), true); !gemacht)
+    return NichtErzeugt(jahr, gemacht.Meldung());
+  return std::nullopt;
+}
+
 Jahresbeschaffung::Jahresbeschaffung(std::filesystem::path arbeitsordner, std::filesystem::path datenordner,
                                      Einstellungen einstellungen, Erzeugungsanzeige& anzeige)
     : ablage_(std::make_shared<Jahresablage>(std::move(arbeitsordner), std::move(datenordner))),
@@ -26,10 +44,7 @@ Jahresbeschaffung::Jahresbeschaffung(std::filesystem::path arbeitsordner, std::f
 
 void Jahresbeschaffung::Einstellen(const Einstellungen& einstellungen) {
   einstellungen_ = einstellungen;
-  if (!einstellungen_.Ort) return ablage_->OrtEinstellen({});
-  ablage_->OrtEinstellen([ort = *einstellungen_.Ort, grs = einstellungen_.Grs](int jahr) {
-    return Einstellungszeile(ort, grs, jahr);
-  });
+  AblageEinstellen(*ablage_, einstellungen_);
 }
 
 Einstellungen Jahresbeschaffung::Vorschlag(const std::filesystem::path& datei, std::string_view ortszeile) const {

@@ -29,6 +29,14 @@ struct Erzeugungsanzeige {
   virtual void Zustellen(std::function<void()> schritt) = 0;
 };
 
+// The window's lookup `ablage` set to the site of `einstellungen` (none: the working folder first).
+void AblageEinstellen(Jahresablage& ablage, const Einstellungen& einstellungen);
+
+// The window's rule without a window, for the headless renderer: when the site is set and
+// neither folder holds the file of `jahr` made for `einstellungen`, it is made in the data
+// folder at once (a fifth of a second; no progress, no cancel). Why it could not be made, if so.
+std::optional<Fehler> JahresdateiSofort(const Jahresablage& ablage, const Einstellungen& einstellungen, int jahr);
+
 class Jahresbeschaffung {
  public:
   // What runs once the year file is at hand; it receives why the file could not be made, if an

@@ -4,7 +4,6 @@
 
 #include "import/jahresdatei.h"
 #include "import/kopfzeilen.h"
-#include "import/leser.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +17,12 @@ bool Existiert(const std::filesystem::path& datei) {
 
 std::filesystem::path Ordnerquelle::Datei(int jahr) const { return JahresdateiIn(ordner_, jahr); }
 
-std::string Ordnerquelle::FehltText(int) const { return kDateiFehlt; }
+std::string Ordnerquelle::FehltText(int jahr) const {
+  return "Jahresdatei " + DateiName(jahr) + " für " + std::to_string(jahr) +
+         " nicht gefunden oder in falschem Format.\n\nGesucht in:\n  " + ordner_.string() +
+         "\n\nAbhilfe: die Datei mit velmora-ephem erzeugen, z. B.\n  velmora-ephem --year " +
+         std::to_string(jahr) + " --lat 52.52 --lon 13.40 --name Berlin --out " + Datei(jahr).string();
+}
 
 Jahresablage::Jahresablage(std::filesystem::path arbeitsordner, std::filesystem::path datenordner)
     : arbeitsordner_(std::move(arbeitsordner)), datenordner_(std::move(datenordner)) {}

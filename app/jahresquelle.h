@@ -18,7 +18,8 @@ struct Jahresquelle {
   virtual std::string FehltText(int jahr) const = 0;
 };
 
-// The year files of one folder; a missing one is reported in the reader's words (kDateiFehlt).
+// The year files of one folder; a missing one is reported with the year, the folder and how to
+// make the file.
 class Ordnerquelle final : public Jahresquelle {
  public:
   explicit Ordnerquelle(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}

@@ -1,23 +1,11 @@
 #include "app/qt/einstellungen.h"
 
-#include <QDir>
 #include <QSettings>
-#include <algorithm>
 #include <cmath>
 
-#include "ephem/ortsangaben.h"
-#include "sky/winkel.h"
 
 namespace velmora {
 namespace {
-
-// An XDG base folder: the variable when it holds an absolute path, otherwise the default below
-// the home folder (the XDG rule for an unset, empty or relative value).
-std::filesystem::path XdgOrdner(const char* variable, const char* vorgabe) {
-  const QString wert = qEnvironmentVariable(variable);
-  if (!wert.isEmpty() && QDir::isAbsolutePath(wert)) return wert.toStdString();
-  return (QDir::homePath() + QLatin1Char('/') + QLatin1String(vorgabe)).toStdString();
-}
 
 QString Pfadtext(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
 
@@ -30,36 +18,7 @@ QString Text(const QSettings& s, const char* key) {
   return wert.typeId() == QMetaType::QStringList ? wert.toStringList().join(QLatin1Char(',')) : wert.toString();
 }
 
-// The keys of the Red Spot's parts (a faulty one leaves its part at the default).
-constexpr std::pair<GrsTeil, const char*> kGrsSchluessel[] = {
-    {GrsTeil::Laenge, "GRF/Laenge"}, {GrsTeil::Datum, "GRF/Datum"}, {GrsTeil::Drift, "GRF/Drift"}};
-
-std::optional<Standort> OrtLesen(const QSettings& s) {
-  const auto name = ephem::OrtsnameLesen(Text(s, "Ort/Name").toStdString());
-  const auto breite = WinkelLesen(Text(s, "Ort/Breite").toStdString(), Achse::Breite);
-  const auto laenge = WinkelLesen(Text(s, "Ort/Laenge").toStdString(), Achse::Laenge);
-  const auto hoehe = s.contains(QStringLiteral("Ort/Hoehe")) ? ephem::HoeheLesen(Text(s, "Ort/Hoehe").toStdString())
-                                                             : Ergebnis<double>(0.0);
-  if (!name || !breite || !laenge || !hoehe) return std::nullopt;
-  return Standort{*breite, *laenge, *hoehe, *name};
-}
-
 }  // namespace
-
-std::filesystem::path Einstellungsdatei() {
-  return XdgOrdner("XDG_CONFIG_HOME", ".config") / "velmora" / "velmora.conf";
-}
-
-std::filesystem::path Datenordner() { return XdgOrdner("XDG_DATA_HOME", ".local/share") / "velmora"; }
-
-Einstellungen EinstellungenLesen(const std::filesystem::path& datei) {
-  const QSettings s(Pfadtext(datei), QSettings::IniFormat);
-  Einstellungen e;
-  e.Ort = OrtLesen(s);
-  for (const auto& [teil, key] : kGrsSchluessel)
-    if (s.contains(QLatin1String(key))) static_cast<void>(GrsTeilLesen(teil, Text(s, key).toStdString(), e.Grs));
-  return e;
-}
 
 Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Einstellungen& e) {
   QSettings s(Pfadtext(datei), QSettings::IniFormat);

@@ -19,13 +19,6 @@
 
 namespace velmora {
 
-// $XDG_CONFIG_HOME/velmora/velmora.conf (~/.config/velmora/velmora.conf without it).
-std::filesystem::path Einstellungsdatei();
-// $XDG_DATA_HOME/velmora (~/.local/share/velmora without it): the year files the window makes.
-std::filesystem::path Datenordner();
-
-Einstellungen EinstellungenLesen(const std::filesystem::path& datei);
-
 // The main window's size when it was last closed: [Fenster] Breite=… Hoehe=… Maximiert=…
 // (logical pixels); none when missing or not a size.
 struct Fenstergroesse {

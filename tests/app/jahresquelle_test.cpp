@@ -71,7 +71,11 @@ TEST_F(AblageTest, FehltText) {
                                   daten.Pfad().string(), std::string("Beobachtungsort…"), std::string("velmora-ephem")})
     EXPECT_NE(text.find(teil), std::string::npos) << teil;
 
-  EXPECT_EQ(Ordnerquelle(arbeit.Pfad()).FehltText(2030), kDateiFehlt);
+  // One folder: the year, the folder and the file to make there.
+  const std::string ordner = Ordnerquelle(arbeit.Pfad()).FehltText(2030);
+  for (const std::string& teil : {std::string("_2030.txt für 2030 nicht gefunden"), "Gesucht in:\n  " + arbeit.Pfad().string() + "\n",
+                                  "--out " + (arbeit.Pfad() / "_2030.txt").string()})
+    EXPECT_NE(ordner.find(teil), std::string::npos) << teil;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(ModellTest, FehlendeJahresdateiMeldetEinmalUndEndetBereit) {
   modell->JahrWaehlen(2002);
   EXPECT_EQ(ui.Abholen(),
             Mit(Neugezeichnet(Neuberechnung(kJahrGewaehlt, Und(kSonneUndMond, {kPlanetLesen}))),
-                kSonneUndMond.front(), std::string("Fehler: ") + kDateiFehlt));
+                kSonneUndMond.front(), "Fehler: " + Ordnerquelle(VELMORA_FIXTURES).FehltText(2002)));
   EXPECT_EQ(modell->Tabellen().Sonne.Anzahl(), 0);
   EXPECT_EQ(modell->Ort(), "Berlin (52°31' N, 13°24' O)");  // keeps the last location
 

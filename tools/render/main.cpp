@@ -16,6 +16,7 @@
 #include "app/ereignisliste.h"
 #include "app/ereignisse.h"
 #include "app/himmelsjahr.h"
+#include "app/jahresbeschaffung.h"
 #include "app/kalender.h"
 #include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
@@ -150,8 +151,24 @@ int main(int argc, char** argv) {
       konsole.Meldung(geht.Meldung(), false);
   if (konsole.Meldungen() > 0) return 1;
   const int jahr = o->Jahr.value_or(HeutigesJahr());
+  // With --dir, that folder's years; without, the window's: the site of its settings, the year
+  // from the working folder or made in the data folder just as the window would make it there.
+  std::shared_ptr<const velmora::Jahresquelle> quelle;
+  std::optional<velmora::Fehler> nichtErzeugt;
+  if (o->VerzeichnisGegeben) {
+    quelle = std::make_shared<velmora::Ordnerquelle>(o->Verzeichnis);
+  } else {
+    const velmora::Einstellungen einstellungen = velmora::EinstellungenLesen(velmora::Einstellungsdatei());
+    std::error_code fehler;
+    const std::filesystem::path hier = std::filesystem::current_path(fehler);
+    auto ablage = std::make_shared<velmora::Jahresablage>(fehler ? std::filesystem::path(o->Verzeichnis) : hier,
+                                                          velmora::Datenordner());
+    velmora::AblageEinstellen(*ablage, einstellungen);
+    nichtErzeugt = velmora::JahresdateiSofort(*ablage, einstellungen, jahr);
+    quelle = std::move(ablage);
+  }
   if (o->Himmel || !o->Kalender.empty()) {
-    const velmora::HimmelsjahrDerDatei himmel = velmora::HimmelsjahrIn(o->Verzeichnis, jahr, o->Modus);
+    const velmora::HimmelsjahrDerDatei himmel = velmora::HimmelsjahrIn(quelle->Datei(jahr).parent_path(), jahr, o->Modus);
     if (!himmel.OhneOrt.empty()) std::cerr << "Hinweis: " << himmel.OhneOrt << '\n';
     if (o->Himmel) {
       for (const velmora::ephem::Himmelsereignis& e : himmel.Jahr.Ereignisse)
@@ -175,14 +192,14 @@ int main(int argc, char** argv) {
   }
   for (const velmora::Fehler& f : elementfehler) konsole.Meldung(f.Meldung, false);
   // On the heap, not the stack: pages its 0.4 MB of tables leave behind serve the blocks after it.
-  const auto modellImSpeicher = std::make_unique<velmora::Planetenmodell>(konsole, *schrift, o->Verzeichnis);
+  const auto modellImSpeicher = std::make_unique<velmora::Planetenmodell>(konsole, *schrift, quelle);
   velmora::Planetenmodell& modell = *modellImSpeicher;
   if (bahn) modell.EigenesSetzen(velmora::KleinkoerperObjekt(*bahn));
   else if (o->Eigenes()) modell.EigenesSetzen(velmora::EigenesObjekt(eigenerName, eigenerOrt));
   else modell.ObjektSetzen(o->Objekt);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
-  modell.Starten(jahr);
+  modell.Starten(jahr, nichtErzeugt);
   if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   if (o->Ereignisse)
     for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum()))

@@ -18,7 +18,10 @@ namespace {
 constexpr int kGroessteSeite = 8000;
 constexpr auto kJahrText = JahresbereichText("das Jahr, ", " (Vorgabe: das laufende Jahr).");
 constexpr Option kOptionen[] = {
-    {"--dir", "DIR", "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT (Vorgabe: .)."},
+    {"--dir", "DIR",
+     "Ordner mit den Jahresdateien _JJJJ.txt und OBJEKTE.TXT. Ohne --dir wie im Fenster: OBJEKTE.TXT "
+     "im aktuellen Ordner, das Jahr aus dem aktuellen Ordner oder dem Datenordner für den "
+     "eingestellten Beobachtungsort, dort berechnet, wenn es fehlt."},
     {"--year", "JJJJ", {kJahrText.data(), kJahrText.size()}},
     {"--object", "NAME|0-9",
      "das Objekt: Erdmond (0), Merkur (1), Venus (2), Mars (3), Jupiter (4), Saturn (5), "
@@ -137,6 +140,7 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Kalender = wert;
     } else if (name == "--dir") {
       o.Verzeichnis = wert;
+      o.VerzeichnisGegeben = true;
       if (wert.empty()) grund = "leer";
     } else if (name == "--year") {
       zahl(o.Jahr, kErstesJahr, kLetztesJahr);

@@ -14,6 +14,7 @@ namespace velmora {
 
 struct RenderOptionen {
   std::string Verzeichnis = ".";
+  bool VerzeichnisGegeben = false;  // without --dir the years are found as the window finds them
   std::optional<int> Jahr;  // default: the current year
   velmora::Objekt Objekt = velmora::Objekt::Erdmond;
   // --own or --body: the own object, made from EigenerName or Koerper.

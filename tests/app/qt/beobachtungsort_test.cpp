@@ -442,6 +442,28 @@ class BeobachtungsortTest : public QObject {
     }
   }
 
+  // What the window writes with QSettings the toolkit-free reader (which the headless renderer
+  // shares) reads back as it was: names with quotes, commas, semicolons, an equals sign, a
+  // backslash, a leading "@" and Windows-1252 letters; negative angles; a changed Red Spot.
+  void einstellungenHinUndZurueck() {
+    TempVerzeichnis ordner;
+    const auto datei = ordner.Pfad() / "velmora.conf";
+    const char* namen[] = {"Berlin", "Bad \"H\xC3\xB6" "f\", Sternwarte; a=b", "@Heim", "C:\\Sterne", "\xC3\x85s \xE2\x82\xAC"};
+    for (const char* name : namen) {
+      Einstellungen e;
+      e.Ort = Standort{-33.456789, -70.65, 570.5, name};
+      e.Grs = GrsAngabe{40, 2023, 1, 2, -0.5};
+      QVERIFY(EinstellungenSchreiben(datei, e));
+      const Einstellungen gelesen = EinstellungenLesen(datei);
+      QVERIFY2(gelesen.Ort, name);
+      QCOMPARE(QString::fromStdString(gelesen.Ort->Name), QString::fromUtf8(name));
+      QCOMPARE(gelesen.Ort->Breite, -33.456789);
+      QCOMPARE(gelesen.Ort->Laenge, -70.65);
+      QCOMPARE(gelesen.Ort->Hoehe, 570.5);
+      QVERIFY(gelesen.Grs == e.Grs);
+    }
+  }
+
   // Every town of the list fills valid fields, but focusing the list alone fills none; wrong
   // GRS entries are refused one by one.
   void ortslisteUndGrf() {

@@ -63,9 +63,54 @@ TEST(Render, TraceUndMeldungen) {
 
   const Lauf fehlt = Starte("--year 2002", true);
   EXPECT_EQ(fehlt.status, 1);
-  EXPECT_EQ(fehlt.aus,
-            "Fehler: Ephemeris-Tool-Datei (_JJJJ.TXT) für dieses Jahr nicht gefunden oder in "
-            "falschem Format\n");
+  EXPECT_EQ(fehlt.aus, std::string("Fehler: Jahresdatei _2002.txt für 2002 nicht gefunden oder in falschem "
+                                   "Format.\n\nGesucht in:\n  ") +
+                           VELMORA_FIXTURES +
+                           "\n\nAbhilfe: die Datei mit velmora-ephem erzeugen, z. B.\n  velmora-ephem --year 2002 "
+                           "--lat 52.52 --lon 13.40 --name Berlin --out " + VELMORA_FIXTURES + "/_2002.txt\n");
+}
+
+// Without --dir the years are found as the window finds them: the working folder's file when no
+// site is set, else the file made for the settings' site, made in the data folder when missing.
+TEST(Render, OhneDirWieDasFenster) {
+  test::TempVerzeichnis zuhause;
+  const auto arbeit = zuhause.Pfad() / "arbeit";
+  std::filesystem::create_directories(arbeit);
+  std::filesystem::copy_file(std::string(VELMORA_FIXTURES) + "/_2001.txt", arbeit / "_2001.txt");
+  const auto starte = [&](const std::string& datenordner, const std::string& argumente) {
+    const test::Ausgabe a = test::ShellAusfuehren(
+        "cd " + arbeit.string() + " && HOME=" + zuhause.Pfad().string() + " XDG_CONFIG_HOME=" +
+        (zuhause.Pfad() / "konfig").string() + " XDG_DATA_HOME=" + datenordner + " " + VELMORA_RENDER + " " +
+        argumente + " 2>&1");
+    return Lauf{a.text, a.ende.status};
+  };
+  const std::string daten = (zuhause.Pfad() / "daten").string();
+  const std::string fixture = Starte("--year 2001 --dump sonne").aus;
+  const Lauf ohneOrt = starte(daten, "--year 2001 --dump sonne");
+  EXPECT_EQ(ohneOrt.status, 0) << ohneOrt.aus;
+  EXPECT_EQ(ohneOrt.aus, fixture);
+  EXPECT_FALSE(std::filesystem::exists(daten));
+
+  // The fixture was made elsewhere: for the site set the year is made in the data folder.
+  std::filesystem::create_directories(zuhause.Pfad() / "konfig" / "velmora");
+  std::ofstream(zuhause.Pfad() / "konfig" / "velmora" / "velmora.conf")
+      << "[Ort]\nName=Hamburg\nBreite=53.55\nLaenge=9.99\nHoehe=6\n";
+  const Lauf hamburg = starte(daten, "--year 2001 --dump sonne");
+  EXPECT_EQ(hamburg.status, 0) << hamburg.aus;
+  EXPECT_NE(hamburg.aus, fixture);
+  EXPECT_EQ(hamburg.aus.find("Fehler"), std::string::npos) << hamburg.aus.substr(0, 300);
+  const std::string gemacht = test::Inhalt(daten + "/velmora/_2001.txt");
+  EXPECT_NE(gemacht.find("--name \"Hamburg\""), std::string::npos) << gemacht.substr(0, 200);
+  const Lauf himmel = starte(daten, "--year 2001 --himmel");
+  EXPECT_EQ(himmel.status, 0) << himmel.aus.substr(0, 300);
+  EXPECT_EQ(himmel.aus.find("Hinweis"), std::string::npos) << himmel.aus.substr(0, 300);
+
+  // A data folder that cannot be made: the year is missing, and the message says why.
+  const Lauf ohneDaten = starte(arbeit.string() + "/_2001.txt", "--year 2002 --dump sonne");
+  EXPECT_EQ(ohneDaten.status, 1);
+  EXPECT_EQ(ohneDaten.aus, "Fehler: Die Jahresdatei _2002.txt konnte nicht erzeugt werden.\n\nDer Datenordner „" +
+                               arbeit.string() + "/_2001.txt/velmora“ kann nicht angelegt werden: ein Teil des "
+                               "Pfades ist kein Ordner.\n");
 }
 
 // /dev/full takes nothing: every write fails as on a full disk.
