@@ -44,6 +44,18 @@ double Beobachter::HoeheOberrand(const Vektor& geozentrisch, double jdUt, double
   return std::asin(Skalar(v, Richtung(sternzeit, breite_)) / d) + std::asin(radiusAe / d);
 }
 
+Horizontort Beobachter::Horizontal(const Vektor& geozentrisch, double sternzeit) const {
+  const double ortszeit = sternzeit + laenge_;
+  const Vektor v = geozentrisch - Ort(ortszeit);
+  const double sl = std::sin(ortszeit), cl = std::cos(ortszeit);
+  const double sb = std::sin(breite_), cb = std::cos(breite_);
+  const double zenit = cb * cl * v.x + cb * sl * v.y + sb * v.z;
+  const double ost = -sl * v.x + cl * v.y;
+  const double nord = -sb * cl * v.x - sb * sl * v.y + cb * v.z;
+  const double azimut = std::atan2(ost, nord);
+  return {std::atan2(zenit, std::hypot(ost, nord)), azimut < 0 ? azimut + 2 * kPi : azimut};
+}
+
 Vektor Beobachter::Topozentrisch(const Vektor& geozentrisch, double jdUt) const {
   return geozentrisch - Ort(ScheinbareSternzeit(jdUt) + laenge_);
 }

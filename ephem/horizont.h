@@ -20,6 +20,13 @@ inline constexpr double kAchsenverhaeltnis = 0.99664719;
 inline constexpr double kRefraktion = kRefraktionGrad * kGrad;
 inline constexpr double kSonnenaufgang = -50.0 / 60 * kGrad;
 
+// Where a body stands in the site's sky: the altitude of its centre above the true horizon
+// (without refraction) and its azimuth from north through east, radians, 0..2π.
+struct Horizontort {
+  double Hoehe = 0;
+  double Azimut = 0;
+};
+
 class Beobachter {
  public:
   explicit Beobachter(const Standort& ort);
@@ -28,6 +35,9 @@ class Beobachter {
   double Hoehe(const Vektor& geozentrisch, double jdUt) const;
   // The same for the Moon's upper limb: the centre's altitude plus the topocentric semidiameter.
   double HoeheOberrand(const Vektor& geozentrisch, double jdUt, double radiusAe) const;
+  // Altitude and azimuth at the Greenwich apparent sidereal time `sternzeit` (radians): many
+  // bodies at one moment share it.
+  Horizontort Horizontal(const Vektor& geozentrisch, double sternzeit) const;
   // Hour angle, −π..π: negative east of the meridian, zero at the upper transit.
   double Stundenwinkel(const Vektor& geozentrisch, double jdUt) const;
   // The place as the site sees it: the geocentric one less the observer's offset (AU).

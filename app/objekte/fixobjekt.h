@@ -16,11 +16,15 @@ class Fixobjekt : public Eigenes {
   // nutation; aberration, some 20", left out), the same from every site; no distance.
   bool MitEreignissen() const override { return false; }
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+  std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const override;
 
  protected:
   void Berechnen(const Jahresgrundlage& jahr, PlanetTabelle& planet, Fehlerliste& fehler) const override;
 
  private:
+  // The direction of date (true equator and equinox) at the UT moment `jdUt`, a unit vector.
+  ephem::Vektor RichtungAm(double jdUt) const;
+
   Sternort ort_;
 };
 

@@ -1,8 +1,11 @@
 #include "app/objekte/kleinkoerper.h"
 
+#include <memory>
+
 #include "app/kleinkoerper.h"
 #include "ephem/bahnen.h"
 #include "ephem/kleinkoerper.h"
+#include "ephem/stuetztabelle.h"
 #include "ephem/zeit.h"
 
 namespace velmora {
@@ -35,6 +38,16 @@ std::optional<Himmelsort> Kleinkoerper::OrtAm(double jdUt, const Standort& ort) 
   const double tt = ephem::TtVon(jdUt);
   const ephem::Stuetztabelle erdbahn = ephem::Erdbahn(tt - 4, tt + 4);
   return HimmelsortVon(ephem::KleinkoerperSehen(bahn_, erdbahn, jdUt).Koerper.Scheinbar, jdUt, ort);
+}
+
+std::vector<Ortsverlauf> Kleinkoerper::OrteIm(const ephem::Himmel&, double vonUt, double bisUt) const {
+  // The Earth's table reaches a week past the span, as KleinkoerperSehen wants it; the body's
+  // places a node a day, as the Moon's and the planets' in the Himmel.
+  const ephem::Stuetztabelle erdbahn = ephem::Erdbahn(ephem::TtVon(vonUt) - 7, ephem::TtVon(bisUt) + 7);
+  const auto tabelle = std::make_shared<const ephem::Stuetztabelle>(vonUt, bisUt, 1, [&](double ut) {
+    return ephem::KleinkoerperSehen(bahn_, erdbahn, ut).Koerper.Scheinbar;
+  });
+  return {[tabelle](double jdUt) { return tabelle->Wert(jdUt); }};
 }
 
 }  // namespace velmora

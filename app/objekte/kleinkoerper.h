@@ -18,6 +18,7 @@ class Kleinkoerper : public Eigenes {
   std::vector<Ereignis> Ereignisse(const Jahrestabellen& t,
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+  std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const override;
 
  protected:
   void Berechnen(const Jahresgrundlage& jahr, PlanetTabelle& planet, Fehlerliste& fehler) const override;

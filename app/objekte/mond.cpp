@@ -33,4 +33,8 @@ std::optional<Himmelsort> Mond::OrtAm(double jdUt, const Standort& ort) const {
   return HimmelsortVon(ephem::Koerper::Mond, jdUt, ort);
 }
 
+std::vector<Ortsverlauf> Mond::OrteIm(const ephem::Himmel& himmel, double, double) const {
+  return {OrteVon(himmel, ephem::Koerper::Mond)};
+}
+
 }  // namespace velmora

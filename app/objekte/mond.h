@@ -18,6 +18,7 @@ class Mond : public Objektart {
   std::vector<ephem::Koerper> Ephemeridenkoerper() const override { return {ephem::Koerper::Mond}; }
   std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const override;
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+  std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const override;
 };
 
 }  // namespace velmora

@@ -30,6 +30,12 @@ std::vector<Zeichenschritt> Objektart::WertSchritte() const {
       [this](const Jahrestabellen& t, Diagramm d) { return Ereignisse(t, d); });
 }
 
+std::vector<Ortsverlauf> Objektart::OrteIm(const ephem::Himmel&, double, double) const { return {}; }
+
+Ortsverlauf OrteVon(const ephem::Himmel& himmel, ephem::Koerper koerper) {
+  return [&himmel, koerper](double jdUt) { return himmel.Ort(koerper, jdUt); };
+}
+
 Lage LageVon(const Objektart& art, const Jahrestabellen& t, const Zeitraum& zeitraum,
              Zeitskala zeitskala, int jahr) {
   return {t, zeitraum, zeitskala, art.Merkmale(), art.Kurven(t), art.Angabe().Name, jahr};

@@ -5,6 +5,7 @@
 // (Auswahl) that can be kept, copied and compared.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/ereignisse.h"
 #include "app/zeichenschritte.h"
 #include "charts/lage.h"
+#include "ephem/himmel.h"
 #include "ephem/koerper.h"
 #include "ephem/vektor.h"
 #include "import/jahresdatei.h"
@@ -38,6 +40,10 @@ struct Himmelsort {
   double Deklination = 0;    // degrees, −90..90
   double Abstand = 0;        // AU; 0 for an object without one (a star or galaxy)
 };
+
+// Apparent geocentric places (true equator and equinox of date, AU) at UT moments of a span:
+// OrtAm's places before the site's parallax, for thousands of moments at the cost of one.
+using Ortsverlauf = std::function<ephem::Vektor(double jdUt)>;
 
 class Objektart {
  public:
@@ -81,6 +87,10 @@ class Objektart {
   // Its apparent place at the UT moment `jdUt` (Julian Date) seen from `ort`; nullopt where it
   // has none (the overview, the empty own object).
   virtual std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const = 0;
+  // Its places over [vonUt, bisUt], within the span of `himmel` (the node tables of the Sun,
+  // the Moon and the planets): one for each of its curves (the overview's planets), else one;
+  // none where it has no place.
+  virtual std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const;
 };
 
 // Right ascension, declination and length of `ort` (true equator and equinox of date, AU).
@@ -89,6 +99,9 @@ Himmelsort HimmelsortVon(const ephem::Vektor& ort);
 Himmelsort HimmelsortVon(const ephem::Vektor& geozentrisch, double jdUt, const Standort& standort);
 // The same for a body of the ephemeris (the Moon, a planet), from its apparent place.
 Himmelsort HimmelsortVon(ephem::Koerper koerper, double jdUt, const Standort& standort);
+
+// A body's places from the node tables of `himmel`.
+Ortsverlauf OrteVon(const ephem::Himmel& himmel, ephem::Koerper koerper);
 
 // What the layers draw from for the kind `art`: the tables, the range, the time scale and the year
 // with the kind's traits, curves and name.

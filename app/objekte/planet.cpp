@@ -34,4 +34,8 @@ std::optional<Himmelsort> Planet::OrtAm(double jdUt, const Standort& ort) const 
   return HimmelsortVon(ephem::KoerperVon(angabe_.Objekt), jdUt, ort);
 }
 
+std::vector<Ortsverlauf> Planet::OrteIm(const ephem::Himmel& himmel, double, double) const {
+  return {OrteVon(himmel, ephem::KoerperVon(angabe_.Objekt))};
+}
+
 }  // namespace velmora

@@ -20,6 +20,7 @@ class Planet : public Objektart {
                                    std::optional<Diagramm> diagramm = std::nullopt) const override;
   std::vector<ephem::Koerper> Ephemeridenkoerper() const override;
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+  std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const override;
 
  private:
   const Objektangabe& angabe_;

@@ -97,4 +97,10 @@ std::vector<Zeichenschritt> Uebersicht::WertSchritte() const {
 
 std::optional<Himmelsort> Uebersicht::OrtAm(double, const Standort&) const { return std::nullopt; }
 
+std::vector<Ortsverlauf> Uebersicht::OrteIm(const ephem::Himmel& himmel, double, double) const {
+  std::vector<Ortsverlauf> orte;
+  for (const Objektangabe* p : UebersichtPlaneten()) orte.push_back(OrteVon(himmel, ephem::KoerperVon(p->Objekt)));
+  return orte;
+}
+
 }  // namespace velmora

@@ -24,6 +24,8 @@ class Uebersicht : public Objektart {
   std::vector<Zeichenschritt> WertSchritte() const override;
   // No one place: nullopt.
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
+  // Its planets' places, in the order of its curves.
+  std::vector<Ortsverlauf> OrteIm(const ephem::Himmel& himmel, double vonUt, double bisUt) const override;
 };
 
 // The overview's planets in the order of the object table.

@@ -1,8 +1,12 @@
 #include "tools/render/ausgabe.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <string>
+
+#include "ephem/zeit.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -55,6 +59,19 @@ void TabelleAusgeben(std::ostream& aus, const Jahrestabellen& t, std::string_vie
       Zeile(aus, k, e.Datum, {Real(ZeitOder(e.Beginn, kMittag)), std::to_string(e.Mond), e.Art,
                               Real(ZeitOder(e.Ende, kMittag))});
     });
+  }
+}
+
+void BeobachtungAusgeben(std::ostream& aus, const std::vector<Beobachtungsnacht>& naechte,
+                         std::string_view vorsatz) {
+  for (const Beobachtungsnacht& n : naechte) {
+    // The clock of the year file, MEZ, across midnight from 0 again.
+    const double tagesbeginn = ephem::MezTagesbeginn(JdnVon(n.Datum));
+    const auto uhr = [tagesbeginn](double ut) { return Real(std::fmod((ut - tagesbeginn) * 24, 24.0)); };
+    aus << vorsatz << DatumText(n.Datum) << '\t';
+    if (!n.Beobachtbar.empty()) aus << uhr(n.Beobachtbar.front().VonUt) << '\t' << uhr(n.Beobachtbar.back().BisUt);
+    else aus << '\t';
+    aus << '\t' << Real(n.Stunden()) << '\t' << Real(n.MondfreiStunden()) << '\n';
   }
 }
 

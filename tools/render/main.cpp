@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/beobachtung.h"
 #include "app/diagrammausgabe.h"
 #include "app/eigenes_objekt.h"
 #include "app/ereignisliste.h"
@@ -22,6 +23,7 @@
 #include "app/planetenmodell.h"
 #include "charts/druck/pdf.h"
 #include "import/bahnelemente_leser.h"
+#include "import/horizontdatei.h"
 #include "charts/png.h"
 #include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
@@ -149,6 +151,14 @@ int main(int argc, char** argv) {
   if (!o->Kalender.empty())
     if (const auto geht = velmora::SichereDatei::Pruefen(o->Kalender, velmora::kKalenderBezeichnung); !geht)
       konsole.Meldung(geht.Meldung(), false);
+  // What "observable" means: a faulty profile is refused before any work is done.
+  velmora::Beobachtungsbedingungen bedingungen{static_cast<double>(o->MinHoehe), {}, o->Mondfrei};
+  if (!o->Horizont.empty()) {
+    if (auto profil = velmora::HorizontprofilLesen(std::filesystem::path(o->Horizont)); profil)
+      bedingungen.Profil = std::move(*profil);
+    else
+      konsole.Meldung(profil.Meldung(), false);
+  }
   if (konsole.Meldungen() > 0) return 1;
   const int jahr = o->Jahr.value_or(HeutigesJahr());
   // With --dir, that folder's years; without, the window's: the site of its settings, the year
@@ -200,7 +210,18 @@ int main(int argc, char** argv) {
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.Starten(jahr, nichtErzeugt);
-  if (!o->Dump.empty()) velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  if (o->Dump == "beobachtung") {
+    const auto beobachtung = velmora::BeobachtungsjahrDerDatei(modell.Art(), modell.Datei(),
+                                                               modell.Tabellen().Sonne, modell.Zeitraum());
+    if (!beobachtung) konsole.Meldung(beobachtung.Meldung(), false);
+    // The overview's planets one after the other, each line named after its planet.
+    const std::vector<velmora::Kurve> kurven = modell.Art().Kurven(modell.Tabellen());
+    for (std::size_t k = 0; beobachtung && k < beobachtung->Kurven(); ++k)
+      velmora::BeobachtungAusgeben(std::cout, beobachtung->Naechte(k, bedingungen),
+                                   k < kurven.size() ? std::string(kurven[k].Name) + "\t" : std::string());
+  } else if (!o->Dump.empty()) {
+    velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
+  }
   if (o->Ereignisse)
     for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum()))
       std::cout << modell.Art().EreignisZeile(e, o->Modus) << '\n';

@@ -39,7 +39,12 @@ constexpr Option kOptionen[] = {
     {"--month", "0-12", "der Monat der Sichtbarkeitskarte, 0 für das ganze Jahr (Vorgabe 0)."},
     {"--time", "mesz|mez|ut", "die Zeitskala (Vorgabe mesz)."},
     {"--trace", "", "gibt die Statustexte auf der Standardausgabe aus."},
-    {"--dump", "sonne|mond|planet|grf|jmonde", "gibt die gelesene Tabelle als Text aus."},
+    {"--dump", "sonne|mond|planet|grf|jmonde|beobachtung",
+     "gibt die gelesene Tabelle als Text aus; beobachtung: je Nacht TT.MM.JJJJ, TAB, Beginn, TAB, "
+     "Ende (Stunden MEZ, leer ohne Beobachtungszeit), TAB, Stunden, TAB, davon ohne Mond."},
+    {"--min-hoehe", "GRAD", "die Mindesthöhe über dem Horizont, 0 bis 80 Grad (Vorgabe 0)."},
+    {"--horizont", "DATEI", "das Horizontprofil des Orts: Zeilen „Azimut Höhe“ in Grad."},
+    {"--mondfrei", "", "Sichtbarkeit nur, solange der Mond unter dem Horizont steht."},
     {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis."},
     {"--himmel", "",
      "gibt die Himmelsereignisse des Jahres am Ort der Jahresdatei aus, eines je Zeile: "
@@ -65,6 +70,8 @@ constexpr Programmtext kProgramm{
     "      die Ereignisse des Kometen Encke im Jahr 2027\n"
     "  velmora-render --dir ~/sterne --year 2026 --himmel --ics himmel2026.ics\n"
     "      die Himmelsereignisse 2026 am Ort der Jahresdatei, als Liste und als Kalender\n"
+    "  velmora-render --object Jupiter --min-hoehe 20 --horizont horizont.txt --dump beobachtung\n"
+    "      Jupiters Beobachtungszeit je Nacht, mindestens 20° hoch und über den Bäumen\n"
     "  velmora-render --dump jmonde\n"
     "      die Ereignisse der Jupitermonde des laufenden Jahres als Tabelle\n",
     "  0  alles geschrieben, keine Meldung\n"
@@ -183,9 +190,17 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       if (wert.empty()) grund = "leer";
       o.Svg = wert;
     } else if (name == "--dump") {
-      if (wert != "sonne" && wert != "mond" && wert != "planet" && wert != "grf" && wert != "jmonde")
-        grund = "erlaubt sind sonne, mond, planet, grf und jmonde";
+      if (wert != "sonne" && wert != "mond" && wert != "planet" && wert != "grf" && wert != "jmonde" &&
+          wert != "beobachtung")
+        grund = "erlaubt sind sonne, mond, planet, grf, jmonde und beobachtung";
       o.Dump = wert;
+    } else if (name == "--min-hoehe") {
+      zahl(o.MinHoehe, 0, 80);
+    } else if (name == "--horizont") {
+      if (wert.empty()) grund = "leer";
+      o.Horizont = wert;
+    } else if (name == "--mondfrei") {
+      o.Mondfrei = true;
     }
     if (!grund.empty()) return FalscherWert(name, wert, grund);
   }

@@ -28,7 +28,10 @@ struct RenderOptionen {
   bool Ereignisse = false;  // --events: the selection's events, one a line
   bool Himmel = false;      // --himmel: the sky's year at the year file's site, one event a line
   std::string Kalender;     // --ics: the sky's year as an iCalendar file, "" for none
-  std::string Dump;  // "", "sonne", "mond", "planet", "grf" or "jmonde"
+  std::string Dump;  // "", "sonne", "mond", "planet", "grf", "jmonde" or "beobachtung"
+  int MinHoehe = 0;         // --min-hoehe: degrees the object must stand above the horizon, 0..80
+  std::string Horizont;     // --horizont: the site's horizon profile, "" for none
+  bool Mondfrei = false;    // --mondfrei: the dark stretches only while the Moon is down
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels
   int Breite = 0;       // --size: the PNG files are Breite × Hoehe pixels, drawn as vectors
