@@ -64,14 +64,17 @@ double Beobachtungsnacht::MondfreiStunden() const { return velmora::Stunden(Mond
 
 Beobachtungsjahr::Beobachtungsjahr(const Objektart& art, const Standort& ort, const SonnenTabelle& sonne,
                                    const Zeitraum& zeitraum) {
-  // The dark windows, from the evening of each day to the next morning, as the chart has them.
+  // The dark windows, from the end of nautical twilight on each evening to its begin on the
+  // next morning (the chart takes both from the evening's row; a night is not a pixel wide, so
+  // here the morning is the next day's). After the year's last row the table is extrapolated.
   Laeufer<SonnenTabelle> laeufer(sonne);
   for (double datum = zeitraum.JahrAnfang; datum <= zeitraum.JahrEnde && !sonne.Leer(); ++datum) {
-    const Fenster f = DunkelZeiten(sonne, laeufer.Klammer(datum), datum);
+    const double abend = DunkelZeiten(sonne, laeufer.Klammer(datum), datum).Abend;
+    const double morgen = DunkelZeiten(sonne, laeufer.Klammer(datum + 1), datum + 1).Morgen;
     const double mitternacht = ephem::MezTagesbeginn(JdnVon(datum)) + 1;
     // Missing twilight is held as midnight, as the chart draws it.
-    const double von = mitternacht + (f.Abend < 12 ? f.Abend : f.Abend - 24) / 24;
-    const double bis = mitternacht + (f.Morgen < 12 ? f.Morgen : f.Morgen - 24) / 24;
+    const double von = mitternacht + (abend < 12 ? abend : abend - 24) / 24;
+    const double bis = mitternacht + (morgen < 12 ? morgen : morgen - 24) / 24;
     Nacht nacht{datum, zeiten_.size(), 0};
     if (bis > von) {
       nacht.Anzahl = static_cast<std::size_t>(std::ceil((bis - von) / kSchritt)) + 1;
@@ -124,6 +127,7 @@ std::vector<Beobachtungsnacht> Beobachtungsjahr::Naechte(std::size_t kurve,
       return hoehe[i] - horizont;
     });
     nacht.Mondfrei = Schnitt(nacht.Beobachtbar, Spannen(t, n.Anzahl, [&](std::size_t i) { return -mond[i]; }));
+    if (bedingungen.Mondfrei) nacht.Beobachtbar = nacht.Mondfrei;
     aus.push_back(std::move(nacht));
   }
   return aus;

@@ -35,8 +35,9 @@ struct Zeitspanne {
 
 struct Beobachtungsnacht {
   double Datum = 0;                     // day number of the evening
-  std::vector<Zeitspanne> Beobachtbar;  // in time order, within the dark window
-  std::vector<Zeitspanne> Mondfrei;     // the parts of Beobachtbar with the Moon below the horizon
+  // In time order, within the dark window; with Mondfrei asked only while the Moon is down.
+  std::vector<Zeitspanne> Beobachtbar;
+  std::vector<Zeitspanne> Mondfrei;  // the parts of Beobachtbar with the Moon below the horizon
   double Stunden() const;
   double MondfreiStunden() const;
 };

@@ -15,7 +15,7 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-declare -A gewicht=([jahresdatei]=6 [leser]=5 [png]=5 [felder]=4 [katalog]=3 [bahnelemente]=2)
+declare -A gewicht=([jahresdatei]=6 [leser]=5 [png]=5 [felder]=4 [katalog]=3 [bahnelemente]=2 [horizontprofil]=2)
 summe=0
 for g in "${gewicht[@]}"; do summe=$((summe + g)); done
 for ziel in jahresdatei leser png felder katalog bahnelemente; do

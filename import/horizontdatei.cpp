@@ -50,11 +50,15 @@ std::string Pruefen(const std::vector<std::string_view>& felder, Horizontpunkt& 
   return {};
 }
 
-// The line as the message quotes it: its first 60 bytes, enough to find it.
+// The line as the message quotes it, in UTF-8: as it stands when it is UTF-8 already (as
+// exporters write it; a text Windows-1252 could hold), else read as Windows-1252; its first 60
+// bytes, enough to find it.
 std::string Zitat(std::string_view zeile) {
   constexpr std::size_t kLaenge = 60;
-  if (zeile.size() <= kLaenge) return Windows1252ZuUtf8(zeile);
-  return Windows1252ZuUtf8(zeile.substr(0, kLaenge)) + "…";
+  const bool gekuerzt = zeile.size() > kLaenge;
+  if (gekuerzt) zeile = zeile.substr(0, kLaenge);
+  std::string text = Utf8ZuWindows1252(zeile) ? std::string(zeile) : Windows1252ZuUtf8(zeile);
+  return gekuerzt ? text + "…" : text;
 }
 
 }  // namespace

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "app/objekte/auswahl.h"
+#include "app/objekte/uebersicht.h"
 #include "ephem/vektor.h"
-#include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
+#include "tests/app/objekte/arten.h"
 #include "tests/app/objekte/referenz_himmelsort.h"
 
 namespace velmora {
 namespace {
+
+using test::ArtVon;
 
 // Every row has its own number, the list counts them without gaps, and a number leads back to
 // its row; the fixed entries have a kind of their own, the own object (the last) and a number
@@ -40,19 +43,6 @@ TEST(Objekttabelle, ListennummernHinUndZurueck) {
   EXPECT_FALSE(ObjektVonNummer(-1));
 }
 
-// The kind of each reference row: an entry of the list by its name, a star by its J2000 place,
-// a comet or minor planet by its elements in the shipped file.
-Auswahl ArtVon(const std::string& name) {
-  if (name == "Wega") return EigenesObjekt(name, Sternort{18 + 36 / 60.0 + 56.3 / 3600, 38 + 47 / 60.0 + 1 / 3600.0});
-  if (name == "Sirius") return EigenesObjekt(name, Sternort{6 + 45 / 60.0 + 8.9 / 3600, -(16 + 42 / 60.0 + 58 / 3600.0)});
-  for (const Objektangabe& a : kObjekte)
-    if (name == a.Name) return AuswahlVon(a.Objekt);
-  const auto liste = BahnelementeLesen(std::filesystem::path(VELMORA_EXAMPLES) / "BAHNELEMENTE.TXT");
-  if (!liste) return nullptr;
-  const Bahnelemente* b = KoerperSuchen(liste->Koerper, name);
-  return b ? KleinkoerperObjekt(*b) : nullptr;
-}
-
 // The Moon's parallax moves it by up to a degree between the Earth's centre and Berlin, so the
 // places are the site's (to 30"); its distance is the site's too, within an Earth radius of the
 // centre's.
@@ -75,6 +65,33 @@ TEST(Objektarten, OrtAmStandortWiePyEphem) {
   // The overview and the own object without coordinates stand nowhere.
   EXPECT_FALSE(ArtVon("Alle Planeten")->OrtAm(referenz::kHimmelsorte[0].JdUt, berlin));
   EXPECT_FALSE(EigenesObjekt("Wega")->OrtAm(referenz::kHimmelsorte[0].JdUt, berlin));
+}
+
+// The places for many moments are the single places, to the interpolation of the node tables
+// (the Moon's, on a daily grid, within a second of arc).
+TEST(Objektarten, OrteImWieOrtAm) {
+  const Standort berlin{referenz::kBerlin[0], referenz::kBerlin[1], referenz::kBerlin[2], "Berlin"};
+  for (const referenz::Himmelsortzeile& r : referenz::kHimmelsorte) {
+    SCOPED_TRACE(r.Objekt);
+    const Auswahl art = ArtVon(r.Objekt);
+    ephem::Arbeitsteilung teilung(1);
+    const ephem::Himmel himmel(r.JdUt - 3, r.JdUt + 3, teilung);
+    const std::vector<Ortsverlauf> orte = art->OrteIm(himmel, r.JdUt - 3, r.JdUt + 3);
+    ASSERT_EQ(orte.size(), 1u);
+    for (const double t : {r.JdUt, r.JdUt + 0.37}) {
+      const Himmelsort einzeln = *art->OrtAm(t, berlin);
+      const Himmelsort verlauf = HimmelsortVon(orte[0](t), t, berlin);
+      const double dRa = std::remainder(verlauf.Rektaszension - einzeln.Rektaszension, 24.0) * 15;
+      EXPECT_NEAR(dRa * std::cos(einzeln.Deklination * ephem::kGrad) * 3600, 0, 1);
+      EXPECT_NEAR((verlauf.Deklination - einzeln.Deklination) * 3600, 0, 1);
+    }
+  }
+  // The overview has one for each of its planets, the own object without coordinates none.
+  ephem::Arbeitsteilung teilung(1);
+  const double t = referenz::kHimmelsorte[0].JdUt;
+  const ephem::Himmel himmel(t - 1, t + 1, teilung);
+  EXPECT_EQ(ArtVon("Alle Planeten")->OrteIm(himmel, t - 1, t + 1).size(), UebersichtPlaneten().size());
+  EXPECT_TRUE(EigenesObjekt("Wega")->OrteIm(himmel, t - 1, t + 1).empty());
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ TEST(RenderOptionen, AngenommeneFormen) {
       {"--size 1920x1170 --svg=b", [](const auto& o) { return o.Breite == 1920 && o.Hoehe == 1170 && o.Svg == "b"; }},
       {"--size=16X10", [](const auto& o) { return o.Breite == 16 && o.Hoehe == 10; }},
       {"--trace --dump=jmonde", [](const auto& o) { return o.Trace && o.Dump == "jmonde"; }},
+      {"--min-hoehe 80 --horizont h.txt --mondfrei --dump beobachtung", [](const auto& o) {
+         return o.MinHoehe == 80 && o.Horizont == "h.txt" && o.Mondfrei && o.Dump == "beobachtung";
+       }},
       {"--help", [](const auto& o) { return o.Hilfe; }},
       {"--version", [](const auto& o) { return o.Version; }},
   };
@@ -61,7 +64,8 @@ TEST(RenderOptionen, AbgelehnteFormenNennenOptionTextUndGrund) {
                       "Mars (3), Jupiter (4), Saturn (5), Uranus (6), Neptun (7), Pluto (8), "
                       "Alle Planeten (9) oder alle; eigene Objekte mit --own."},
       {"--time mesz2", "--time „mesz2“: erlaubt sind mesz, mez und ut."},
-      {"--dump alles", "--dump „alles“: erlaubt sind sonne, mond, planet, grf und jmonde."},
+      {"--dump alles", "--dump „alles“: erlaubt sind sonne, mond, planet, grf, jmonde und beobachtung."},
+      {"--min-hoehe 81", "--min-hoehe „81“: liegt nicht zwischen 0 und 80."},
       {"--scale 5", "--scale „5“: liegt nicht zwischen 1 und 4."},
       {"--size 1920", "--size „1920“: erwartet BREITExHOEHE, z. B. 1920x1170, 16x10 bis 8000x8000."},
       {"--size 8001x100", "--size „8001x100“: erwartet BREITExHOEHE, z. B. 1920x1170, 16x10 bis 8000x8000."},

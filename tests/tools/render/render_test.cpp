@@ -1,6 +1,7 @@
 // velmora-render as a user calls it: tables, status texts, messages and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -250,6 +251,34 @@ TEST(Render, NamenMitEinemTeil) {
     return test::Inhalt(ziel + "/sichtbarkeit.svg");
   };
   EXPECT_EQ(zeichnen("m 42", "teil"), zeichnen("M 42 Orionnebel", "ganz"));
+}
+
+// The observing time of each night: at the defaults the whole dark window while Jupiter stands at
+// opposition, at 20° above the trees less of it; a faulty profile is refused before any work.
+TEST(Render, BeobachtungJeNacht) {
+  const std::string beispiele = "--dir " + std::string(VELMORA_EXAMPLES) + " --year 2027 --object Jupiter ";
+  const std::string baeume = std::string(VELMORA_FIXTURES) + "/horizont_baeume.txt";
+  const auto nacht = [](const std::string& aus, const std::string& datum) {
+    const auto anfang = aus.find(datum + "\t");
+    return anfang == std::string::npos ? std::string() : aus.substr(anfang, aus.find('\n', anfang) - anfang);
+  };
+  const Lauf frei = Starte(beispiele + "--dump beobachtung");
+  EXPECT_EQ(frei.status, 0);
+  EXPECT_EQ(std::count(frei.aus.begin(), frei.aus.end(), '\n'), 365);
+  // Dusk at 18:25 MEZ, dawn next morning at 6:15: Jupiter is up all night.
+  EXPECT_EQ(nacht(frei.aus, "10.02.2027").substr(0, 40), "10.02.2027\t18.416667\t6.250000\t11.833333\t");
+  const Lauf baum = Starte(beispiele + "--min-hoehe 20 --horizont " + baeume + " --dump beobachtung");
+  EXPECT_EQ(baum.status, 0);
+  EXPECT_EQ(nacht(baum.aus, "10.02.2027").substr(0, 13), "10.02.2027\t20");  // above the trees at 20:00
+  // The Sun never leaves Jupiter's side in late August: no observing time at all.
+  EXPECT_EQ(nacht(frei.aus, "28.08.2027"), "28.08.2027\t\t\t0.000000\t0.000000");
+
+  test::TempVerzeichnis ordner;
+  const auto schlecht = ordner.Schreiben("h.txt", "0 5\n90 hoch\n");
+  const Lauf falsch = Starte(beispiele + "--horizont " + schlecht.string() + " --dump beobachtung", true);
+  EXPECT_EQ(falsch.status, 1);
+  EXPECT_EQ(falsch.aus, "Fehler: Das Horizontprofil " + schlecht.string() +
+                            ", Zeile 2: „90 hoch“: die Höhe ist keine Zahl von −5 bis 90.\n");
 }
 
 // The width and height in a PNG file's header.
