@@ -8,6 +8,7 @@
 #include "charts/mond/zeichne_mond.h"
 #include "charts/mond/zeichne_mond_auf_untergang.h"
 #include "charts/mond/zeichne_mondphasen.h"
+#include "charts/plotbeschnitt.h"
 #include "charts/sichtbar/achsraster_sichtbarkeit.h"
 #include "charts/sichtbar/auf_untergang.h"
 #include "charts/sichtbar/daemmerung.h"
@@ -42,7 +43,7 @@ void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdia
 }
 
 // The value charts' steps with the curves drawn by `kurve` and, over the grid, their names by
-// `namen` (none for an object of one curve), the event marks and why a comet's or minor planet's
+// `namen` (for an object of one curve those of the chart's own extra curve, Saturn's rings), the event marks and why a comet's or minor planet's
 // chart has no curve.
 template <class KurveZeichnen, class NamenZeichnen>
 std::vector<Zeichenschritt> Wertdiagrammschritte(Markenquelle marken, KurveZeichnen kurve,
@@ -88,6 +89,7 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
       {kStatusZeichneSichtbarkeit,
        [sichtbar](Zeichenflaeche& c, const Lage& l) {
          *sichtbar = Sichtbarkeitsflaeche(l);
+         const ImPlot imPlot(c);
          c.Flaeche(*sichtbar);
        },
        Diagramm::Sichtbarkeit},
@@ -109,7 +111,9 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
 
 std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
   return Wertdiagrammschritte(std::move(marken), werte::ZeichneWertkurve,
-                      [](Zeichenflaeche&, const Lage&, const werte::Wertdiagramm&) {});
+                              [](Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+                                if (d.Zusatznamen) d.Zusatznamen(c, lage, d);
+                              });
 }
 
 std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {

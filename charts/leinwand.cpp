@@ -18,34 +18,34 @@ namespace {
 using Pos = std::int64_t;  // wide enough that a stamp or box edge next to INT_MAX cannot overflow
 
 // Every pixel the canvas writes goes through here: f(row, x0, x1, y) for each row y of
-// [l, r) × [t, b) inside the bitmap, where row[x0..x1) are the pixels to write. Clipping happens
-// once per rectangle, never per pixel.
+// [l, r) × [t, b) inside `g`, where row[x0..x1) are the pixels to write. Clipping happens once
+// per rectangle, never per pixel.
 template <class F>
-void JedeZeile(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, F&& f) {
-  const int x0 = static_cast<int>(std::max<Pos>(l, 0));
-  const int y0 = static_cast<int>(std::max<Pos>(t, 0));
-  const int x1 = static_cast<int>(std::min<Pos>(r, bild.Breite()));
-  const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+void JedeZeile(Bitmap& bild, const Pixelgrenze& g, Pos l, Pos t, Pos r, Pos b, F&& f) {
+  const int x0 = static_cast<int>(std::max<Pos>(l, g.l));
+  const int y0 = static_cast<int>(std::max<Pos>(t, g.t));
+  const int x1 = static_cast<int>(std::min<Pos>(r, g.r));
+  const int y1 = static_cast<int>(std::min<Pos>(b, g.b));
   if (x0 >= x1) return;
   for (int y = y0; y < y1; ++y) f(&bild.Pixel(0, y), x0, x1, y);
 }
 
-// Paints [l, r) × [t, b) in `farbe`. Whole rows are filled at once, and rows as wide as the
-// bitmap as one block: clearing six charts is most of what a year change paints. White, the
-// colour of every clearing, is one byte four times over and goes through memset, which the
+// Paints [l, r) × [t, b) inside `g` in `farbe`. Whole rows are filled at once, and rows as wide
+// as the bitmap as one block: clearing six charts is most of what a year change paints. White,
+// the colour of every clearing, is one byte four times over and goes through memset, which the
 // sanitizer builds check once per call instead of once per pixel. The areas and shades are
 // painted one column at a time, so a rectangle one pixel wide steps down its column directly.
-void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe) {
-  if (l + 1 == r && l >= 0 && l < bild.Breite()) {
-    const int y0 = static_cast<int>(std::max<Pos>(t, 0));
-    const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+void Malen(Bitmap& bild, const Pixelgrenze& g, Pos l, Pos t, Pos r, Pos b, Farbe farbe) {
+  if (l + 1 == r && l >= g.l && l < g.r) {
+    const int y0 = static_cast<int>(std::max<Pos>(t, g.t));
+    const int y1 = static_cast<int>(std::min<Pos>(b, g.b));
     if (y0 >= y1) return;
     Farbe* p = &bild.Pixel(static_cast<int>(l), y0);
     const std::ptrdiff_t schritt = bild.Breite();
     for (int y = y0; y < y1; ++y, p += schritt) *p = farbe;
-  } else if (l <= 0 && r >= bild.Breite()) {
-    const int y0 = static_cast<int>(std::max<Pos>(t, 0));
-    const int y1 = static_cast<int>(std::min<Pos>(b, bild.Hoehe()));
+  } else if (l <= 0 && r >= bild.Breite() && g.l == 0 && g.r == bild.Breite()) {
+    const int y0 = static_cast<int>(std::max<Pos>(t, g.t));
+    const int y1 = static_cast<int>(std::min<Pos>(b, g.b));
     if (y0 >= y1) return;
     Farbe* von = &bild.Pixel(0, y0);
     const std::size_t anzahl = static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(bild.Breite());
@@ -54,11 +54,11 @@ void Malen(Bitmap& bild, Pos l, Pos t, Pos r, Pos b, Farbe farbe) {
     else
       std::fill(von, von + anzahl, farbe);
   } else if (farbe == kWeiss) {
-    JedeZeile(bild, l, t, r, b, [](Farbe* zeile, int x0, int x1, int) {
+    JedeZeile(bild, g, l, t, r, b, [](Farbe* zeile, int x0, int x1, int) {
       std::memset(zeile + x0, 0xFF, static_cast<std::size_t>(x1 - x0) * sizeof(Farbe));
     });
   } else {
-    JedeZeile(bild, l, t, r, b, [farbe](Farbe* zeile, int x0, int x1, int) {
+    JedeZeile(bild, g, l, t, r, b, [farbe](Farbe* zeile, int x0, int x1, int) {
       std::fill(zeile + x0, zeile + x1, farbe);
     });
   }
@@ -139,8 +139,8 @@ void Leinwand::LinieAllgemein(int x, int y) {
   const Muster* muster = MusterVon(stift_);
 
   // A path wholly beside the bitmap paints nothing; only its length moves the pattern on.
-  if (std::max<Pos>(x0, x) + w <= 0 || std::min<Pos>(x0, x) >= bitmap_.Breite() ||
-      std::max<Pos>(y0, y) + w <= 0 || std::min<Pos>(y0, y) >= bitmap_.Hoehe()) {
+  if (std::max<Pos>(x0, x) + w <= grenze_.l || std::min<Pos>(x0, x) >= grenze_.r ||
+      std::max<Pos>(y0, y) + w <= grenze_.t || std::min<Pos>(y0, y) >= grenze_.b) {
     musterWeg_ += schritte;
     return;
   }
@@ -151,7 +151,7 @@ void Leinwand::LinieAllgemein(int x, int y) {
     if (schritte == 0) return;
     const Pos xl = x0 <= x ? x0 : Pos{x} + 1, xr = x0 <= x ? Pos{x} - 1 : x0;
     const Pos yo = y0 <= y ? y0 : Pos{y} + 1, yu = y0 <= y ? Pos{y} - 1 : y0;
-    Malen(bitmap_, dx == 0 ? x0 : xl, dy == 0 ? y0 : yo, (dx == 0 ? x0 : xr) + w,
+    Malen(bitmap_, grenze_, dx == 0 ? x0 : xl, dy == 0 ? y0 : yo, (dx == 0 ? x0 : xr) + w,
           (dy == 0 ? y0 : yu) + w, stift_.Farbe);
     return;
   }
@@ -164,8 +164,8 @@ void Leinwand::LinieAllgemein(int x, int y) {
   };
   // One path point: a single pixel for the common width 1, else the stamp.
   const auto punkt = [&](Pos qx, Pos qy, Farbe farbe, int breite) {
-    if (breite != 1) return Malen(bitmap_, qx, qy, qx + breite, qy + breite, farbe);
-    if (qx < 0 || qy < 0 || qx >= bitmap_.Breite() || qy >= bitmap_.Hoehe()) return;
+    if (breite != 1) return Malen(bitmap_, grenze_, qx, qy, qx + breite, qy + breite, farbe);
+    if (qx < grenze_.l || qy < grenze_.t || qx >= grenze_.r || qy >= grenze_.b) return;
     bitmap_.Pixel(static_cast<int>(qx), static_cast<int>(qy)) = farbe;
   };
   for (Pos k = 0; k < schritte; ++k, weiter()) {
@@ -199,16 +199,32 @@ void Leinwand::LinieSkaliert(int x, int y) {
     const bool an = musterWeg_ % muster->periode < muster->an;
     ++musterWeg_;
     if (an || stift_.Luecken)
-      Malen(bitmap_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? stift_.Farbe : *stift_.Luecken);
+      Malen(bitmap_, grenze_, px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, an ? stift_.Farbe : *stift_.Luecken);
     const Pos e2 = 2 * err;
     if (e2 >= dy) err += dy, px += sx;
     if (e2 <= dx) err += dx, py += sy;
   }
 }
 
+std::optional<Ausschnitt> Leinwand::Beschneiden(std::optional<Ausschnitt> ausschnitt) {
+  const std::optional<Ausschnitt> vorher = ausschnitt_;
+  ausschnitt_ = ausschnitt;
+  return vorher;
+}
+
+Pixelgrenze Leinwand::GrenzeFuer(int breite) const {
+  const Pixelgrenze bild{0, 0, bitmap_.Breite(), bitmap_.Hoehe()};
+  if (!ausschnitt_) return bild;
+  const Ausschnitt& a = *ausschnitt_;
+  const int w = std::max(breite, 1);
+  return {std::clamp(Skaliert(a.Links), 0, bild.r), std::clamp(Skaliert(a.Oben), 0, bild.b),
+          std::clamp(Skaliert(a.Rechts + w), 0, bild.r), std::clamp(Skaliert(a.Unten + w), 0, bild.b)};
+}
+
 void Leinwand::Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift& stift) {
   if (punkte.empty()) return;
   stift_ = stift;
+  grenze_ = GrenzeFuer(stift.Breite);
   MoveTo(punkte[0].Pixel.x, punkte[0].Pixel.y);
   // A single line (the grids' lines and ticks, a few hundred a chart) takes LineTo's short way.
   if (punkte.size() == 2) return LineTo(punkte[1].Pixel.x, punkte[1].Pixel.y);
@@ -232,8 +248,8 @@ void Leinwand::Stueck(std::span<const Zugpunkt> zug) {
       links = std::min(links, q.x), rechts = std::max(rechts, q.x);
       oben = std::min(oben, q.y), unten = std::max(unten, q.y);
     }
-    if (links >= 0 && oben >= 0 && rechts <= bitmap_.Breite() - stift_.Breite &&
-        unten <= bitmap_.Hoehe() - stift_.Breite) {
+    if (links >= grenze_.l && oben >= grenze_.t && rechts <= grenze_.r - stift_.Breite &&
+        unten <= grenze_.b - stift_.Breite) {
       // Locals, not members: the pixel stores could otherwise change them for all the compiler
       // knows, and it would load them again after every stamp.
       const int breite = bitmap_.Breite();
@@ -267,7 +283,7 @@ void Leinwand::Stueck(std::span<const Zugpunkt> zug) {
 }
 
 void Leinwand::FillRect(int l, int t, int r, int b, Farbe farbe) {
-  Malen(bitmap_, Skaliert(l), Skaliert(t), Skaliert(r), Skaliert(b), farbe);
+  Malen(bitmap_, GrenzeFuer(1), Skaliert(l), Skaliert(t), Skaliert(r), Skaliert(b), farbe);
 }
 
 void Leinwand::Ellipse(int l0, int t0, int r0, int b0, const velmora::Stift& rand,
@@ -279,31 +295,33 @@ void Leinwand::Ellipse(int l0, int t0, int r0, int b0, const velmora::Stift& ran
   // the same path, so it never shows outside the outline.
   const int w = std::max(rand.Breite, 1) * k_;
   const Pos r1 = std::max<Pos>(l, Pos{r} - w), b1 = std::max<Pos>(t, Pos{b} - w);
+  const Pixelgrenze g = GrenzeFuer(rand.Breite);
   if (fuellung)
     EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-      Malen(bitmap_, xl, y, xr + w, y + w, *fuellung);
+      Malen(bitmap_, g, xl, y, xr + w, y + w, *fuellung);
     });
   EllipsenUmriss(l, t, r1, b1, [&](Pos xl, Pos xr, Pos y) {
-    Malen(bitmap_, xl, y, xl + w, y + w, rand.Farbe);
-    Malen(bitmap_, xr, y, xr + w, y + w, rand.Farbe);
+    Malen(bitmap_, g, xl, y, xl + w, y + w, rand.Farbe);
+    Malen(bitmap_, g, xr, y, xr + w, y + w, rand.Farbe);
   });
 }
 
 void Leinwand::Flaeche(const Spaltenflaeche& f) {
+  const Pixelgrenze grenze = GrenzeFuer(1);
   if (k_ != 1) {
     // Scaled charts are drawn for print and export, not while the user waits: each stroke is a
     // rectangle k columns wide.
     for (int x = f.Von(); x < f.Bis(); ++x) {
       const Spaltenflaeche::Spalte& s = f.An(x);
       for (int i = 0; i < s.anzahl; ++i)
-        Malen(bitmap_, Pos{x} * k_, Pos{s.oben[static_cast<std::size_t>(i)]} * k_, Pos{x + 1} * k_,
+        Malen(bitmap_, grenze, Pos{x} * k_, Pos{s.oben[static_cast<std::size_t>(i)]} * k_, Pos{x + 1} * k_,
               Pos{s.unten[static_cast<std::size_t>(i)]} * k_, s.farbe);
     }
     return;
   }
-  const int x0 = std::max(f.Von(), 0), x1 = std::min(f.Bis(), bitmap_.Breite());
-  const int hoehe = bitmap_.Hoehe();
-  if (x0 >= x1 || hoehe <= 0) return;
+  const int x0 = std::max(f.Von(), grenze.l), x1 = std::min(f.Bis(), grenze.r);
+  const int hoehe = grenze.b;
+  if (x0 >= x1 || hoehe <= grenze.t) return;
   // Painted row by row, because the bitmap is stored row by row. Which columns a row covers
   // changes only where a stroke begins or ends, so the stroke ends are sorted by row (counting
   // sort) and each row is painted as the runs of covered columns, recounted only after a row
@@ -323,7 +341,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
       const Spaltenflaeche::Spalte& s = f.An(x);
       for (int k = 0; k < s.anzahl; ++k) {
         const auto ki = static_cast<std::size_t>(k);
-        const int oben = std::max(s.oben[ki], 0), unten = std::min(s.unten[ki], hoehe);
+        const int oben = std::max(s.oben[ki], grenze.t), unten = std::min(s.unten[ki], hoehe);
         if (oben >= unten) continue;
         g(oben, 2 * x + 1);
         g(unten, 2 * x);
@@ -384,10 +402,10 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
 
 void Leinwand::TextOut(int x0, int y0, std::string_view text, const Schreibweise& weise) {
   const int x = Skaliert(x0), y = Skaliert(y0);
-  if (!weise.Grund) return Glyphen(bitmap_, x, y, text, weise.Schrift);
+  const Pixelgrenze g = GrenzeFuer(1);
+  if (!weise.Grund) return Glyphen(bitmap_, g, x, y, text, weise.Schrift);
   const int breite = glyphen_.TextBreite(text), hoehe = glyphen_.Zeilenhoehe();
-  if (breite > 0 && x >= 0 && y >= 0 && x + breite <= bitmap_.Breite() &&
-      y + hoehe <= bitmap_.Hoehe()) {
+  if (breite > 0 && x >= g.l && y >= g.t && x + breite <= g.r && y + hoehe <= g.b) {
     if (const Bitmap* zelle = Zelle(text, breite, hoehe, *weise.Grund, weise.Schrift)) {
       for (int zeile = 0; zeile < hoehe; ++zeile)
         std::memcpy(&bitmap_.Pixel(x, y + zeile), zelle->Daten() + zeile * breite,
@@ -395,8 +413,8 @@ void Leinwand::TextOut(int x0, int y0, std::string_view text, const Schreibweise
       return;
     }
   }
-  Malen(bitmap_, x, y, Pos{x} + breite, Pos{y} + hoehe, *weise.Grund);
-  Glyphen(bitmap_, x, y, text, weise.Schrift);
+  Malen(bitmap_, g, x, y, Pos{x} + breite, Pos{y} + hoehe, *weise.Grund);
+  Glyphen(bitmap_, g, x, y, text, weise.Schrift);
 }
 
 const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe, Farbe grund, Farbe schrift) {
@@ -419,7 +437,7 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe, Farb
   }
   if (passt) {
     b.zelle.emplace(breite, hoehe, grund);
-    Glyphen(*b.zelle, 0, 0, text, schrift);
+    Glyphen(*b.zelle, {0, 0, breite, hoehe}, 0, 0, text, schrift);
   }
   if (stelle != beschriftungen_.end())
     stelle->second = std::move(b);
@@ -428,14 +446,15 @@ const Bitmap* Leinwand::Zelle(std::string_view text, int breite, int hoehe, Farb
   return stelle->second.zelle ? &*stelle->second.zelle : nullptr;
 }
 
-void Leinwand::Glyphen(Bitmap& ziel, int x, int y, std::string_view text, Farbe farbe) const {
+void Leinwand::Glyphen(Bitmap& ziel, const Pixelgrenze& grenze, int x, int y, std::string_view text,
+                       Farbe farbe) const {
   Pos stift = x;
   while (!text.empty()) {
     const Schrift::Glyphe& g = glyphen_.GlypheVon(NaechstesZeichen(text));
     const Pos l = stift + g.links, t = Pos{y} + g.oben;
     stift += g.vorschub;
     // Most of a glyph's box is empty or fully covered; only the anti-aliased edge is blended.
-    JedeZeile(ziel, l, t, l + g.breite, t + g.hoehe, [&](Farbe* zeile, int x0, int x1, int py) {
+    JedeZeile(ziel, grenze, l, t, l + g.breite, t + g.hoehe, [&](Farbe* zeile, int x0, int x1, int py) {
       const std::uint8_t* deckung = g.deckung.data() + (py - t) * g.breite;
       for (int px = x0; px < x1; ++px) {
         const unsigned d = deckung[px - l];

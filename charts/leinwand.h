@@ -7,6 +7,10 @@
 // dash and dot length and stamp by k, and draws its labels in a font of 11·k pixels. TextWidth
 // answers in chart units (the 11-pixel font), so a label is placed at k times its place on the
 // chart at scale 1. At k = 1 nothing is multiplied and every pixel is that of the chart.
+//
+// Held to an Ausschnitt (Beschneiden), it paints only the pixels of that rectangle, and of a line
+// only the stamps of its pen at the rectangle's points: the same pixels as the whole drawing
+// with everything outside them left untouched.
 #pragma once
 
 #include <algorithm>
@@ -27,14 +31,23 @@ namespace velmora {
 
 class Schrift;
 
+// The pixels [l, r) × [t, b) of a bitmap that a drawing call may paint.
+struct Pixelgrenze {
+  int l;
+  int t;
+  int r;
+  int b;
+};
+
 class Leinwand final : public Zeichenflaeche {
  public:
   Leinwand(Bitmap& bitmap, const Schrift& schrift) : Leinwand(bitmap, schrift, schrift, 1) {}
   // At scale `massstab` on a bitmap that many times the chart's size; `masse` is the 11-pixel font
   // that places the labels, `glyphen` the font of 11 · massstab pixels that draws them.
   Leinwand(Bitmap& bitmap, const Schrift& masse, const Schrift& glyphen, int massstab)
-      : bitmap_(bitmap), schrift_(masse), glyphen_(glyphen), k_(massstab) {}
+      : bitmap_(bitmap), schrift_(masse), glyphen_(glyphen), k_(massstab), grenze_(GrenzeFuer(0)) {}
 
+  std::optional<Ausschnitt> Beschneiden(std::optional<Ausschnitt> ausschnitt) override;
   void Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift& stift) override;
   void FillRect(int l, int t, int r, int b, Farbe farbe) override;
   void Ellipse(int l, int t, int r, int b, const velmora::Stift& rand, std::optional<Farbe> fuellung) override;
@@ -54,6 +67,9 @@ class Leinwand final : public Zeichenflaeche {
     stiftY_ = Skaliert(y);
     musterWeg_ = stift_.Musterbeginn;
   }
+  // What a call may paint: the bitmap, or the Ausschnitt in bitmap pixels with the stamp of a
+  // pen `breite` pixels wide hanging right and below its last points (0 for fills and labels).
+  Pixelgrenze GrenzeFuer(int breite) const;
   // Bresenham.
   void LineTo(int x, int y) {
     if (Kurvenstueck(x, y)) return;
@@ -91,10 +107,11 @@ class Leinwand final : public Zeichenflaeche {
     return k_ == 1 && (stift_.Breite == 2 || (stift_.Breite == 1 && stift_.Stil == StiftStil::Voll));
   }
   // Stamps the path from (x0, y0) up to, not including, (x, y) with such a pen; every stamp
-  // lies inside the bitmap. The pen position and the pattern are the caller's.
+  // lies inside grenze_. The pen position and the pattern are the caller's.
   void Pfad(int x0, int y0, int x, int y);
-  // Blends the glyphs of `text` in `farbe` onto `ziel`, the pen at (x, y).
-  void Glyphen(Bitmap& ziel, int x, int y, std::string_view text, Farbe farbe) const;
+  // Blends the glyphs of `text` in `farbe` onto the pixels `grenze` of `ziel`, the pen at (x, y).
+  void Glyphen(Bitmap& ziel, const Pixelgrenze& grenze, int x, int y, std::string_view text,
+               Farbe farbe) const;
   // The pixels of the cell of a label on `grund`, or nullptr when its glyphs reach out of the
   // cell (those pixels are blended with what lies beside it).
   const Bitmap* Zelle(std::string_view text, int breite, int hoehe, Farbe grund, Farbe schrift);
@@ -117,6 +134,8 @@ class Leinwand final : public Zeichenflaeche {
   const Schrift& schrift_;
   const Schrift& glyphen_;
   int k_;
+  std::optional<Ausschnitt> ausschnitt_;
+  Pixelgrenze grenze_;  // what the polyline being drawn may paint, for its pen
   velmora::Stift stift_;  // the pen of the polyline being drawn
   int stiftX_ = 0;  // in bitmap pixels
   int stiftY_ = 0;
@@ -126,8 +145,8 @@ class Leinwand final : public Zeichenflaeche {
 inline bool Leinwand::Kurvenstueck(int x, int y) {
   const int x0 = stiftX_, y0 = stiftY_, w = stift_.Breite;
   if (!Kurvenstift()) return false;
-  if (std::min(x0, x) < 0 || std::min(y0, y) < 0 || std::max(x0, x) > bitmap_.Breite() - w ||
-      std::max(y0, y) > bitmap_.Hoehe() - w)
+  if (std::min(x0, x) < grenze_.l || std::min(y0, y) < grenze_.t || std::max(x0, x) > grenze_.r - w ||
+      std::max(y0, y) > grenze_.b - w)
     return false;
   const int dx = x > x0 ? x - x0 : x0 - x, dy = y > y0 ? y - y0 : y0 - y;
   if ((dx == 0 || dy == 0) && std::max(dx, dy) > kKurzeLinie) return false;

@@ -6,6 +6,8 @@
 //
 // Every call says how it draws (the pen of a line, the colour of a fill, the colours of a
 // label); a surface keeps no drawing state, so no layer depends on what the one before it left.
+// The one exception is scoped: a layer holds its drawing to a rectangle with a Beschnitt, which
+// gives the surface back as it found it.
 #pragma once
 
 #include <optional>
@@ -63,9 +65,26 @@ struct Schreibweise {
   std::optional<Farbe> Grund = kWeiss;
 };
 
+// A rectangle of the chart that drawing is held to: the points of columns Links..Rechts and rows
+// Oben..Unten, both ends included. A line keeps the whole stamp of its pen at each of these
+// points (the stamp hangs right and below its point), so a 2-pixel curve on the right or
+// bottom edge stays as thick as elsewhere; fills, areas and labels keep the rectangle's pixels.
+struct Ausschnitt {
+  int Links;
+  int Oben;
+  int Rechts;
+  int Unten;
+
+  friend constexpr bool operator==(const Ausschnitt&, const Ausschnitt&) = default;
+};
+
 class Zeichenflaeche {
  public:
   virtual ~Zeichenflaeche() = default;
+
+  // Holds what is drawn from now on to `ausschnitt`, or to the whole surface with nullopt;
+  // returns the one held before. Layers set it through Beschnitt.
+  virtual std::optional<Ausschnitt> Beschneiden(std::optional<Ausschnitt> ausschnitt) = 0;
 
   // A polyline from the first point through each in turn, up to but not including the last
   // (Bresenham on the raster chart; one point paints nothing). Width 2 covers the square
@@ -87,6 +106,20 @@ class Zeichenflaeche {
   virtual void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) = 0;
   // Advance width in chart units, the same on every back end, so labels are placed alike.
   virtual int TextWidth(std::string_view text) const = 0;
+};
+
+// Everything drawn on the surface while a Beschnitt lives stays inside its rectangle; then the
+// surface is held as before.
+class Beschnitt {
+ public:
+  Beschnitt(Zeichenflaeche& c, Ausschnitt ausschnitt) : c_(c), vorher_(c.Beschneiden(ausschnitt)) {}
+  ~Beschnitt() { c_.Beschneiden(vorher_); }
+  Beschnitt(const Beschnitt&) = delete;
+  Beschnitt& operator=(const Beschnitt&) = delete;
+
+ private:
+  Zeichenflaeche& c_;
+  std::optional<Ausschnitt> vorher_;
 };
 
 }  // namespace velmora

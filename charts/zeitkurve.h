@@ -10,6 +10,7 @@
 #include "charts/geometrie.h"
 #include "charts/lage.h"
 #include "charts/kurvenzug.h"
+#include "charts/plotbeschnitt.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ template <class Tab, std::size_t N>
 void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
                        const std::array<Zeitkurve, N>& kurven, Ausserhalb regel, int breite) {
   if (tabelle.Leer()) return;
+  const ImPlot imPlot(c);
   constexpr std::size_t kPunkte = PlotBreite + 1;
   std::array<int, kPunkte> spalteX;
   std::array<std::array<double, kPunkte>, N> hoehen;

@@ -2,6 +2,7 @@
 
 #include "charts/alle/planetenfarben.h"
 #include "charts/geometrie.h"
+#include "charts/plotbeschnitt.h"
 #include "sky/suche.h"
 
 namespace velmora::alle {
@@ -74,6 +75,7 @@ std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x) {
 }
 
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
+  const ImPlot imPlot(c);
   const std::vector<Linienspalte> spalten = Linienspalten(lage);
   std::vector<Zugpunkt> zug;
   zug.reserve(spalten.size());

@@ -1,11 +1,13 @@
 #include "charts/jupiter/zeichne_jupiter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "charts/geometrie.h"
+#include "charts/plotbeschnitt.h"
 
 namespace velmora {
 
@@ -17,6 +19,15 @@ std::optional<double> NachtImZeitraum(double datum, double zeit, const Zeitraum&
   const double nacht = zeit < 12.0 ? datum - 1 : datum;
   if (nacht < z.ZeitraumAnfang || nacht > z.ZeitraumEnde) return std::nullopt;
   return nacht;
+}
+
+// The column of a night's marks. The first night's line is the plot's left edge: its marks,
+// which stand up to 4 pixels left of the line on every other night, move right so that they
+// stay on the plot.
+int NachtX(const Ansicht& ansicht, double nacht) {
+  constexpr int kLinks = 4;
+  const int x = ansicht.X(nacht);
+  return std::max(x, RandLinks + kLinks);
 }
 
 // Height of a time of that night; the night's date decides about summer time.
@@ -76,7 +87,7 @@ std::vector<MondLinie> MondLinien(const Lage& lage) {
 
     const int h1 = NachtHoehe(*nacht, beginn, lage);
     const int h2 = NachtHoehe(*nacht, ende, lage);
-    linien.push_back({i, *nacht, ansicht.X(*nacht) + seite + DarstellungVon(e.Art).versatz,
+    linien.push_back({i, *nacht, NachtX(ansicht, *nacht) + seite + DarstellungVon(e.Art).versatz,
                       ZeileVonHoehe(h1), ZeileVonHoehe((h1 + h2) / 2), ZeileVonHoehe(h2),
                       !NahAn(beginn, 15.0), !NahAn(ende, 9.0)});
   }
@@ -91,7 +102,7 @@ std::vector<GrfRing> GrfRinge(const Lage& lage) {
   const auto ring = [&](int i, double zeit) {
     const auto nacht = NachtImZeitraum(tab[i].Datum, zeit, lage.Zeitraum);
     if (!nacht) return;
-    const int x = ansicht.X(*nacht);
+    const int x = NachtX(ansicht, *nacht);
     const int h = NachtHoehe(*nacht, zeit, lage);
     ringe.push_back({i, zeit, *nacht, x - 4, ZeileVonHoehe(h + 2), x + 4, ZeileVonHoehe(h - 2)});
   };
@@ -104,6 +115,7 @@ std::vector<GrfRing> GrfRinge(const Lage& lage) {
 
 void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
+  const ImPlot imPlot(c);
   const JMondTabelle& tab = lage.Tabellen.JMonde;
   // The gaps of dotted and dashed lines stay transparent.
   for (const MondLinie& l : MondLinien(lage)) {
@@ -125,6 +137,7 @@ void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage) {
 
 void ZeichneJupiterGrf(Zeichenflaeche& c, const Lage& lage) {
   if (!ZeichneJupiterAktiv(lage)) return;
+  const ImPlot imPlot(c);
   // A ring, not a disc.
   for (const GrfRing& r : GrfRinge(lage)) c.Ellipse(r.Links, r.Oben, r.Rechts, r.Unten, {kRot}, std::nullopt);
 }

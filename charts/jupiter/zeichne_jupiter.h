@@ -48,6 +48,7 @@ inline constexpr const char* kStatusZeichneJupiterMonde = "Jupiter-Monde werden 
 // transit) green dotted, B (occultation) blue solid, V (eclipse) blue dotted, BV and VB half and
 // half, anything else (an empty code too) red dashed. Events of different moons in one night
 // alternate 4 pixels left and 2 right of the night's column; shadow events stand 2 further right.
+// The first night's marks stand 4 pixels further right, on the plot.
 // Sets pen width 1; ends with a solid pen style and a solid brush.
 void ZeichneJupiterMonde(Zeichenflaeche& c, const Lage& lage);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/geometrie.h"
+#include "charts/plotbeschnitt.h"
 #include "charts/strecken.h"
 
 namespace velmora {
@@ -32,9 +33,13 @@ Spaltenflaeche Mondschatten(const Lage& lage) {
   return schatten;
 }
 
-void ZeichneMond(Zeichenflaeche& c, const Lage& lage) { c.Flaeche(Mondschatten(lage)); }
+void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
+  const ImPlot imPlot(c);
+  c.Flaeche(Mondschatten(lage));
+}
 
 void ZeichneMondUeber(Zeichenflaeche& c, const Lage& lage, const Spaltenflaeche& sichtbar) {
+  const ImPlot imPlot(c);
   const Spaltenflaeche schatten = Mondschatten(lage);
   c.Flaeche(schatten);
   // Where the shade lies over a visibility area, that area's colour shows through it.

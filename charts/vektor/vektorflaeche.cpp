@@ -42,6 +42,30 @@ Vektorflaeche::Vektorflaeche(cairo_t* cr, const Schrift& masse) : cr_(cr), schri
 
 Vektorflaeche::~Vektorflaeche() { Ziehen(); }
 
+std::optional<Ausschnitt> Vektorflaeche::Beschneiden(std::optional<Ausschnitt> ausschnitt) {
+  // What was gathered under the rectangle before is stroked under it.
+  if (!(ausschnitt == ausschnitt_)) Ziehen();
+  const std::optional<Ausschnitt> vorher = ausschnitt_;
+  ausschnitt_ = ausschnitt;
+  return vorher;
+}
+
+void Vektorflaeche::Schneiden(int breite) {
+  if (!ausschnitt_) return;
+  // The pixels a raster stamp of this width covers at the rectangle's points: a line's middle
+  // runs w/2 right and below its points.
+  const double w = std::max(breite, 1);
+  const Ausschnitt& a = *ausschnitt_;
+  cairo_save(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, a.Links, a.Oben, a.Rechts + w - a.Links, a.Unten + w - a.Oben);
+  cairo_clip(cr_);
+}
+
+void Vektorflaeche::Freigeben() {
+  if (ausschnitt_) cairo_restore(cr_);
+}
+
 void Vektorflaeche::Strich(const Stift& stift) {
   const double breite = std::max(stift.Breite, 1);
   cairo_set_line_width(cr_, breite);
@@ -89,6 +113,7 @@ bool Gerade(std::span<const Zugpunkt> punkte, std::size_t a, std::size_t b) {
 void Vektorflaeche::Linienzug(std::span<const Zugpunkt> punkte, const Stift& stift) {
   if (punkte.size() < 2) return;
   if (offen_ && !(stift == *offen_)) Ziehen();
+  if (!offen_) Schneiden(stift.Breite);
   // A pixel of the raster chart lies right and below its coordinates: the line runs through the
   // middle of the pixels a pen of its width covers there.
   const double v = std::max(stift.Breite, 1) * 0.5;
@@ -115,14 +140,17 @@ void Vektorflaeche::Ziehen() {
   if (!offen_) return;
   Strich(*offen_);
   offen_.reset();
+  Freigeben();
 }
 
 void Vektorflaeche::FillRect(int l, int t, int r, int b, Farbe farbe) {
   Ziehen();
   if (r <= l || b <= t) return;
+  Schneiden(1);
   cairo_rectangle(cr_, Begrenzt(l), Begrenzt(t), Begrenzt(r) - Begrenzt(l), Begrenzt(b) - Begrenzt(t));
   QuelleSetzen(cr_, farbe);
   cairo_fill(cr_);
+  Freigeben();
 }
 
 void Vektorflaeche::Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) {
@@ -131,6 +159,7 @@ void Vektorflaeche::Ellipse(int l, int t, int r, int b, const Stift& rand, std::
   // The raster outline lies inside the box, its stamps w wide: the stroke's middle is w/2 in.
   const double w = std::max(rand.Breite, 1);
   const double rx = std::max((r - l - w) / 2, 0.01), ry = std::max((b - t - w) / 2, 0.01);
+  Schneiden(rand.Breite);
   cairo_save(cr_);
   cairo_translate(cr_, (l + r) / 2.0, (t + b) / 2.0);
   cairo_scale(cr_, rx, ry);
@@ -142,6 +171,7 @@ void Vektorflaeche::Ellipse(int l, int t, int r, int b, const Stift& rand, std::
     cairo_fill_preserve(cr_);
   }
   Strich(rand);
+  Freigeben();
 }
 
 namespace {
@@ -234,11 +264,19 @@ void Malen(cairo_t* cr, const Saeulen& s) {
 
 void Vektorflaeche::Flaeche(const Spaltenflaeche& f) {
   Ziehen();
+  Schneiden(1);
   Malen(cr_, SaeulenVon(f));
+  Freigeben();
 }
 
 void Vektorflaeche::TextOut(int x, int y, std::string_view text, const Schreibweise& weise) {
   Ziehen();
+  Schneiden(1);
+  Beschriften(x, y, text, weise);
+  Freigeben();
+}
+
+void Vektorflaeche::Beschriften(int x, int y, std::string_view text, const Schreibweise& weise) {
   const int breite = schrift_.TextBreite(text);
   if (weise.Grund && breite > 0) {
     cairo_rectangle(cr_, x, y, breite, schrift_.Zeilenhoehe());

@@ -28,6 +28,7 @@ class Vektorflaeche final : public Zeichenflaeche {
   Vektorflaeche(cairo_t* cr, const Schrift& masse);
   ~Vektorflaeche() override;
 
+  std::optional<Ausschnitt> Beschneiden(std::optional<Ausschnitt> ausschnitt) override;
   void Linienzug(std::span<const Zugpunkt> punkte, const Stift& stift) override;
   void FillRect(int l, int t, int r, int b, Farbe farbe) override;
   void Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) override;
@@ -41,6 +42,13 @@ class Vektorflaeche final : public Zeichenflaeche {
   void Strich(const Stift& stift);
   // Strokes the polylines gathered so far, if any.
   void Ziehen();
+  // Held to the Ausschnitt, if one is set, for a pen `breite` units wide (1 for fills and
+  // labels): the clip goes on before the path is made; Freigeben takes it off again. The lines of
+  // a gathered path share their pen, and so their clip.
+  void Schneiden(int breite);
+  void Freigeben();
+  // TextOut within the clip.
+  void Beschriften(int x, int y, std::string_view text, const Schreibweise& weise);
 
   cairo_t* cr_;
   const Schrift& schrift_;
@@ -48,6 +56,7 @@ class Vektorflaeche final : public Zeichenflaeche {
   // strokes) are gathered into one path and stroked at once, when the pen changes or anything
   // else is drawn: one stroke instead of hundreds, painting the same.
   std::optional<Stift> offen_;
+  std::optional<Ausschnitt> ausschnitt_;
 };
 
 }  // namespace velmora

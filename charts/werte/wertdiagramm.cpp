@@ -56,16 +56,20 @@ std::string Prozent(int v) { return std::to_string(v) + "%"; }
 std::string Astronomische(int v) { return std::to_string(v) + " AU"; }
 std::string Ganz(int v) { return std::to_string(v); }
 
-// Saturn's rings, 2.303 globe diameters across, as a silver line over the globe's, and both
-// lines named in the right margin just above where they end.
+// Saturn's rings, 2.303 globe diameters across, as a silver line over the globe's.
+constexpr double kRingFaktor = 2.303;
 void SaturnsRinge(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  constexpr double kRingFaktor = 2.303;
+  if (!lage.Merkmale.Ringe) return;
+  const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };
+  Wertkurve(c, {kRingSilber, 2}, lage.Zeitraum, lage.Tabellen.Planet, ringe, d.Skala.HoeheGenau, false);
+}
+
+// Both lines named in the right margin just above where they end.
+void SaturnsRingnamen(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   if (!lage.Merkmale.Ringe) return;
   const PlanetTabelle& tab = lage.Tabellen.Planet;
   const auto globus = [&d](const PlanetTag& t) { return t.*d.Spalte; };
   const auto ringe = [&d](const PlanetTag& t) { return kRingFaktor * (t.*d.Spalte); };
-  Wertkurve(c, {kRingSilber, 2}, lage.Zeitraum, tab, ringe, d.Skala.HoeheGenau, false);
-
   const double ende = lage.Zeitraum.JahrEnde;
   const Nachbarn k = Klammer(tab, ende);
   const auto planet = WertAm(tab, k, ende, globus, false);
@@ -101,6 +105,7 @@ constexpr std::array<Wertdiagramm, 5> kWertdiagramme{{
      .MondSpalte = &MondTag::Groesse,
      .MondSkala = &kMondDurchmesser,
      .Zusatz = SaturnsRinge,
+     .Zusatznamen = SaturnsRingnamen,
      .OhneKleinkoerper = "Kein Durchmesser für Kometen und Kleinplaneten"},
     {.Ziel = Diagramm::Elongation,
      .StatusKurve = "Planeten-Elongation wird gezeichnet.",

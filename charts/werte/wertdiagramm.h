@@ -44,8 +44,8 @@ struct Wertskala {
 };
 
 struct Wertdiagramm;
-// Drawn after a chart's curve, with the curve's pen still set.
-using Zusatzkurve = void (*)(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
+// What a chart draws of its own besides the object's curve.
+using Zusatzschritt = void (*)(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 struct Wertdiagramm {
   Diagramm Ziel;
@@ -61,7 +61,10 @@ struct Wertdiagramm {
   // Degrees on a circle cut at ±180°: two rows on either side of the cut are interpolated the
   // short way round, and the curve wraps instead of crossing the chart.
   bool Winkel = false;
-  Zusatzkurve Zusatz = nullptr;
+  // Another curve, drawn on the plot after the object's; and the names it sets in the margin,
+  // drawn over the grid.
+  Zusatzschritt Zusatz = nullptr;
+  Zusatzschritt Zusatznamen = nullptr;
   // A column that a comet's or minor planet's table leaves empty: for such a body no curve, and
   // this note on the chart says why.
   const char* OhneKleinkoerper = nullptr;

@@ -8,6 +8,7 @@
 
 #include "charts/geometrie.h"
 #include "charts/kurvenzug.h"
+#include "charts/plotbeschnitt.h"
 #include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
@@ -70,6 +71,7 @@ std::optional<double> KurvenwertAm(const PlanetTabelle& tab, const Wertdiagramm&
 template <class Tab, class Spalte>
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const Tab& tab, Spalte spalte,
                double (*hoehe)(double), bool winkel) {
+  const ImPlot imPlot(c);
   Kurvenzug zug(c, stift);
   Laeufer lauf(tab);
   std::optional<double> vorher;
