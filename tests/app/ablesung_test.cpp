@@ -145,8 +145,9 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
       {"_2026.txt", 2026, 239, 425, Zeitskala::Ut,
        "Großer Roter Fleck: Durchgang 09.01.2026 16:50 UT, Länge 102,6° (System II)"},
       // The test file made by another program: a transit without a longitude. Night of 1
-      // January, column 50: the ring at 19:40 (rows 355..358) beats Io's line 4 pixels left.
-      {"_2001.txt", 2001, 50, 357, Zeitskala::Mez,
+      // January, column 50, whose marks stand 4 pixels right, on the plot: the ring at 19:40
+      // (rows 355..358) around column 54 beats Io's line at column 50.
+      {"_2001.txt", 2001, 54, 357, Zeitskala::Mez,
        "Großer Roter Fleck: Durchgang 01.01.2001 19:40 MEZ, Länge nicht in der Jahresdatei"},
   };
   for (const auto& f : faelle) {

@@ -1,5 +1,5 @@
-// No layer leaves its plot: every chart of a table of cases, drawn by the raster and the vector
-// back end, scanned for coloured ink outside the plot.
+// No layer leaves its plot: every layer of the charts of a table of cases, drawn by the raster
+// and the vector back end, scanned for ink outside the plot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/diagrammausgabe.h"
+#include "app/objekte/objektart.h"
 #include "app/planetenmodell.h"
+#include "app/zeichenschritte.h"
+#include "charts/alle/planetenlinien.h"
+#include "charts/mond/zeichne_mondphasen.h"
 #include "charts/plotbeschnitt.h"
+#include "charts/sichtbar/achsraster_sichtbarkeit.h"
 #include "charts/vektor/vektorausgabe.h"
+#include "charts/werte/wertdiagramm.h"
 #include "ephem/jahr_erzeugen.h"
 #include "import/bahnelemente_leser.h"
 #include "tests/support/test_schrift.h"
@@ -29,66 +34,49 @@ struct Still : Oberflaeche {
   void WartenAusblenden() override {}
 };
 
-int Kanal(Farbe f, int s) { return static_cast<int>((f >> s) & 0xFF); }
-
-// Whether `f` is `farbe` laid with some coverage over `grund` (the anti-aliased edge of a label or
-// symbol in that colour), within the rounding of a channel or two.
-bool Mischung(Farbe f, Farbe farbe, Farbe grund) {
-  double deckung = -1;
-  int weit = 0;
-  for (const int s : {16, 8, 0}) {
-    const int d = Kanal(farbe, s) - Kanal(grund, s);
-    if (std::abs(d) > std::abs(weit)) {
-      weit = d;
-      deckung = static_cast<double>(Kanal(f, s) - Kanal(grund, s)) / d;
-    }
-  }
-  if (weit == 0) return f == farbe;
-  for (const int s : {16, 8, 0}) {
-    const double erwartet = Kanal(grund, s) + deckung * (Kanal(farbe, s) - Kanal(grund, s));
-    if (std::abs(Kanal(f, s) - erwartet) > 3) return false;
-  }
-  return deckung >= -0.01 && deckung <= 1.01;
+// The steps that label the margins: the grids, the Moon's phases (above the year's plot), the
+// event marks over their curves and the curves' names. Every other step draws on the plot.
+bool AmRand(const Zeichenschritt& s) {
+  const std::string status = s.Status;
+  for (const werte::Wertdiagramm& d : werte::Wertdiagramme())
+    if (status == d.StatusRaster) return true;
+  return status == kStatusAchsrasterSichtbarkeit || status == kStatusZeichneMondphasen ||
+         status == kStatusEreignisseMarkieren || status == alle::kStatusZeichnePlanetennamen;
 }
 
-// What may stand in colour around the plot: the grid and its labels are grey; the event marks'
-// red ticks and labels stand over the curve, above the plot when the curve runs along its top;
-// the Moon's phases have a row of their own above the year's plot.
-bool Erlaubt(Farbe f) {
-  constexpr Farbe kMarkenRot = Rgb(192, 0, 0), kMondHell = Rgb(255, 236, 140);
-  if (Kanal(f, 16) == Kanal(f, 8) && Kanal(f, 8) == Kanal(f, 0)) return true;
-  return Mischung(f, kMarkenRot, kWeiss) || Mischung(f, kMondHell, kWeiss) ||
-         Mischung(f, kMondHell, kSchwarz);
-}
-
-// The pixels of chart `bild` (832 × 507) outside the plot that carry ink in colour: outside its
-// frame lines, and the pixel right and below them that a 2-pixel pen on them covers.
-std::vector<std::string> Aussen(const Bitmap& bild) {
-  std::vector<std::string> aussen;
+// The pixels of chart `bild` (832 × 507) that carry ink outside the plot: outside its frame
+// lines and the pixel right and below them that a 2-pixel pen on them covers. The first few.
+std::string Aussen(const Bitmap& bild) {
+  std::string aussen;
+  int n = 0;
   for (int y = 0; y < bild.Hoehe(); ++y)
     for (int x = 0; x < bild.Breite(); ++x) {
       const bool imPlot = x >= kPlot.Links && x <= kPlot.Rechts + 1 && y >= kPlot.Oben && y <= kPlot.Unten + 1;
-      if (imPlot || Erlaubt(bild.Pixel(x, y))) continue;
-      if (aussen.size() < 3) {
-        char text[64];
-        std::snprintf(text, sizeof text, "(%d, %d) #%06X", x, y, bild.Pixel(x, y) & 0xFFFFFFu);
-        aussen.emplace_back(text);
-      } else {
-        aussen.back() = "…";
-      }
+      if (imPlot || bild.Pixel(x, y) == kWeiss || ++n > 3) continue;
+      char text[64];
+      std::snprintf(text, sizeof text, "(%d, %d) #%06X ", x, y, bild.Pixel(x, y) & 0xFFFFFFu);
+      aussen += text;
     }
-  return aussen;
+  return n > 3 ? aussen + "… " + std::to_string(n) + " Pixel" : aussen;
 }
 
-// The charts of the model as they stand, each by both back ends; the visibility chart alone
-// with `nurSichtbarkeit`.
-void Pruefen(Planetenmodell& modell, const std::string& fall, bool nurSichtbarkeit) {
-  for (const Diagramm d : kAlleDiagramme) {
-    if (nurSichtbarkeit && d != Diagramm::Sichtbarkeit) continue;
-    const std::string name = fall + ", " + DiagrammName(d);
-    EXPECT_EQ(Aussen(modell.Bitmap(d)), std::vector<std::string>{}) << name << ", Raster";
-    const Bitmap vektor = VektorBild(BildBreite, BildHoehe, modell.Beschriftung(), VektorZeichnung(modell, d));
-    EXPECT_EQ(Aussen(vektor), std::vector<std::string>{}) << name << ", Vektor";
+// Each plot step of the charts of the model as they stand, alone on white paper, by both back
+// ends; the visibility chart alone with `nurSichtbarkeit`.
+void Pruefen(const Planetenmodell& modell, const std::string& fall, bool nurSichtbarkeit) {
+  const Lage lage = LageVon(modell.Art(), modell.Tabellen(), modell.Zeitraum(), modell.Zeitskala(), modell.Jahr());
+  std::vector<Zeichenschritt> schritte = modell.Art().SichtbarSchritte(lage);
+  if (!nurSichtbarkeit)
+    for (Zeichenschritt& s : modell.Art().WertSchritte()) schritte.push_back(std::move(s));
+  for (const Zeichenschritt& s : schritte) {
+    if (AmRand(s)) continue;
+    const std::string name = fall + ", " + DiagrammName(s.Ziel) + ", " + s.Status;
+    Bitmap raster(BildBreite, BildHoehe);
+    Leinwand leinwand(raster, modell.Beschriftung());
+    s.Zeichne(leinwand, lage);
+    EXPECT_EQ(Aussen(raster), "") << name << " (Raster)";
+    const Bitmap vektor = VektorBild(BildBreite, BildHoehe, modell.Beschriftung(),
+                                     [&](Zeichenflaeche& c) { s.Zeichne(c, lage); });
+    EXPECT_EQ(Aussen(vektor), "") << name << " (Vektor)";
   }
 }
 
@@ -123,16 +111,18 @@ TEST(PlotrandTest, KeineTinteAusserhalbDesPlots) {
   ASSERT_TRUE(ephem::JahresdateiErzeugen({2026, {69.65, 18.96, 10, "Tromsø"}, kGrsVorgabe},
                                          polar / "_2026.txt", false));
   struct Ort {
+    const char* name;
     std::filesystem::path ordner;
     int jahr;
   };
-  for (const Ort& ort : {Ort{VELMORA_EXAMPLES, 2027}, Ort{VELMORA_EXAMPLES, 2026}, Ort{polar.Pfad(), 2026}}) {
+  for (const Ort& ort : {Ort{"Berlin", VELMORA_EXAMPLES, 2027}, Ort{"Berlin", VELMORA_EXAMPLES, 2026},
+                         Ort{"Tromsø", polar.Pfad(), 2026}}) {
     Still ui;
     Planetenmodell modell{ui, test::TestSchrift(), ort.ordner};
     modell.Starten(ort.jahr);
     for (const Fall& f : Objekte()) {
       f.waehlen(modell);
-      const std::string fall = ort.ordner.filename().string() + " " + std::to_string(ort.jahr) + ", " + f.name;
+      const std::string fall = std::string(ort.name) + " " + std::to_string(ort.jahr) + ", " + f.name;
       Pruefen(modell, fall, false);
       // The months where lines run off: Jupiter's moons in February, the clock change in
       // October, the polar night in December; each in summer time and in UT.

@@ -65,15 +65,16 @@ TEST(ZeichneDaemmerung, SpaltenNachDemEndeDesZeitraumsBleibenLeer) {
   EXPECT_EQ(januar.Pixel(759, 397), kWeiss);
 }
 
-TEST(ZeichneDaemmerung, KurveAusserhalbDesPlotsBleibtVerbunden) {
-  // Sunset at 14:30 lies 12 pixels below the plot (row 481): still one line, unlike the
-  // object's curves.
+TEST(ZeichneDaemmerung, KurveAusserhalbDesPlotsBleibtUngezeichnet) {
+  // Sunset at 14:30 lies 12 pixels below the plot (row 481): the curve is held to the plot like
+  // every layer, so nothing of it runs through the date rows below.
   Testleinwand t(2001);
   std::array<double, 8> zeiten = kZeiten;
   zeiten[1] = 14.5;
   t.SonneKonstant(zeiten);
   ZeichneDaemmerung(t.C, t.Sicht());
-  for (int x = 50; x <= 778; ++x) ASSERT_EQ(t.Pixel(x, 481), kFaelle[1].farbe) << x;
+  EXPECT_TRUE(t.Weiss(0, 471, BildBreite - 1, BildHoehe - 1));
+  EXPECT_EQ(t.Pixel(400, kFaelle[2].zeileMez), kFaelle[2].farbe);  // the other curves are drawn
 }
 
 TEST(ZeichneDaemmerung, OhneSonnenzeilenNichts) {

@@ -105,7 +105,8 @@ TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
 
 // Magnitude 13 → 17 → 13 over days 0, 20, 40 (0.1 mag per column): the curve reaches +14, the
 // bottom line, at column 60 and again at column 120. The stroke runs on to the first point below
-// the plot, then nothing is drawn until the first point back inside starts a new stroke.
+// the plot, held to the plot's frame, so nothing shows in the margin; then nothing is drawn until
+// the first point back inside starts a new stroke.
 TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
   Testleinwand t(2001);
   for (auto [tag, mag] : {std::pair{0, 13.0}, {20, 17.0}, {40, 13.0}, {364, 13.0}}) {
@@ -115,7 +116,8 @@ TEST(Wertkurven, AusserhalbDerSkalaWirdAbgesetzt) {
   }
   Kurve(t, Diagramm::Leuchtkraft, Objekt::Mars);
   EXPECT_EQ(t.Pixel(60, 469), kGruen);
-  EXPECT_EQ(t.Pixel(61, 471), kGruen);  // on to column 61, h = -2, in the margin
+  EXPECT_EQ(t.Pixel(60, 470), kGruen);  // the stamp of the 2-pixel pen on the bottom line
+  EXPECT_TRUE(t.Weiss(50, 471, BildBreite - 1, BildHoehe - 1));  // column 61, h = −2, is not drawn
   EXPECT_TRUE(t.Weiss(63, 470, 118, BildHoehe - 1));
   EXPECT_EQ(t.Pixel(119, 471), kWeiss);  // no line in from the last point outside
   EXPECT_EQ(t.Pixel(120, 469), kGruen);
@@ -146,6 +148,8 @@ TEST(Wertkurven, SaturnMitRingen) {
     t.NeueZeile(t.Tabellen->Planet, tag, p);
   }
   Kurve(t, Diagramm::Durchmesser, Objekt::Saturn);
+  const werte::Wertdiagramm& d = werte::WertdiagrammVon(Diagramm::Durchmesser);
+  d.Zusatznamen(t.C, t.Sicht(), d);
   EXPECT_EQ(t.Pixel(400, 358), kGruen);
   EXPECT_EQ(t.Pixel(400, 213), kSilber);
   EXPECT_EQ(t.Pixel(400, 214), kSilber);
