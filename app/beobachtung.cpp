@@ -64,18 +64,22 @@ double Beobachtungsnacht::MondfreiStunden() const { return velmora::Stunden(Mond
 
 Beobachtungsjahr::Beobachtungsjahr(const Objektart& art, const Standort& ort, const SonnenTabelle& sonne,
                                    const Zeitraum& zeitraum) {
-  // The dark windows, from the end of nautical twilight on each evening to its begin on the
-  // next morning (the chart takes both from the evening's row; a night is not a pixel wide, so
-  // here the morning is the next day's). After the year's last row the table is extrapolated.
+  // Each night from sunset to the next sunrise, and in it the dark window, from the end of
+  // nautical twilight in the evening to its begin next morning (the chart takes both ends from
+  // the evening's row; a night is not a pixel wide, so here the morning is the next day's). After
+  // the year's last row the table is extrapolated. Missing times are held as midnight, as the
+  // chart draws them.
   Laeufer<SonnenTabelle> laeufer(sonne);
   for (double datum = zeitraum.JahrAnfang; datum <= zeitraum.JahrEnde && !sonne.Leer(); ++datum) {
-    const double abend = DunkelZeiten(sonne, laeufer.Klammer(datum), datum).Abend;
-    const double morgen = DunkelZeiten(sonne, laeufer.Klammer(datum + 1), datum + 1).Morgen;
+    const Nachbarn heute = laeufer.Klammer(datum);
+    const Nachbarn morgen = laeufer.Klammer(datum + 1);
     const double mitternacht = ephem::MezTagesbeginn(JdnVon(datum)) + 1;
-    // Missing twilight is held as midnight, as the chart draws it.
-    const double von = mitternacht + (abend < 12 ? abend : abend - 24) / 24;
-    const double bis = mitternacht + (morgen < 12 ? morgen : morgen - 24) / 24;
-    Nacht nacht{datum, zeiten_.size(), 0};
+    // A clock time of the night (MEZ hours, evening after 12) as a moment.
+    const auto uhr = [mitternacht](double zeit) { return mitternacht + (zeit < 12 ? zeit : zeit - 24) / 24; };
+    Nacht nacht{datum, uhr(DunkelZeiten(sonne, heute, datum).Abend),
+                uhr(DunkelZeiten(sonne, morgen, datum + 1).Morgen), zeiten_.size(), 0};
+    const double von = std::min(uhr(NachtZeiten(sonne, heute, datum).Abend), nacht.DunkelVon);
+    const double bis = std::max(uhr(NachtZeiten(sonne, morgen, datum + 1).Morgen), nacht.DunkelBis);
     if (bis > von) {
       nacht.Anzahl = static_cast<std::size_t>(std::ceil((bis - von) / kSchritt)) + 1;
       for (std::size_t i = 0; i + 1 < nacht.Anzahl; ++i) zeiten_.push_back(von + static_cast<double>(i) * kSchritt);
@@ -121,14 +125,34 @@ std::vector<Beobachtungsnacht> Beobachtungsjahr::Naechte(std::size_t kurve,
     const float* hoehe = spur.Hoehe.data() + n.Erste;
     const float* azimut = spur.Azimut.data() + n.Erste;
     const float* mond = mond_.data() + n.Erste;
-    Beobachtungsnacht nacht{n.Datum, {}, {}};
-    nacht.Beobachtbar = Spannen(t, n.Anzahl, [&](std::size_t i) {
+    Beobachtungsnacht nacht{n.Datum, n.Anzahl ? t[0] : 0, n.Anzahl ? t[n.Anzahl - 1] : 0, {}, {}, {}};
+    nacht.UeberHorizont = Spannen(t, n.Anzahl, [&](std::size_t i) {
       const double horizont = mitProfil ? bedingungen.HorizontBei(azimut[i]) : bedingungen.Mindesthoehe;
       return hoehe[i] - horizont;
     });
+    if (n.DunkelBis > n.DunkelVon) nacht.Beobachtbar = Schnitt(nacht.UeberHorizont, {{n.DunkelVon, n.DunkelBis}});
     nacht.Mondfrei = Schnitt(nacht.Beobachtbar, Spannen(t, n.Anzahl, [&](std::size_t i) { return -mond[i]; }));
     if (bedingungen.Mondfrei) nacht.Beobachtbar = nacht.Mondfrei;
     aus.push_back(std::move(nacht));
+  }
+  return aus;
+}
+
+std::vector<Nachtzeiten> Nachtzeitenliste(const std::vector<Beobachtungsnacht>& naechte) {
+  std::vector<Nachtzeiten> aus;
+  aus.reserve(naechte.size());
+  for (const Beobachtungsnacht& n : naechte) {
+    const double tagesbeginn = ephem::MezTagesbeginn(JdnVon(n.Datum));
+    const auto uhr = [tagesbeginn](double ut) { return (ut - tagesbeginn) * 24; };
+    Nachtzeiten z;
+    for (const Zeitspanne& s : n.Beobachtbar) z.Beobachtbar.push_back({uhr(s.VonUt), uhr(s.BisUt)});
+    // The night's first and last stretch may begin or end with the night itself, not crossing.
+    for (std::size_t i = 0; i < n.UeberHorizont.size(); ++i) {
+      if (i > 0 || n.UeberHorizont[i].VonUt > n.NachtVonUt) z.Aufgaenge.push_back(uhr(n.UeberHorizont[i].VonUt));
+      if (i + 1 < n.UeberHorizont.size() || n.UeberHorizont[i].BisUt < n.NachtBisUt)
+        z.Untergaenge.push_back(uhr(n.UeberHorizont[i].BisUt));
+    }
+    aus.push_back(std::move(z));
   }
   return aus;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/objekte/objektart.h"
+#include "charts/beobachtungszeiten.h"
 #include "platform/fehler.h"
 #include "sky/horizontprofil.h"
 #include "sky/standort.h"
@@ -34,7 +35,11 @@ struct Zeitspanne {
 };
 
 struct Beobachtungsnacht {
-  double Datum = 0;                     // day number of the evening
+  double Datum = 0;  // day number of the evening
+  double NachtVonUt = 0, NachtBisUt = 0;  // sunset and the next sunrise, JD (UT)
+  // From sunset to sunrise, in time order: above the effective horizon. Its stretches' ends
+  // inside the night are the crossings.
+  std::vector<Zeitspanne> UeberHorizont;
   // In time order, within the dark window; with Mondfrei asked only while the Moon is down.
   std::vector<Zeitspanne> Beobachtbar;
   std::vector<Zeitspanne> Mondfrei;  // the parts of Beobachtbar with the Moon below the horizon
@@ -43,7 +48,7 @@ struct Beobachtungsnacht {
 };
 
 // The year's nights at the site with the places of an object (each of its curves) and of the Moon
-// sampled every three minutes of the dark windows: the costly part, done once a year and
+// sampled every three minutes from sunset to sunrise: the costly part, done once a year and
 // object, after which any setting is a pass over the samples.
 class Beobachtungsjahr {
  public:
@@ -62,7 +67,8 @@ class Beobachtungsjahr {
  private:
   struct Nacht {
     double Datum = 0;
-    std::size_t Erste = 0, Anzahl = 0;  // its samples
+    double DunkelVon = 0, DunkelBis = 0;  // the dark window, JD (UT); empty when not after
+    std::size_t Erste = 0, Anzahl = 0;    // its samples
   };
   struct Spur {
     std::vector<float> Hoehe, Azimut;  // apparent altitude and azimuth of each sample, degrees
@@ -72,6 +78,10 @@ class Beobachtungsjahr {
   std::vector<float> mond_;     // the Moon's upper limb, apparent altitude, degrees
   std::vector<Spur> spuren_;
 };
+
+// The nights as the visibility chart draws them: clock times (MEZ) of each night, the crossings
+// being the ends of the stretches above the effective horizon inside the night.
+std::vector<Nachtzeiten> Nachtzeitenliste(const std::vector<Beobachtungsnacht>& naechte);
 
 // The same for the year file `datei` (the site its head names), or why its site is unknown.
 Ergebnis<Beobachtungsjahr> BeobachtungsjahrDerDatei(const Objektart& art, const std::filesystem::path& datei,

@@ -42,6 +42,10 @@ void Planetenmodell::MonatSetzen(int monat) { monat_ = std::clamp(monat, 0, 12);
 
 void Planetenmodell::ZeitskalaSetzen(velmora::Zeitskala zeitskala) { zeitskala_ = zeitskala; }
 
+void Planetenmodell::BedingungenSetzen(Beobachtungsbedingungen bedingungen) {
+  bedingungen_ = std::move(bedingungen);
+}
+
 void Planetenmodell::Starten(int jahr, std::optional<Fehler> nichtErzeugt) {
   ui_.Status("Programm wird initialisiert.");
   jahr_ = std::clamp(jahr, kErstesJahr, kLetztesJahr);
@@ -101,6 +105,28 @@ void Planetenmodell::ZeitskalaWeiter() {
   Neuzeichnung();
 }
 
+void Planetenmodell::BedingungenWaehlen(Beobachtungsbedingungen bedingungen) {
+  bedingungen_ = std::move(bedingungen);
+  ui_.Status("Andere Beobachtungsbedingungen wurden gewählt.");
+  BeobachtungRechnen();
+  Neuzeichnung();
+}
+
+void Planetenmodell::BeobachtungRechnen() {
+  beobachtung_.reset();
+  if (bedingungen_.Vorgabe()) return;
+  if (!beobachtungsjahr_) {
+    auto jahr = BeobachtungsjahrDerDatei(*auswahl_, Datei(), tabellen_.Sonne, zeitraum_);
+    // A year file without a site: its chart stays as it was, as for a file without sun rows.
+    if (!jahr) return;
+    beobachtungsjahr_ = std::make_unique<Beobachtungsjahr>(std::move(*jahr));
+  }
+  beobachtung_.emplace();
+  beobachtung_->ErsteNacht = zeitraum_.JahrAnfang;
+  for (std::size_t k = 0; k < beobachtungsjahr_->Kurven(); ++k)
+    beobachtung_->Kurven.push_back(Nachtzeitenliste(beobachtungsjahr_->Naechte(k, bedingungen_)));
+}
+
 void Planetenmodell::Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   ZeitraumSetzen();
   ui_.Status(kStatusLoeschen);
@@ -128,7 +154,9 @@ void Planetenmodell::SichtbarZeichnen() {
 void Planetenmodell::WerteZeichnen() { SchritteZeichnen(auswahl_->WertSchritte(), *diagramme_, true); }
 
 Lage Planetenmodell::AktuelleLage() const {
-  return LageVon(*auswahl_, tabellen_, zeitraum_, zeitskala_, jahr_);
+  Lage lage = LageVon(*auswahl_, tabellen_, zeitraum_, zeitskala_, jahr_);
+  lage.Beobachtung = beobachtung_ ? &*beobachtung_ : nullptr;
+  return lage;
 }
 
 void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel,
@@ -179,6 +207,9 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
         else tabellen_.Vorjahr = tabellen_.Folgejahr = {};
       },
       false);
+  // A new year, object or site: its nights are sampled anew once they are asked for.
+  beobachtungsjahr_.reset();
+  BeobachtungRechnen();
 }
 
 bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ablesung.h"
+#include "app/beobachtung.h"
 #include "app/jahresquelle.h"
 #include "app/oberflaeche.h"
 #include "app/objekte/objektart.h"
@@ -46,6 +47,9 @@ class Planetenmodell {
   void EigenesSetzen(velmora::Auswahl eigenes);
   void MonatSetzen(int monat);
   void ZeitskalaSetzen(velmora::Zeitskala zeitskala);
+  // What "observable" means on the visibility chart (minimum altitude, horizon profile,
+  // moon-free); at the defaults the chart is the one it always was.
+  void BedingungenSetzen(Beobachtungsbedingungen bedingungen);
 
   // The start-up sequence for `jahr` (kept within kErstesJahr..kLetztesJahr). `nichtErzeugt`,
   // given by whoever tried to make the year's file and failed, is the message for a file that is
@@ -56,6 +60,8 @@ class Planetenmodell {
   void ObjektWaehlen(velmora::Objekt objekt);
   void MonatWaehlen(int monat);
   void ZeitskalaWeiter();
+  // New conditions: the visibility chart drawn again, the year's samples kept.
+  void BedingungenWaehlen(Beobachtungsbedingungen bedingungen);
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
   // the list's last entry and is selected.
   void EigenesObjektUebernehmen(const std::string& name,
@@ -76,6 +82,7 @@ class Planetenmodell {
   const velmora::Auswahl& Eigenes() const { return eigenes_; }
   int Monat() const { return monat_; }
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
+  const Beobachtungsbedingungen& Bedingungen() const { return bedingungen_; }
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
@@ -118,6 +125,9 @@ class Planetenmodell {
   // The steps of chart `diagramm` alone onto `leinwand`, silently.
   void DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche);
   Lage AktuelleLage() const;
+  // The observing times under the conditions, the year sampled first where it is not yet;
+  // none at the defaults.
+  void BeobachtungRechnen();
   void ZeitraumSetzen();
   void Bereit();
   // Shows `status` and runs one reading or drawing step. The steps report faults of the year
@@ -139,6 +149,9 @@ class Planetenmodell {
   std::string ort_;
   std::optional<GrsAngabe> grs_;
   Jahrestabellen tabellen_;
+  Beobachtungsbedingungen bedingungen_;
+  std::unique_ptr<Beobachtungsjahr> beobachtungsjahr_;  // of the year and object read; nullptr: not yet
+  std::optional<Beobachtungszeiten> beobachtung_;       // what the chart draws; none at the defaults
   Randjahre randjahre_;
   std::unique_ptr<Diagramme> diagramme_;
 };

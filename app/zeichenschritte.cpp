@@ -1,6 +1,8 @@
 #include "app/zeichenschritte.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
@@ -12,6 +14,7 @@
 #include "charts/sichtbar/achsraster_sichtbarkeit.h"
 #include "charts/sichtbar/auf_untergang.h"
 #include "charts/sichtbar/daemmerung.h"
+#include "charts/sichtbar/horizontdurchgaenge.h"
 #include "charts/sichtbar/sichtbarkeit.h"
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/werthinweis.h"
@@ -66,10 +69,21 @@ std::vector<Zeichenschritt> Wertdiagrammschritte(Markenquelle marken, KurveZeich
   return s;
 }
 
+// Under the user's conditions, the crossings of the effective horizon go just below the grid;
+// at the defaults the steps are the ones they always were.
+std::vector<Zeichenschritt> MitHorizontdurchgaengen(const Lage& lage, std::vector<Zeichenschritt> s) {
+  if (!lage.Beobachtung) return s;
+  const auto raster = std::find_if(s.begin(), s.end(), [](const Zeichenschritt& z) {
+    return std::string_view(z.Status) == kStatusAchsrasterSichtbarkeit;
+  });
+  s.insert(raster, {kStatusZeichneHorizontdurchgaenge, ZeichneHorizontdurchgaenge, Diagramm::Sichtbarkeit});
+  return s;
+}
+
 }  // namespace
 
 std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
-  return {
+  return MitHorizontdurchgaengen(lage, {
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
@@ -78,14 +92,14 @@ std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
       {alle::kStatusZeichnePlanetennamen, alle::ZeichnePlanetennamen, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
        !ZeichneMondphasenAktiv(lage)},
-  };
+  });
 }
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   // The visible stretches are worked out once: their step draws them and hands them on to the
   // Moon's, which lays its shade over them.
   const auto sichtbar = std::make_shared<Spaltenflaeche>();
-  std::vector<Zeichenschritt> s = {
+  std::vector<Zeichenschritt> s = MitHorizontdurchgaengen(lage, {
       {kStatusZeichneSichtbarkeit,
        [sichtbar](Zeichenflaeche& c, const Lage& l) {
          *sichtbar = Sichtbarkeitsflaeche(l);
@@ -99,7 +113,7 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
       {kStatusZeichneAufUntergang, ZeichneAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusAchsrasterSichtbarkeit, AchsrasterSichtbarkeit, Diagramm::Sichtbarkeit},
-  };
+  });
   if (ZeichneJupiterAktiv(lage)) {
     s.push_back({kStatusZeichneJupiterMonde, ZeichneJupiterMonde, Diagramm::Sichtbarkeit});
     s.push_back({kStatusZeichneJupiterGrf, ZeichneJupiterGrf, Diagramm::Sichtbarkeit});

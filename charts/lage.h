@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "charts/beobachtungszeiten.h"
 #include "charts/bitmap.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
@@ -31,6 +32,9 @@ struct Lage {
   std::vector<Kurve> Kurven;
   const char* Name;  // the object's name in the read-out
   int Jahr;
+  // Its observing time under the user's conditions; nullptr at the defaults, where the chart is
+  // the one it always was.
+  const Beobachtungszeiten* Beobachtung = nullptr;
 };
 
 }  // namespace velmora

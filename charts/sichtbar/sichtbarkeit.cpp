@@ -1,12 +1,35 @@
 #include "charts/sichtbar/sichtbarkeit.h"
 
+#include <cmath>
+
 #include "charts/geometrie.h"
 #include "charts/strecken.h"
 #include "sky/suche.h"
 
 namespace velmora {
 
+namespace {
+
+// Under the user's conditions: each column shows its night's observable stretches.
+Spaltenflaeche Beobachtungsflaeche(const Lage& lage) {
+  Spaltenflaeche flaeche;
+  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
+    const Nachtzeiten* nacht = lage.Beobachtung->Am(0, datum);
+    if (!nacht) return;
+    const NachtKorrektur korrektur = Zeitkorrektur(false, datum, lage.Zeitskala, lage.Zeitraum);
+    const auto hoehe = [&](double zeit) {
+      const double h = ZeitZuHoehe(std::fmod(zeit, 24.0), korrektur);
+      return Hoehe{Runde(h), h};
+    };
+    for (const Uhrspanne& s : nacht->Beobachtbar) flaeche.Spanne(x, hoehe(s.Von), hoehe(s.Bis), kHellgruen);
+  });
+  return flaeche;
+}
+
+}  // namespace
+
 Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage) {
+  if (lage.Beobachtung) return Beobachtungsflaeche(lage);
   Spaltenflaeche flaeche;
   const PlanetTabelle& planet = lage.Tabellen.Planet;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;

@@ -1,6 +1,7 @@
 // The light-green areas of the visibility chart: for every plot column, the part of the night in
 // which the object is above the horizon while the sky is dark enough (between the end of
-// nautical twilight in the evening and its begin in the morning).
+// nautical twilight in the evening and its begin in the morning). Under the user's conditions
+// (Lage::Beobachtung) the horizon is the effective one, and moon-free when asked.
 #pragma once
 
 #include "charts/lage.h"

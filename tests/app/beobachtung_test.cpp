@@ -3,6 +3,7 @@
 // the mathematical horizon and at 20° above a garden's trees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "app/beobachtung.h"
 #include "app/objekte/uebersicht.h"
 #include "app/planetenmodell.h"
+#include "charts/diagrammgeometrie.h"
+#include "charts/sichtbar/sichtbarkeit.h"
 #include "import/horizontdatei.h"
 #include "sky/tagesnummer.h"
 #include "tests/app/objekte/arten.h"
@@ -99,6 +102,36 @@ TEST_F(BeobachtungTest, UebersichtMondUndHoehererHorizont) {
     EXPECT_LE(allein[i].Stunden(), frei[i].Stunden() + 1e-9) << i;
     EXPECT_EQ(ohneMond[i].Stunden(), frei[i].MondfreiStunden()) << i;
   }
+}
+
+// Jupiter in February 2027 at 20° above the trees in the east: each night's light green begins
+// later than without (and than the rise line, which lies below dusk); back at the defaults the
+// chart is the one it was.
+TEST_F(BeobachtungTest, SichtbarkeitsdiagrammUnterBedingungen) {
+  modell->ObjektWaehlen(Objekt::Jupiter);
+  modell->MonatWaehlen(2);
+  const Bitmap vorher = modell->Bitmap(Diagramm::Sichtbarkeit);
+  // The lowest light-green row of column x, the evening's end of the stretch.
+  const auto abend = [](const Bitmap& b, int x) {
+    for (int y = ZeileVonHoehe(0); y > ZeileVonHoehe(PlotHoehe); --y)
+      if (b.Pixel(x, y) == kHellgruen) return y;
+    return -1;
+  };
+  modell->BedingungenWaehlen(Bedingungen(20, true));
+  const Bitmap& nachher = modell->Bitmap(Diagramm::Sichtbarkeit);
+  int spalten = 0, spaeter = 0;
+  // The first week's evenings, before the Moon's shade tints the light green below it.
+  for (int x = RandLinks + 1; x < RandLinks + 7 * 24; ++x) {
+    if (abend(vorher, x) < 0) continue;  // a grid line
+    ++spalten;
+    EXPECT_LE(abend(nachher, x), abend(vorher, x)) << x;
+    spaeter += abend(nachher, x) < abend(vorher, x) - 24;  // more than an hour later
+  }
+  EXPECT_GT(spalten, 120);
+  EXPECT_GT(spaeter, spalten * 9 / 10) << spalten;
+  modell->BedingungenWaehlen({});
+  EXPECT_TRUE(std::equal(vorher.Daten(), vorher.Daten() + vorher.Breite() * vorher.Hoehe(),
+                         modell->Bitmap(Diagramm::Sichtbarkeit).Daten()));
 }
 
 }  // namespace

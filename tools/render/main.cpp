@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
   else modell.ObjektSetzen(o->Objekt);
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
+  modell.BedingungenSetzen(bedingungen);
   modell.Starten(jahr, nichtErzeugt);
   if (o->Dump == "beobachtung") {
     const auto beobachtung = velmora::BeobachtungsjahrDerDatei(modell.Art(), modell.Datei(),

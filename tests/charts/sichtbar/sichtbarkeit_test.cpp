@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "charts/sichtbar/horizontdurchgaenge.h"
 #include "tests/support/testleinwand.h"
 
 namespace velmora::test {
@@ -110,6 +111,35 @@ TEST(ZeichneSichtbarkeit, OhneObjektOderSonneNichts) {
   ohneSonne.PlanetKonstant(14.0, 0.0, 10.0);
   Zeichne(ohneSonne);
   EXPECT_TRUE(ohneSonne.AllesWeiss());
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// Under the user's conditions the night's observable stretches are drawn as they are given,
+// whatever the rise and set; the crossings as dashed lines in the rise and set colours.
+TEST(ZeichneSichtbarkeit, BeobachtbarUnterBedingungen) {
+  Testleinwand t(2001);
+  t.SonneKonstant(kSonne);
+  t.PlanetKonstant(14.0, 0.0, 10.0);  // up all night: without conditions the whole dark window
+  Beobachtungszeiten b{t.Zeitraum.JahrAnfang, {std::vector<Nachtzeiten>(365, {{{22.0, 26.0}}, {22.0}, {26.0}})}};
+  Lage lage = t.Sicht();
+  lage.Beobachtung = &b;
+  t.C.Flaeche(Sichtbarkeitsflaeche(lage));
+  EXPECT_EQ(t.Laeufe(100, kHellgruen), (Laeufe{{206, 301}}));  // 22:00 to 02:00, as above
+  ZeichneHorizontdurchgaenge(t.C, lage);
+  const auto anteil = [&](int y, Farbe f) {
+    int n = 0;
+    for (int x = RandLinks; x < RandLinks + PlotBreite; ++x) n += t.Pixel(x, y) == f;
+    return static_cast<double>(n) / PlotBreite;
+  };
+  // 18 on, 6 off: three quarters of the row, the rest the green beneath.
+  EXPECT_NEAR(anteil(301, Rgb(0, 128, 0)), 0.75, 0.02);
+  EXPECT_NEAR(anteil(205, Rgb(255, 0, 0)), 0.75, 0.02);
+  EXPECT_EQ(anteil(301, Rgb(255, 0, 0)), 0);
 }
 
 }  // namespace
