@@ -1,7 +1,10 @@
 #include "app/planetenmodell.h"
 
+#include "app/ereignisliste.h"
+
 #include <algorithm>
 
+#include "app/ereignisliste.h"
 #include "app/objekte/auswahl.h"
 #include "app/zeichenschritte.h"
 #include "import/kopfzeilen.h"
@@ -53,6 +56,7 @@ void Planetenmodell::Starten(int jahr, std::optional<Fehler> nichtErzeugt) {
   Einlesen(true, nichtErzeugt);
   SichtbarZeichnen();
   WerteZeichnen();
+  gestartet_ = true;
   ui_.WartenAusblenden();
   Bereit();
 }
@@ -151,7 +155,31 @@ void Planetenmodell::SichtbarZeichnen() {
   SchritteZeichnen(auswahl_->SichtbarSchritte(AktuelleLage()), *diagramme_, true);
 }
 
-void Planetenmodell::WerteZeichnen() { SchritteZeichnen(auswahl_->WertSchritte(), *diagramme_, true); }
+void Planetenmodell::WerteZeichnen() {
+  SchritteZeichnen(auswahl_->WertSchritte(MarkenVon(*auswahl_, Jahresereignisse())), *diagramme_, true);
+}
+
+void Planetenmodell::JahresereignisseSetzen(std::shared_ptr<const velmora::Jahresereignisse> ereignisse) {
+  // Enough for going back and forth between neighbouring years; a year is some 30 kB.
+  constexpr std::size_t kJahreImVorrat = 4;
+  if (!ereignisse) return;
+  std::erase_if(wahre_, [&](const auto& w) { return w->JahrAnfang == ereignisse->JahrAnfang; });
+  wahre_.push_back(ereignisse);
+  if (wahre_.size() > kJahreImVorrat) wahre_.erase(wahre_.begin());
+  if (!gestartet_ || ereignisse->JahrAnfang != zeitraum_.JahrAnfang ||
+      auswahl_->Ephemeridenkoerper().empty())
+    return;
+  diagramme_->WerteLoeschen();
+  WerteZeichnen();
+  ui_.JetztNeuzeichnen();
+  Bereit();
+}
+
+std::shared_ptr<const velmora::Jahresereignisse> Planetenmodell::Jahresereignisse() const {
+  for (const auto& w : wahre_)
+    if (w->JahrAnfang == zeitraum_.JahrAnfang) return w;
+  return nullptr;
+}
 
 Lage Planetenmodell::AktuelleLage() const {
   Lage lage = LageVon(*auswahl_, tabellen_, zeitraum_, zeitskala_, jahr_);
@@ -176,7 +204,7 @@ void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche
       if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(flaeche, lage); }, false);
   };
   if (diagramm == Diagramm::Sichtbarkeit) laufen(auswahl_->SichtbarSchritte(lage));
-  else laufen(auswahl_->WertSchritte());
+  else laufen(auswahl_->WertSchritte(MarkenVon(*auswahl_, Jahresereignisse())));
 }
 
 std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, int massstab) {

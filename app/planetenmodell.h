@@ -28,6 +28,7 @@
 namespace velmora {
 
 struct Zeichenschritt;
+struct Jahresereignisse;
 
 // Caption of the time-scale button for a time scale: "MEZ/MESZ", "MEZ", "UT".
 const char* ZeitskalaText(Zeitskala zeitskala);
@@ -71,6 +72,11 @@ class Planetenmodell {
   void KleinkoerperUebernehmen(Bahnelemente bahn);
   // The observing site was set anew: the current year is read again (its file may be another).
   void OrtGewechselt(std::optional<Fehler> nichtErzeugt = std::nullopt);
+  // The Moon's and the planets' events of a year at their true moments (app/ereignisliste.h),
+  // found elsewhere because they take far longer than a year change: from now on that year's
+  // value charts mark them in place of the rows' moments, and when it is the year shown (after
+  // the start-up) its value charts are drawn again at once. The last few years are kept.
+  void JahresereignisseSetzen(std::shared_ptr<const velmora::Jahresereignisse> ereignisse);
 
   // The selections, the location line of the year file, what has been read and drawn. Each is
   // named after what it returns.
@@ -86,6 +92,8 @@ class Planetenmodell {
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
+  // The true events of the year shown, when they have been set; else nullptr.
+  std::shared_ptr<const velmora::Jahresereignisse> Jahresereignisse() const;
   // The year file of the selected year (import/jahresdatei.h: JahresdateiIn).
   std::filesystem::path Datei() const;
   const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
@@ -154,6 +162,8 @@ class Planetenmodell {
   std::optional<Beobachtungszeiten> beobachtung_;       // what the chart draws; none at the defaults
   Randjahre randjahre_;
   std::unique_ptr<Diagramme> diagramme_;
+  std::vector<std::shared_ptr<const velmora::Jahresereignisse>> wahre_;  // oldest first
+  bool gestartet_ = false;
 };
 
 }  // namespace velmora

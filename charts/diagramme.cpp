@@ -23,4 +23,9 @@ void Diagramme::DiagrammeLoeschen() {
 
 void Diagramme::SichtbarkeitLoeschen() { Loeschen(Diagramm::Sichtbarkeit); }
 
+void Diagramme::WerteLoeschen() {
+  for (int c = 0; c < kAnzahlDiagramme; ++c)
+    if (static_cast<Diagramm>(c) != Diagramm::Sichtbarkeit) Loeschen(static_cast<Diagramm>(c));
+}
+
 }  // namespace velmora

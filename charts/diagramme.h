@@ -31,8 +31,9 @@ class Diagramme {
 
   // Fills all six charts white.
   void DiagrammeLoeschen();
-  // The same for the visibility chart alone.
+  // The same for the visibility chart alone, and for the five value charts.
   void SichtbarkeitLoeschen();
+  void WerteLoeschen();
 
  private:
   static std::size_t Index(Diagramm c) { return static_cast<std::size_t>(c); }

@@ -24,10 +24,8 @@ std::vector<Zeichenschritt> Objektart::SichtbarSchritte(const Lage& lage) const 
   return velmora::SichtbarSchritte(lage);
 }
 
-std::vector<Zeichenschritt> Objektart::WertSchritte() const {
-  // The steps outlive no selection: the model draws with the kind it holds.
-  return velmora::WertSchritte(
-      [this](const Jahrestabellen& t, Diagramm d) { return Ereignisse(t, d); });
+std::vector<Zeichenschritt> Objektart::WertSchritte(Markenquelle marken) const {
+  return velmora::WertSchritte(std::move(marken));
 }
 
 std::vector<Ortsverlauf> Objektart::OrteIm(const ephem::Himmel&, double, double) const { return {}; }

@@ -80,9 +80,10 @@ class Objektart {
   // One line of the event list in the time scale `skala` (ereignisse.h: EreignisZeile).
   virtual std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const;
 
-  // The drawing steps of the visibility chart and of the value charts (app/zeichenschritte.h).
+  // The drawing steps of the visibility chart and of the value charts (app/zeichenschritte.h),
+  // these marking the events from `marken` (app/ereignisliste.h: MarkenVon).
   virtual std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) const;
-  virtual std::vector<Zeichenschritt> WertSchritte() const;
+  virtual std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) const;
 
   // Its apparent place at the UT moment `jdUt` (Julian Date) seen from `ort`; nullopt where it
   // has none (the overview, the empty own object).

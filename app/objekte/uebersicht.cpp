@@ -91,8 +91,8 @@ std::vector<Zeichenschritt> Uebersicht::SichtbarSchritte(const Lage& lage) const
   return KurvenSichtbarSchritte(lage);
 }
 
-std::vector<Zeichenschritt> Uebersicht::WertSchritte() const {
-  return KurvenWertSchritte([this](const Jahrestabellen& t, Diagramm d) { return Ereignisse(t, d); });
+std::vector<Zeichenschritt> Uebersicht::WertSchritte(Markenquelle marken) const {
+  return KurvenWertSchritte(std::move(marken));
 }
 
 std::optional<Himmelsort> Uebersicht::OrtAm(double, const Standort&) const { return std::nullopt; }

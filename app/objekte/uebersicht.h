@@ -21,7 +21,7 @@ class Uebersicht : public Objektart {
   std::vector<ephem::Koerper> Ephemeridenkoerper() const override;
   std::string EreignisZeile(const Ereignis& e, Zeitskala skala) const override;
   std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) const override;
-  std::vector<Zeichenschritt> WertSchritte() const override;
+  std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) const override;
   // No one place: nullopt.
   std::optional<Himmelsort> OrtAm(double jdUt, const Standort& ort) const override;
   // Its planets' places, in the order of its curves.

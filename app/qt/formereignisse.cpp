@@ -76,7 +76,7 @@ void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objek
           .arg(QString::fromUtf8(ZeitskalaText(modell.Zeitskala()))));
   QStringList zeilen;
   const Objektart& art = modell.Art();
-  for (const Ereignis& e : Ereignisliste(art, modell.Tabellen(), modell.Zeitraum()))
+  for (const Ereignis& e : Ereignisliste(art, modell.Tabellen(), modell.Zeitraum(), modell.Jahresereignisse().get()))
     zeilen << QString::fromStdString(art.EreignisZeile(e, modell.Zeitskala()));
   if (zeilen.isEmpty())
     zeilen << (!art.MitEreignissen()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/diagrammausgabe.h"
+#include "app/ereignisliste.h"
 #include "app/ereignisse.h"
 #include "app/objekte/auswahl.h"
 #include "app/planetenmodell.h"
@@ -61,11 +62,16 @@ void BM_Start(benchmark::State& state) {
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond);
 
 // A year change, back and forth between the two shipped example years.
-// Year changes back and forth between kJahr and the next with `objekt` selected.
-void Jahreswechsel(benchmark::State& state, Objekt objekt) {
+// Year changes back and forth between kJahr and the next with `objekt` selected; with `wahr` the
+// marks take both years' true moments, handed to the model beforehand as the window does.
+void Jahreswechsel(benchmark::State& state, Objekt objekt, bool wahr = false) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = Gestartet(ui, objekt);
+  for (int i = 0; i < 2 && wahr; ++i) {
+    m->JahresereignisseSetzen(std::make_shared<const Jahresereignisse>(JahresereignisseVon(m->Zeitraum())));
+    m->JahrWaehlen(i == 0 ? kJahr + 1 : kJahr);
+  }
   int jahr = kJahr;
   for (auto _ : state) {
     jahr = jahr == kJahr ? kJahr + 1 : kJahr;
@@ -77,6 +83,19 @@ BENCHMARK(BM_Neuberechnung)->Unit(benchmark::kMillisecond);
 // The Moon's year change: its event marks (BM_EreignisseMarkieren/0) are the most of any object.
 void BM_NeuberechnungMond(benchmark::State& state) { Jahreswechsel(state, Objekt::Erdmond); }
 BENCHMARK(BM_NeuberechnungMond)->Unit(benchmark::kMillisecond);
+// The same two year changes with the marks at the true moments.
+void BM_NeuberechnungWahr(benchmark::State& state) { Jahreswechsel(state, Objekt::Jupiter, true); }
+BENCHMARK(BM_NeuberechnungWahr)->Unit(benchmark::kMillisecond);
+void BM_NeuberechnungMondWahr(benchmark::State& state) { Jahreswechsel(state, Objekt::Erdmond, true); }
+BENCHMARK(BM_NeuberechnungMondWahr)->Unit(benchmark::kMillisecond);
+// Finding the true moments of a year, once, as the window does in a thread of its own.
+void BM_Jahresereignisse(benchmark::State& state) {
+  if (!BeispielDa(state)) return;
+  Still ui;
+  auto m = Gestartet(ui);
+  for (auto _ : state) benchmark::DoNotOptimize(JahresereignisseVon(m->Zeitraum()));
+}
+BENCHMARK(BM_Jahresereignisse)->Unit(benchmark::kMillisecond);
 // The overview's year change: seven planet sections read, all their lines, names and curves
 // drawn (goal: at most 3 ms).
 void BM_NeuberechnungAlle(benchmark::State& state) { Jahreswechsel(state, Objekt::Alle); }
@@ -229,7 +248,7 @@ void BM_EreignisseMarkieren(benchmark::State& state) {
   auto m = Gestartet(ui, *ObjektVonNummer(static_cast<int>(state.range(0))));
   Diagramme ziel(test::TestSchrift());
   const Lage lage = LageVon(m->Art(), m->Tabellen(), m->Zeitraum(), m->Zeitskala(), m->Jahr());
-  const std::vector<Zeichenschritt> alle = m->Art().WertSchritte();
+  const std::vector<Zeichenschritt> alle = m->Art().WertSchritte(MarkenVon(m->Art(), nullptr));
   std::vector<const Zeichenschritt*> schritte;
   for (const Zeichenschritt& s : alle)
     if (std::string_view(s.Status) == kStatusEreignisseMarkieren) schritte.push_back(&s);

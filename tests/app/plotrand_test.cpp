@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ereignisliste.h"
 #include "app/objekte/objektart.h"
 #include "app/planetenmodell.h"
 #include "app/zeichenschritte.h"
@@ -66,7 +67,8 @@ void Pruefen(const Planetenmodell& modell, const std::string& fall, bool nurSich
   const Lage lage = LageVon(modell.Art(), modell.Tabellen(), modell.Zeitraum(), modell.Zeitskala(), modell.Jahr());
   std::vector<Zeichenschritt> schritte = modell.Art().SichtbarSchritte(lage);
   if (!nurSichtbarkeit)
-    for (Zeichenschritt& s : modell.Art().WertSchritte()) schritte.push_back(std::move(s));
+    for (Zeichenschritt& s : modell.Art().WertSchritte(MarkenVon(modell.Art(), modell.Jahresereignisse())))
+      schritte.push_back(std::move(s));
   for (const Zeichenschritt& s : schritte) {
     if (AmRand(s)) continue;
     const std::string name = fall + ", " + DiagrammName(s.Ziel) + ", " + s.Status;

@@ -211,6 +211,11 @@ int main(int argc, char** argv) {
   modell.ZeitskalaSetzen(o->Modus);
   modell.BedingungenSetzen(bedingungen);
   modell.Starten(jahr, nichtErzeugt);
+  // The marks and the list take the true moments of the year, found once for both.
+  if (!modell.Art().Ephemeridenkoerper().empty() &&
+      (o->Ereignisse || !o->Ausgabe.empty() || !o->Svg.empty() || !o->Pdf.empty()))
+    modell.JahresereignisseSetzen(std::make_shared<const velmora::Jahresereignisse>(
+        velmora::JahresereignisseVon(modell.Zeitraum())));
   if (o->Dump == "beobachtung") {
     const auto beobachtung = velmora::BeobachtungsjahrDerDatei(modell.Art(), modell.Datei(),
                                                                modell.Tabellen().Sonne, modell.Zeitraum());
@@ -224,7 +229,8 @@ int main(int argc, char** argv) {
     velmora::TabelleAusgeben(std::cout, modell.Tabellen(), o->Dump);
   }
   if (o->Ereignisse)
-    for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum()))
+    for (const velmora::Ereignis& e : velmora::Ereignisliste(modell.Art(), modell.Tabellen(), modell.Zeitraum(),
+                                                            modell.Jahresereignisse().get()))
       std::cout << modell.Art().EreignisZeile(e, o->Modus) << '\n';
   // A full disk or a closed pipe shows only here; a table cut short must not pass as success.
   if ((!o->Dump.empty() || o->Ereignisse) && !std::cout.flush())
