@@ -6,6 +6,7 @@
 
 #include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
+#include "charts/alle/wertbeschriftung.h"
 #include "charts/jupiter/zeichne_jupiter.h"
 #include "charts/mond/zeichne_mond.h"
 #include "charts/mond/zeichne_mond_auf_untergang.h"
@@ -26,31 +27,39 @@ namespace velmora {
 
 namespace {
 
-// The events from `marken` that belong on chart `d`, each marked on its curve: the object's, or
-// for an object of several curves the one it belongs to.
-void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
-                       const Markenquelle& marken) {
+// The events from `marken` that belong on chart `d` (none on the other charts).
+std::vector<Ereignis> EreignisseAuf(const Lage& lage, const werte::Wertdiagramm& d, const Markenquelle& marken) {
   if (d.Ziel != Diagramm::Leuchtkraft && d.Ziel != Diagramm::Elongation &&
       d.Ziel != Diagramm::Entfernung)
-    return;
-  const std::vector<Ereignis> ereignisse = marken(lage.Tabellen, d.Ziel);
-  const auto auf = [&](std::optional<int> kurve) {
-    std::vector<werte::Wertmarke> m;
-    for (const Ereignis& e : ereignisse)
-      if (!kurve || e.Kurve == *kurve) m.push_back({e.Datum, EreignisKuerzel(e.Art)});
-    return m;
-  };
-  if (lage.Kurven.empty()) return werte::ZeichneWertmarken(c, lage, d, auf(std::nullopt));
-  for (std::size_t i = 0; i < lage.Kurven.size(); ++i)
-    werte::ZeichneWertmarken(c, lage, d, *lage.Kurven[i].Tabelle, auf(static_cast<int>(i)));
+    return {};
+  return marken(lage.Tabellen, d.Ziel);
 }
 
-// The value charts' steps with the curves drawn by `kurve` and, over the grid, their names by
-// `namen` (for an object of one curve those of the chart's own extra curve, Saturn's rings), the event marks and why a comet's or minor planet's
-// chart has no curve.
-template <class KurveZeichnen, class NamenZeichnen>
+// The object's events marked on its curve.
+void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
+                       const Markenquelle& marken) {
+  std::vector<werte::Wertmarke> m;
+  for (const Ereignis& e : EreignisseAuf(lage, d, marken)) m.push_back({e.Datum, EreignisKuerzel(e.Art)});
+  werte::ZeichneWertmarken(c, lage, d, m);
+}
+
+// For an object of several curves each event on the curve it belongs to, with the curves' names.
+void ZeichneKurvenbeschriftung(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
+                               const Markenquelle& marken) {
+  std::vector<std::vector<werte::Wertmarke>> m(lage.Kurven.size());
+  for (const Ereignis& e : EreignisseAuf(lage, d, marken))
+    if (e.Kurve >= 0 && static_cast<std::size_t>(e.Kurve) < m.size())
+      m[static_cast<std::size_t>(e.Kurve)].push_back({e.Datum, EreignisKuerzel(e.Art)});
+  alle::ZeichneWertbeschriftung(c, lage, d, m);
+}
+
+// The value charts' steps with the curves drawn by `kurve` and, over the grid, the labels by
+// `beschriften` (the event marks, and the names of the curves: an object's of several, or those
+// of a chart's own extra curve, Saturn's rings) and why a comet's or minor planet's chart has no
+// curve.
+template <class KurveZeichnen, class Beschriften>
 std::vector<Zeichenschritt> Wertdiagrammschritte(Markenquelle marken, KurveZeichnen kurve,
-                                                 NamenZeichnen namen) {
+                                                 Beschriften beschriften) {
   std::vector<Zeichenschritt> s;
   for (const werte::Wertdiagramm& d : werte::Wertdiagramme()) {
     s.push_back({d.StatusKurve, [&d, kurve](Zeichenflaeche& c, const Lage& lage) { kurve(c, lage, d); },
@@ -59,9 +68,8 @@ std::vector<Zeichenschritt> Wertdiagrammschritte(Markenquelle marken, KurveZeich
                  [&d](Zeichenflaeche& c, const Lage& lage) { werte::ZeichneWertraster(c, lage, d); },
                  d.Ziel});
     s.push_back({kStatusEreignisseMarkieren,
-                 [&d, marken, namen](Zeichenflaeche& c, const Lage& lage) {
-                   namen(c, lage, d);
-                   ZeichneEreignisse(c, lage, d, marken);
+                 [&d, marken, beschriften](Zeichenflaeche& c, const Lage& lage) {
+                   beschriften(c, lage, d, marken);
                    werte::ZeichneWerthinweis(c, lage, d);
                  },
                  d.Ziel, true});
@@ -125,13 +133,15 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
 
 std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
   return Wertdiagrammschritte(std::move(marken), werte::ZeichneWertkurve,
-                              [](Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+                              [](Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
+                                 const Markenquelle& m) {
                                 if (d.Zusatznamen) d.Zusatznamen(c, lage, d);
+                                ZeichneEreignisse(c, lage, d, m);
                               });
 }
 
 std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {
-  return Wertdiagrammschritte(std::move(marken), alle::ZeichneWertkurven, alle::ZeichneKurvennamen);
+  return Wertdiagrammschritte(std::move(marken), alle::ZeichneWertkurven, ZeichneKurvenbeschriftung);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "charts/alle/alle_werte.h"
 
 #include "charts/geometrie.h"
+#include "charts/werte/wertkurve.h"
 
 namespace velmora::alle {
 
@@ -15,10 +16,6 @@ void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdia
     if (!HatKurve(d, k)) continue;
     werte::Wertkurve(c, {k.Farbe, 2}, lage.Zeitraum, *k.Tabelle, spalte, hoehe, d.Winkel);
   }
-}
-
-void ZeichneKurvennamen(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
-  SchreibeNamen(c, lage.Kurven, Kurvennamen(lage, d, [&c](const char* name) { return c.TextWidth(name); }));
 }
 
 }  // namespace velmora::alle

@@ -17,12 +17,16 @@ struct Wertmarke {
   std::string Text;  // a short label, a few characters
 };
 
-// Draws each mark of `marken` over the curve of `d` for the selected object (the curve's value
-// at the mark's moment sets its height); a mark outside the year or off the table draws nothing.
+// A mark's shape: the tick stands kStrichAbstand pixels from the curve and is kStrichLaenge
+// long; the label's line is kMarkenZeile high.
+inline constexpr int kStrichAbstand = 3;
+inline constexpr int kStrichLaenge = 8;
+inline constexpr int kMarkenZeile = 13;
+
+// Draws each mark of `marken` in red over the curve of `d` for the selected object (the curve's
+// value at the mark's moment sets its height); a mark outside the year or off the table draws
+// nothing. (The overview's marks: charts/alle/wertbeschriftung.h.)
 void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
                        std::span<const Wertmarke> marken);
-// The same over the curve that the planet table `tab` gives on `d` (one of the overview's).
-void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d,
-                       const PlanetTabelle& tab, std::span<const Wertmarke> marken);
 
 }  // namespace velmora::werte

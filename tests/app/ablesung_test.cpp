@@ -166,8 +166,9 @@ TEST(Ablesung, JupiterMondereignisUndRoterFleck) {
   }
 }
 
-// Over the overview the read-out names the planets whose drawn line or curve passes within 3
-// pixels of the pointer, with the line's time or the curve's value; 4 pixels off, none.
+// Over the overview's visibility chart the read-out names the planets whose drawn line passes
+// within 3 pixels of the pointer, with the line's time (4 pixels off, none); over a value chart
+// every planet the chart draws, with its value at the pointer's date.
 TEST(Ablesung, AllePlanetenNahDerLinie) {
   auto t = std::make_unique<Jahrestabellen>();
   Fehlerliste f;

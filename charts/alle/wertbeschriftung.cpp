@@ -1,0 +1,63 @@
+#include "charts/alle/wertbeschriftung.h"
+
+#include <cmath>
+
+namespace velmora::alle {
+
+Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d) {
+  const Ansicht a = JahresAnsicht(lage.Zeitraum);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
+  for (const Kurve& k : lage.Kurven) {
+    std::vector<std::optional<Strecke>>& spalten = spalten_.emplace_back(PlotBreite + 1);
+    if (!HatKurve(d, k)) continue;
+    bool davor = false;  // whether the column before has a value
+    double vorher = 0;
+    int zeileVorher = 0;
+    for (int j = 0; j <= PlotBreite; ++j) {
+      const double datum = a.SpaltenDatum(j);
+      const auto v = datum > a.Ende + 1 ? std::nullopt : werte::KurvenwertAm(*k.Tabelle, d, datum);
+      if (!v) {
+        davor = false;
+        continue;
+      }
+      const int zeile = ZeileVonHoehe(skala.Hoehe(*v));
+      // The line from the column before, unless an angle wraps round between them; 2 pixels wide
+      // (a point is stamped over its row and the one below).
+      const bool verbunden = davor && !(d.Winkel && std::fabs(*v - vorher) > 180);
+      const int oben = verbunden ? std::min(zeile, zeileVorher) : zeile;
+      const int unten = verbunden ? std::max(zeile, zeileVorher) : zeile;
+      spalten[static_cast<std::size_t>(j)] = Strecke{oben, unten + 1};
+      davor = true;
+      vorher = *v;
+      zeileVorher = zeile;
+    }
+  }
+}
+
+int Kurvenbelegung::Ueberdeckt(const Kasten& k) const {
+  int n = 0;
+  for (const auto& spalten : spalten_)
+    for (int x = k.Links; x < k.Rechts + 1; ++x) {
+      const int j = x - RandLinks;
+      if (j < 0 || j > PlotBreite) continue;
+      const auto& s = spalten[static_cast<std::size_t>(j)];
+      if (s && s->Oben < k.Unten && k.Oben <= s->Unten) ++n;
+    }
+  return n;
+}
+
+void ZeichneWertbeschriftung(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
+                             const std::vector<std::vector<werte::Wertmarke>>& marken) {
+  const auto breite = [&c](std::string_view text) { return c.TextWidth(text); };
+  Beschriftungsplaetze plaetze;
+  const std::vector<Markenplatz> gesetzt = Markenplaetze(lage, d, marken, breite, plaetze);
+  SchreibeNamen(c, lage.Kurven, Kurvennamen(lage, d, breite, plaetze));
+  for (const Markenplatz& m : gesetzt) {
+    const Farbe farbe = lage.Kurven[static_cast<std::size_t>(m.Kurve)].Farbe;
+    c.Linie(m.X, m.StrichVon, m.X, m.StrichBis, {farbe});
+    // The label stands over the chart without a cell of its own.
+    c.TextOut(m.Zelle.Links, m.Zelle.Oben, m.Text, {farbe, std::nullopt});
+  }
+}
+
+}  // namespace velmora::alle
