@@ -1,6 +1,7 @@
 #include "app/qt/einstellungen.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 
@@ -75,6 +76,24 @@ std::optional<std::filesystem::path> ElementdateiLesen(const std::filesystem::pa
 void ElementdateiSchreiben(const std::filesystem::path& datei, const std::filesystem::path& elemente) {
   QSettings s(Pfadtext(datei), QSettings::IniFormat);
   s.setValue(QStringLiteral("Bahnelemente/Datei"), Pfadtext(elemente));
+}
+
+Beobachtungseinstellung BeobachtungLesen(const std::filesystem::path& datei) {
+  const QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  Beobachtungseinstellung b;
+  bool zahl = false;
+  const int grad = Text(s, "Beobachtung/Mindesthoehe").toInt(&zahl);
+  if (zahl) b.Mindesthoehe = std::clamp(grad, 0, 80);
+  b.Horizontprofil = Text(s, "Beobachtung/Horizontprofil").toStdString();
+  b.Mondfrei = Text(s, "Beobachtung/Mondfrei") == QStringLiteral("true");
+  return b;
+}
+
+void BeobachtungSchreiben(const std::filesystem::path& datei, const Beobachtungseinstellung& b) {
+  QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  s.setValue(QStringLiteral("Beobachtung/Mindesthoehe"), b.Mindesthoehe);
+  s.setValue(QStringLiteral("Beobachtung/Horizontprofil"), Pfadtext(b.Horizontprofil));
+  s.setValue(QStringLiteral("Beobachtung/Mondfrei"), b.Mondfrei);
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 // A missing or faulty GRF key means the generator's default; a missing Hoehe is 0; a site
 // without a valid Name, Breite or Laenge is no site.
 //   [Bahnelemente]  Datei=/home/…/CometEls.txt                  (the element file last read)
+//   [Beobachtung]  Mindesthoehe=20  Horizontprofil=/home/…/horizont.txt  Mondfrei=true
+//                                     (what "observable" means; missing keys: the defaults)
 // Also the folders of the program: the settings file and the data folder of the year files.
 #pragma once
 
@@ -32,6 +34,18 @@ void FenstergroesseSchreiben(const std::filesystem::path& datei, const Fenstergr
 // none when missing. Writing it: a file that cannot be written only forgets it.
 std::optional<std::filesystem::path> ElementdateiLesen(const std::filesystem::path& datei);
 void ElementdateiSchreiben(const std::filesystem::path& datei, const std::filesystem::path& elemente);
+// What "observable" means on the visibility chart, as the user set it: the minimum altitude
+// (whole degrees, 0..80), the file of the horizon profile (none: empty) and "Mondlicht meiden".
+struct Beobachtungseinstellung {
+  int Mindesthoehe = 0;
+  std::filesystem::path Horizontprofil;
+  bool Mondfrei = false;
+};
+// Missing or faulty keys are the defaults; the altitude is kept within 0..80.
+Beobachtungseinstellung BeobachtungLesen(const std::filesystem::path& datei);
+// A file that cannot be written only loses them at the end of the session.
+void BeobachtungSchreiben(const std::filesystem::path& datei, const Beobachtungseinstellung& b);
+
 // Writes the site and those GRF keys that differ from the default (an unchanged default then
 // follows the generator's); the Fehler names the file.
 Ergebnis<> EinstellungenSchreiben(const std::filesystem::path& datei, const Einstellungen& e);

@@ -8,6 +8,7 @@
 #include "app/diagrammausgabe.h"
 #include "app/qt/bildschirmregel.h"
 #include "app/qt/fenster.h"
+#include "import/horizontdatei.h"
 #include "sky/kalendernamen.h"
 #include "sky/objekte.h"
 
@@ -207,6 +208,7 @@ void TFormPlaneten::AktionenAnlegen() {
     const char* hinweis;    // in the tool bar
   } aktionen[] = {
       {&ortAktion_, "OrtAktion", "Beobachtungsort…", nullptr, nullptr},
+      {&beobachtungAktion_, "BeobachtungAktion", "Beobachtungsbedingungen…", nullptr, nullptr},
       {&eigenesObjektAktion_, "EigenesObjektAktion", "Eigenes Objekt", "Eigene Objekte",
        "Daten für eigene Objekte anzeigen"},
       {&speichernAktion_, "SpeichernAktion", "Speichern unter…", nullptr, nullptr},
@@ -233,6 +235,7 @@ void TFormPlaneten::AktionenAnlegen() {
   addActions({&legendeAktion_, &speichernAktion_, &druckenAktion_});
 
   connect(&ortAktion_, &QAction::triggered, this, &TFormPlaneten::OrtWaehlen);
+  connect(&beobachtungAktion_, &QAction::triggered, this, &TFormPlaneten::BeobachtungWaehlen);
   connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
   connect(&speichernAktion_, &QAction::triggered, this, &TFormPlaneten::SpeichernUnter);
   connect(&druckenAktion_, &QAction::triggered, this, &TFormPlaneten::Drucken);
@@ -249,6 +252,7 @@ void TFormPlaneten::AktionenAnlegen() {
 void TFormPlaneten::MenueAnlegen() {
   dateiMenue_.setTitle(QStringLiteral("Datei"));
   dateiMenue_.addAction(&ortAktion_);
+  dateiMenue_.addAction(&beobachtungAktion_);
   dateiMenue_.addAction(&eigenesObjektAktion_);
   dateiMenue_.addAction(&speichernAktion_);
   dateiMenue_.addAction(&druckenAktion_);
@@ -315,6 +319,7 @@ void TFormPlaneten::Starten() {
     warteHinweis_ = std::make_unique<TBitteWartenDialog>(this);
     warteHinweis_->show();
     warteHinweis_->repaint();
+    modell_.BedingungenSetzen(GespeicherteBedingungen());
     modell_.Starten(jahr, std::move(nichtErzeugt));
     Anzeigen();
     // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
@@ -351,6 +356,26 @@ bool TFormPlaneten::OrtErfragen() {
   if (const auto gespeichert = EinstellungenSchreiben(einstellungsdatei_, neu); !gespeichert)
     Meldung(gespeichert.Meldung() + "\nDer Ort gilt bis zum Ende dieser Sitzung.", false);
   return true;
+}
+
+Beobachtungsbedingungen TFormPlaneten::GespeicherteBedingungen() {
+  const Beobachtungseinstellung e = BeobachtungLesen(einstellungsdatei_);
+  Beobachtungsbedingungen b{static_cast<double>(e.Mindesthoehe), {}, e.Mondfrei};
+  if (!e.Horizontprofil.empty()) {
+    if (auto profil = HorizontprofilLesen(e.Horizontprofil); profil)
+      b.Profil = std::move(*profil);
+    else
+      Meldung(profil.Meldung() + "\nDas Diagramm zeigt den mathematischen Horizont.", false);
+  }
+  return b;
+}
+
+void TFormPlaneten::BeobachtungWaehlen() {
+  beobachtungDialog_.Setzen(BeobachtungLesen(einstellungsdatei_), modell_.Bedingungen().Profil);
+  if (beobachtungDialog_.exec() != QDialog::Accepted) return;
+  BeobachtungSchreiben(einstellungsdatei_, beobachtungDialog_.Einstellung());
+  modell_.BedingungenWaehlen(beobachtungDialog_.Bedingungen());
+  Anzeigen();
 }
 
 void TFormPlaneten::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,7 @@
 #include "app/qt/erzeugungsdialog.h"
 #include "app/qt/fensterausgabe.h"
 #include "app/qt/formanltg.h"
+#include "app/qt/formbeobachtung.h"
 #include "app/qt/formeigene.h"
 #include "app/qt/formkleinkoerper.h"
 #include "app/qt/formereignisse.h"
@@ -112,6 +113,12 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // Opens the dialog and keeps what the user sets (a site, or none to show the working
   // folder's files); false when cancelled.
   bool OrtErfragen();
+  // The dialog "Beobachtungsbedingungen"; on OK the settings are kept and the visibility chart
+  // drawn again.
+  void BeobachtungWaehlen();
+  // The conditions the settings hold, their profile read; a profile that cannot be read is
+  // reported and left out.
+  Beobachtungsbedingungen GespeicherteBedingungen();
   // Shows what a sequence has left: the location line, the time-scale caption, the charts.
   void Anzeigen();
   // The read-out under the mouse at pixel (x, y) of a chart in the status panels; the panels'
@@ -159,6 +166,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // One action per command, shown by the tool bar, the menus or both; children of the window,
   // so that they can be found by name.
   QAction ortAktion_{this};
+  QAction beobachtungAktion_{this};
   QAction eigenesObjektAktion_{this};
   QAction speichernAktion_{this};
   QAction druckenAktion_{this};
@@ -181,6 +189,7 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormObjLaden katalogDialog_;
   TFormKleinkoerper kleinkoerperDialog_;
   TFormOrt ortDialog_{this};
+  TFormBeobachtung beobachtungDialog_{this};
   TFormSpeichern speichernDialog_{this};
   TFormEreignisse ereignisDialog_{this};
   TFormHimmelsjahr himmelsjahrDialog_{this};

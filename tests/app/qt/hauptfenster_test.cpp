@@ -320,7 +320,8 @@ class HauptfensterTest : public QObject {
     for (QAction* punkt : f->menuBar()->actions().front()->menu()->actions())
       if (punkt->isVisible() && !punkt->isSeparator())
         dateiMenue << punkt->text() + (punkt->isEnabled() ? QString() : QStringLiteral(" (grau)"));
-    QCOMPARE(dateiMenue, QStringList({QString::fromUtf8("Beobachtungsort…"), QStringLiteral("Eigenes Objekt"),
+    QCOMPARE(dateiMenue, QStringList({QString::fromUtf8("Beobachtungsort…"),
+                                      QString::fromUtf8("Beobachtungsbedingungen…"), QStringLiteral("Eigenes Objekt"),
                                       QString::fromUtf8("Speichern unter…"), QStringLiteral("Drucken"),
                                       QStringLiteral("Beenden")}));
   }
