@@ -48,26 +48,35 @@ QSize Diagrammbild::Bildgroesse() const {
 
 double Diagrammbild::Massstab() const { return static_cast<double>(Bildgroesse().width()) / BildBreite; }
 
+QPoint Diagrammbild::Ecke() const {
+  const double dpr = devicePixelRatioF();
+  const QSize groesse = Bildgroesse();
+  const int breite = static_cast<int>(std::floor(width() * dpr));
+  const int hoehe = static_cast<int>(std::floor(height() * dpr));
+  return {std::max(0, (breite - groesse.width()) / 2), std::max(0, (hoehe - groesse.height()) / 2)};
+}
+
 void Diagrammbild::paintEvent(QPaintEvent*) {
   if (!bitmap_) return;
   QPainter maler(this);
   const QSize groesse = Bildgroesse();
+  const QPointF ecke = QPointF(Ecke()) / devicePixelRatioF();
   if (groesse == QSize(BildBreite, BildHoehe) || !zeichner_) {
     QImage bild = raster_;
     bild.setDevicePixelRatio(devicePixelRatioF());
-    maler.drawImage(0, 0, bild);
+    maler.drawImage(ecke, bild);
     return;
   }
   if (!vektor_ || vektor_->Breite() != groesse.width() || vektor_->Hoehe() != groesse.height())
     vektor_ = zeichner_(groesse.width(), groesse.height());
   QImage bild = Bild(*vektor_);
   bild.setDevicePixelRatio(devicePixelRatioF());
-  maler.drawImage(0, 0, bild);
+  maler.drawImage(ecke, bild);
 }
 
 void Diagrammbild::mouseMoveEvent(QMouseEvent* event) {
-  const double proEinheit = Massstab() / devicePixelRatioF();  // logical pixels per chart unit
-  const QPointF p = event->position() / proEinheit;
+  const double dpr = devicePixelRatioF();
+  const QPointF p = (event->position() * dpr - QPointF(Ecke())) / Massstab();
   emit Bewegt(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
   QWidget::mouseMoveEvent(event);
 }

@@ -1,5 +1,5 @@
 // Diagrammbild: shows one chart of the model at the largest size the widget holds without
-// changing its proportions, from the widget's top-left corner, drawn for its device pixels (also
+// changing its proportions, in the middle of the widget, drawn for its device pixels (also
 // at a fractional device pixel ratio). At exactly 832 × 507 device pixels it shows the model's
 // raster bitmap through a QImage over the bitmap's own pixels, so a chart drawn anew is shown by a
 // repaint alone; at every other size the vector back end draws it (once per size and drawing).
@@ -34,6 +34,9 @@ class Diagrammbild : public QWidget {
   // The chart's size in device pixels and the device pixels of a chart unit, as shown now.
   QSize Bildgroesse() const;
   double Massstab() const;
+  // Where the chart's top-left corner stands, in device pixels from the widget's: the room left
+  // over split evenly on both sides, in whole device pixels (none at the design size).
+  QPoint Ecke() const;
 
  signals:
   // The mouse stands at (x, y) in chart units (pixels of the 832 × 507 chart).

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QToolTip>
 #include <QWidget>
 
 namespace velmora {
@@ -24,6 +25,15 @@ void BildschirmMitte(QWidget& fenster) {
   QRect rahmen({}, fenster.frameGeometry().size());
   rahmen.moveCenter(bildschirm->availableGeometry().center());
   fenster.move(rahmen.topLeft());
+}
+
+void Hinweisen(QWidget& bei, const QString& text) {
+  QToolTip::showText(bei.mapToGlobal(QPoint(0, bei.height())), text, &bei);
+}
+
+QString KopiertText(int zeilen) {
+  return zeilen == 1 ? QString::fromUtf8("1 Zeile in die Zwischenablage kopiert.")
+                     : QString::fromUtf8("%1 Zeilen in die Zwischenablage kopiert.").arg(zeilen);
 }
 
 QPixmap Programmbild(int kante) {

@@ -86,6 +86,10 @@ void TFormEreignisse::Fuellen(const Planetenmodell& modell, const QString& objek
   SpaltenAusrichten(liste_, zeilen);
 }
 
-void TFormEreignisse::AllesKopieren() { QApplication::clipboard()->setText(liste_.toPlainText()); }
+void TFormEreignisse::AllesKopieren() {
+  const QString text = liste_.toPlainText();
+  QApplication::clipboard()->setText(text);
+  Hinweisen(kopierenKnopf_, KopiertText(text.count(QLatin1Char('\n')) + 1));
+}
 
 }  // namespace velmora

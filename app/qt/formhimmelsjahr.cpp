@@ -132,7 +132,10 @@ QString TFormHimmelsjahr::Zeilen() const {
   return zeilen.join(QLatin1Char('\n'));
 }
 
-void TFormHimmelsjahr::Kopieren() { QApplication::clipboard()->setText(Zeilen()); }
+void TFormHimmelsjahr::Kopieren() {
+  QApplication::clipboard()->setText(Zeilen());
+  Hinweisen(kopierenKnopf_, KopiertText(static_cast<int>(Gezeigte().Ereignisse.size())));
+}
 
 void TFormHimmelsjahr::Drucken() {
   QPrinter drucker(QPrinter::HighResolution);

@@ -113,7 +113,9 @@ void TFormKleinkoerper::DateiLaden(const std::filesystem::path& datei) {
   auto gelesen = BahnelementeLesen(datei);
   if (!gelesen) return emit Fehlerhaft(Text(gelesen.Meldung()));
   ElementdateiSchreiben(einstellungsdatei_, datei);
-  ListeFuellen(std::move(gelesen->Koerper), QString::fromStdString(datei.filename().string()));
+  koerper_ = std::move(gelesen->Koerper);
+  dateiname_ = QString::fromStdString(datei.filename().string());
+  ListeZeigen();
   herkunft_.setToolTip(QString::fromStdString(datei.string()));
   if (!gelesen->Fehler.empty()) emit Fehlerhaft(Fehlertext(gelesen->Fehler));
   else if (koerper_.empty())
@@ -123,25 +125,35 @@ void TFormKleinkoerper::DateiLaden(const std::filesystem::path& datei) {
 void TFormKleinkoerper::ZeileLaden(const QString& zeile) {
   auto koerper = BahnelementeZeile(zeile.toStdString());
   if (!koerper) return emit Fehlerhaft(Text("Die eingefügte Zeile: " + koerper.Meldung() + "."));
-  ListeFuellen({std::move(*koerper)}, QStringLiteral("Eingefügte Zeile"));
-  herkunft_.setToolTip({});
+  eingefuegt_ = std::move(*koerper);
+  ListeZeigen();
   suche_.clear();
   liste_.setCurrentIndex(gefiltert_.index(0, 0));
 }
 
-void TFormKleinkoerper::ListeFuellen(std::vector<Bahnelemente> koerper, const QString& herkunft) {
-  koerper_ = std::move(koerper);
+void TFormKleinkoerper::reject() {
+  if (std::exchange(eingefuegt_, std::nullopt)) ListeZeigen();
+  QDialog::reject();
+}
+
+void TFormKleinkoerper::ListeZeigen() {
   QStringList namen;
-  namen.reserve(static_cast<qsizetype>(koerper_.size()));
+  namen.reserve(static_cast<qsizetype>(koerper_.size()) + 1);
+  if (eingefuegt_) namen << Text(eingefuegt_->Name);
   for (const Bahnelemente& b : koerper_) namen << Text(b.Name);
   namen_.setStringList(namen);
-  herkunft_.setText(herkunft + QStringLiteral(": %1 Körper").arg(koerper_.size()));
+  QString herkunft = dateiname_.isEmpty() ? QString() : dateiname_ + QStringLiteral(": %1 Körper").arg(koerper_.size());
+  if (eingefuegt_)
+    herkunft = herkunft.isEmpty() ? QString::fromUtf8("Eingefügte Zeile: 1 Körper")
+                                  : herkunft + QString::fromUtf8(" und die eingefügte Zeile");
+  herkunft_.setText(herkunft.isEmpty() ? QStringLiteral("Keine Datei geladen") : herkunft);
 }
 
 const Bahnelemente* TFormKleinkoerper::Gewaehlt() const {
   const QModelIndexList gewaehlt = liste_.selectionModel()->selectedIndexes();
   if (gewaehlt.isEmpty()) return nullptr;
-  const int zeile = gefiltert_.mapToSource(gewaehlt.front()).row();
+  int zeile = gefiltert_.mapToSource(gewaehlt.front()).row();
+  if (eingefuegt_ && zeile-- == 0) return &*eingefuegt_;
   if (zeile < 0 || static_cast<std::size_t>(zeile) >= koerper_.size()) return nullptr;
   return &koerper_[static_cast<std::size_t>(zeile)];
 }

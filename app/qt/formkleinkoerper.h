@@ -1,7 +1,8 @@
 // TFormKleinkoerper: the way into "Eigene Objekte" for a comet or minor planet. The bodies come
 // from an element file in the Minor Planet Center's formats (the last one is remembered in the
-// settings) or from one pasted line; the user picks one from a list that a search field filters,
-// sees the epoch of its elements, and a warning when the year shown lies far from it.
+// settings) or from one pasted line, which stands first in the list beside the file's bodies
+// (until "Abbruch" drops it); the user picks one from a list that a search field filters, sees
+// the epoch of its elements, and a warning when the year shown lies far from it.
 #pragma once
 
 #include <QDialog>
@@ -32,8 +33,11 @@ class TFormKleinkoerper : public QDialog {
   // Reads an element file into the list and remembers it; its faulty lines are reported in one
   // message, the good ones listed. A file that cannot be read leaves the list as it was.
   void DateiLaden(const std::filesystem::path& datei);
-  // The body of one line, alone in the list and selected; a faulty line is reported.
+  // The body of one line, first in the list (in place of one pasted before) and selected; a
+  // faulty line is reported.
   void ZeileLaden(const QString& zeile);
+  // "Abbruch": what was pasted is dropped, the file's list stays.
+  void reject() override;
 
  signals:
   // "OK" with a body selected.
@@ -44,7 +48,8 @@ class TFormKleinkoerper : public QDialog {
  private:
   // "Datei…": the file dialog, from the folder of the last file.
   void DateiWaehlen();
-  void ListeFuellen(std::vector<Bahnelemente> koerper, const QString& herkunft);
+  // The list of the pasted body and the file's bodies, and where they come from.
+  void ListeZeigen();
   // The body selected and shown by the filter, if any.
   const Bahnelemente* Gewaehlt() const;
   // The epoch and its warning of the selection, and "OK" enabled with one.
@@ -54,7 +59,9 @@ class TFormKleinkoerper : public QDialog {
   std::filesystem::path einstellungsdatei_;
   int jahr_ = 0;
   bool vorbereitet_ = false;
-  std::vector<Bahnelemente> koerper_;  // row i of namen_ is koerper_[i]
+  std::vector<Bahnelemente> koerper_;  // the file's bodies, after the pasted one in namen_
+  QString dateiname_;                  // the file's name, empty before one is read
+  std::optional<Bahnelemente> eingefuegt_;  // the pasted body, row 0 of namen_
   QStringListModel namen_;
   QSortFilterProxyModel gefiltert_;
 

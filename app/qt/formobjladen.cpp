@@ -21,8 +21,19 @@ TFormObjLaden::TFormObjLaden(const std::filesystem::path& datei, QWidget* parent
   abbruchKnopf_.setAutoDefault(false);
   abbruchKnopf_.setGeometry(392, 160, 75, 25);
 
-  if (auto gelesen = LiesKatalog(datei)) katalog_ = std::move(*gelesen);
+  const auto gelesen = LiesKatalog(datei);
+  if (gelesen) katalog_ = *gelesen;
   for (const KatalogEintrag& e : katalog_) objektListe_.addItem(QString::fromStdString(e.Name));
+  hinweis_.setObjectName(QStringLiteral("KatalogHinweis"));
+  hinweis_.setWordWrap(true);
+  hinweis_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  hinweis_.setGeometry(8, 8, objektListe_.width() - 16, objektListe_.height() - 16);
+  hinweis_.setText(QString::fromUtf8("%1\n\nEin Eintrag sind drei Zeilen: Name, Rektaszension (HH MM SS), "
+                                     "Deklination (+GG MM SS), z. B.\nM 42 Orionnebel\n05 35 17\n-05 23 28")
+                       .arg(QString::fromStdString(
+                           (gelesen ? "Der Katalog „" + datei.string() + "“ enthält keine Objekte."
+                                    : "Der Katalog „" + datei.string() + "“ fehlt oder kann nicht gelesen werden."))));
+  hinweis_.setVisible(katalog_.empty());
 
   connect(&objektListe_, &QListWidget::itemSelectionChanged, this, &TFormObjLaden::LadenFreigeben);
   connect(&ladenKnopf_, &QPushButton::clicked, this, &TFormObjLaden::EintragLaden);

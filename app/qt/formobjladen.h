@@ -17,7 +17,8 @@ class TFormObjLaden : public QDialog {
   Q_OBJECT
 
  public:
-  // `datei`: the catalogue; when it cannot be read the list stays empty, without a message.
+  // `datei`: the catalogue; when it cannot be read or holds no entry, the empty list says so and
+  // how an entry is written.
   explicit TFormObjLaden(const std::filesystem::path& datei, QWidget* parent = nullptr);
 
  signals:
@@ -32,6 +33,7 @@ class TFormObjLaden : public QDialog {
   std::vector<KatalogEintrag> katalog_;  // entry i is row i of the list
   QLabel objektBeschriftung_{QStringLiteral("Objekt:"), this};
   QListWidget objektListe_{this};
+  QLabel hinweis_{&objektListe_};  // on the empty list
   QPushButton ladenKnopf_{QStringLiteral("Laden"), this};
   QPushButton abbruchKnopf_{QStringLiteral("Abbruch"), this};
 };

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "app/qt/fenster.h"
+
 namespace velmora {
 
 Jahresfeld::Jahresfeld(int minimum, int maximum, QWidget* parent)
@@ -37,10 +39,16 @@ void Jahresfeld::keyPressEvent(QKeyEvent* event) {
       bool ok = false;
       const int jahr = text().toInt(&ok);
       // A year outside the range is not clamped: the user meant another year than either end.
-      if (ok && jahr >= minimum_ && jahr <= maximum_)
+      // The shown year comes back, and a note says why.
+      if (ok && jahr >= minimum_ && jahr <= maximum_) {
         Waehlen(jahr);
-      else
+      } else {
+        const QString bereich = QStringLiteral("%1 bis %2").arg(minimum_).arg(maximum_);
+        Hinweisen(*this, (ok ? QString::fromUtf8("Das Jahr %1 liegt außerhalb von %2").arg(jahr).arg(bereich)
+                             : QString::fromUtf8("Bitte ein Jahr von %1 eingeben").arg(bereich)) +
+                             QString::fromUtf8("; es bleibt %1.").arg(jahr_));
         JahrZeigen(jahr_);
+      }
       selectAll();
       return;
     }

@@ -1,6 +1,7 @@
 // Jahresfeld: the year field of the main window. It shows the year and takes the keyboard: Up
 // and Down step one year, PgUp and PgDn ten, within the range; a typed year goes there with
-// Enter. Esc or leaving the field brings the shown year back.
+// Enter (one outside the range is refused with a note that says why). Esc or leaving the field
+// brings the shown year back.
 #pragma once
 
 #include <QLineEdit>

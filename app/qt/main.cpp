@@ -7,7 +7,9 @@
 #include <QTranslator>
 #include <chrono>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/befehlszeile.h"
 
@@ -25,7 +27,8 @@ constexpr velmora::Programmtext kProgramm{
     "  cd ~/sterne && velmora\n"
     "      öffnet das Fenster mit dem laufenden Jahr und den Jahresdateien in ~/sterne\n",
     "  0  das Fenster wurde geschlossen\n"
-    "  1  die Schrift der Diagramme fehlt\n",
+    "  1  die Schrift der Diagramme fehlt\n"
+    "  2  falscher Aufruf\n",
 };
 
 }  // namespace
@@ -43,6 +46,13 @@ int main(int argc, char** argv) {
     }
   }
   QApplication app(argc, argv);
+  // What Qt did not take as its own is refused as the tools refuse it: a mistyped option must
+  // not open the window as if nothing had been asked.
+  if (const auto angaben = velmora::Zerlegen(std::vector<std::string>(argv + 1, argv + argc), kProgramm.Optionen);
+      !angaben) {
+    std::cerr << "velmora: " << angaben.Meldung() << '\n' << velmora::Aufruf(kProgramm);
+    return 2;
+  }
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   QApplication::setDesktopFileName(QStringLiteral("velmora"));
   // Qt's own dialogs (printing, files) speak German like the rest of the program, whatever the

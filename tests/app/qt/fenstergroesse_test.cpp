@@ -54,10 +54,40 @@ class FenstergroesseTest : public QObject {
       QTRY_VERIFY(std::abs(bild.Massstab() / bild.devicePixelRatioF() - faktor) < 0.01);
       // The middle of that chart pixel, in logical pixels.
       const auto mitte = [&](int v) { return static_cast<int>(std::floor((v + 0.5) * faktor)); };
-      QTest::mouseMove(&bild, QPoint(mitte(stelle.x()), mitte(stelle.y())));
+      const QPoint ecke = (QPointF(bild.Ecke()) / bild.devicePixelRatioF()).toPoint();  // the room left over
+      QTest::mouseMove(&bild, ecke + QPoint(mitte(stelle.x()), mitte(stelle.y())));
       QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 11.01.2001  01:00 MEZ"));
       QTest::mouseMove(&f.Element<QTabWidget>("RegisterKarten"), QPoint(1, 1));
     }
+  }
+
+  // A tab wider than the chart's proportions shows the chart in its middle, at the size and
+  // (at device pixel ratio 1) with the very pixels of the design size, and the pointer reads it
+  // where it is shown.
+  void mittig() {
+    auto& f = *fenster_;
+    auto& bild = f.Element<Diagrammbild>("SichtbarkeitBild");
+    const double dpr = bild.devicePixelRatioF();
+    f.resize(f.size() - bild.size() + QSize(BildBreite + 400, BildHoehe));
+    QTRY_COMPARE(bild.size(), QSize(BildBreite + 400, BildHoehe));
+    const QSize groesse(static_cast<int>(BildBreite * dpr), static_cast<int>(BildHoehe * dpr));
+    QCOMPARE(bild.Bildgroesse(), groesse);
+    QCOMPARE(bild.Ecke(), QPoint(static_cast<int>(200 * dpr), 0));
+    const QImage gezeigt = bild.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage mitte = gezeigt.copy(QRect(bild.Ecke(), groesse));
+    if (dpr == 1) {
+      const Bitmap& raster = f.Modell().Bitmap(Diagramm::Sichtbarkeit);
+      const QImage erwartet(reinterpret_cast<const uchar*>(raster.Daten()), raster.Breite(), raster.Hoehe(),
+                            raster.Breite() * 4, QImage::Format_RGB32);
+      QCOMPARE(mitte, erwartet);
+    }
+    // The bands either side are alike.
+    QCOMPARE(gezeigt.copy(0, 0, bild.Ecke().x(), groesse.height()),
+             gezeigt.copy(bild.Ecke().x() + groesse.width(), 0, bild.Ecke().x(), groesse.height()));
+    const QPoint stelle(RandLinks + 2 * 9, RandOben + PlotHoehe / 2 - 24);
+    QTest::mouseMove(&bild, QPoint(200, 0) + stelle);
+    QCOMPARE(f.Statusfelder().at(1), QStringLiteral("Do 11.01.2001  01:00 MEZ"));
+    QTest::mouseMove(&f.Element<QTabWidget>("RegisterKarten"), QPoint(1, 1));
   }
 
   // Closed at a size, the window opens at it next time.
