@@ -257,30 +257,31 @@ std::string Zahl(Diagramm diagramm, double v, bool mond) {
 }
 
 // Over the overview's value chart: "Helligkeit: Venus −3,91 m  Jupiter −2,41 m …", every planet
-// the chart draws with its value at `datum`, in the order their curves stand there from the top
-// of the chart down, so that the curve under the pointer is found among its neighbours.
-std::string Planetenwerte(Diagramm diagramm, double datum, const Lage& lage) {
+// the chart draws with its value at `datum`, the one whose curve passes nearest to row y first
+// and the others by their curves' distance from it, so that the curve under the pointer is named
+// first and the status field, if too narrow, cuts off the farthest.
+std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
   struct Wert {
-    int Zeile;
+    int Abstand;  // rows between the curve and the pointer
     std::string Text;
   };
   std::vector<Wert> werte;
   for (const Kurve& kurve : lage.Kurven) {
     if (!alle::HatKurve(d, kurve)) continue;
     if (const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum))
-      werte.push_back({ZeileVonHoehe(skala.Hoehe(*v)), kurve.Name + (" " + Zahl(diagramm, *v, false))});
+      werte.push_back({std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y), kurve.Name + (" " + Zahl(diagramm, *v, false))});
   }
   if (werte.empty()) return {};
-  std::stable_sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) { return a.Zeile < b.Zeile; });
+  std::stable_sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) { return a.Abstand < b.Abstand; });
   std::string text = std::string(Groesse(diagramm)) + ":";
   for (const Wert& w : werte) text += (&w == &werte.front() ? " " : "  ") + w.Text;
   return text;
 }
 
-Ablesung Wert(Diagramm diagramm, double datum, const Lage& lage) {
-  if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, lage)};
+Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
+  if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   const bool mond = lage.Merkmale.Mondwerte && d.MondSpalte;
   Ablesung a{Tag(datum), {}};
@@ -306,7 +307,7 @@ std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lag
   // The year view shows whole days two pixels wide.
   const double datum = a.Anfang + j / PixelProTag;
   if (datum > a.Ende) return std::nullopt;
-  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, lage);
+  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, y, lage);
 }
 
 }  // namespace velmora

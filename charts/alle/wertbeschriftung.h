@@ -35,9 +35,8 @@ class Kurvenbelegung {
   std::vector<std::vector<std::optional<Strecke>>> spalten_;  // [curve][plot column]
 };
 
-// A mark as placed: its tick from (X, StrichUnten) up or down to StrichOben … and its label's
-// cell. Over its curve the tick rises from the curve to the label; where the label stands below
-// the curve it hangs from the curve down to it.
+// A mark as placed: its tick from (X, StrichVon) next to the curve to (X, StrichBis) at the
+// label's cell, up over the curve or down where the label stands below it.
 struct Markenplatz {
   int Kurve = 0;
   int X = 0, StrichVon = 0, StrichBis = 0;

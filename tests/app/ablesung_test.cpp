@@ -197,20 +197,19 @@ TEST(Ablesung, AllePlanetenNahDerLinie) {
   for (const int d : {-4, 4})
     EXPECT_EQ(Ablesen(Diagramm::Sichtbarkeit, x, zeile + d, lage)->Werte.find("Jupiter"), std::string::npos) << d;
   // On a value chart every planet it draws is named with its value at the pointer's date,
-  // wherever the pointer stands, in the order the curves lie there from the top down: on the
-  // brightness chart Venus at −3.9 m first, the others below it in the order of their curves.
+  // wherever the pointer stands, the curve nearest to it first and the others by their distance:
+  // at the top of the brightness chart Venus at −3.9 m, at its bottom Neptune.
   const auto& d = werte::WertdiagrammVon(Diagramm::Leuchtkraft);
   const double datum = JahresAnsicht(z).SpaltenDatum(18);
-  std::vector<std::pair<int, std::string>> vonOben;
-  for (const Kurve& k : lage.Kurven)
-    vonOben.push_back({ZeileVonHoehe(d.Skala.Hoehe(*werte::KurvenwertAm(*k.Tabelle, d, datum))), k.Name});
-  std::stable_sort(vonOben.begin(), vonOben.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  ASSERT_EQ(vonOben.front().second, "Venus");
-  for (const int y : {RandOben, RandOben + PlotHoehe}) {
+  for (const auto& [y, erster] : {std::pair{RandOben, "Venus −3,"}, std::pair{RandOben + PlotHoehe, "Neptun 7,"}}) {
+    std::vector<std::pair<int, std::string>> naechste;
+    for (const Kurve& k : lage.Kurven)
+      naechste.push_back({std::abs(ZeileVonHoehe(d.Skala.Hoehe(*werte::KurvenwertAm(*k.Tabelle, d, datum))) - y), k.Name});
+    std::stable_sort(naechste.begin(), naechste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::string text = Ablesen(Diagramm::Leuchtkraft, x, y, lage)->Werte;
-    EXPECT_TRUE(text.starts_with("Helligkeit: Venus −3,")) << text;
+    EXPECT_TRUE(text.starts_with(std::string("Helligkeit: ") + erster)) << text;
     std::size_t vorher = 0;
-    for (const auto& [zeile, name] : vonOben) {
+    for (const auto& [abstand, name] : naechste) {
       const std::size_t stelle = text.find(" " + name + " ");
       ASSERT_NE(stelle, std::string::npos) << name << ": " << text;
       EXPECT_GE(stelle, vorher) << name << ": " << text;
