@@ -45,7 +45,7 @@ constexpr Option kOptionen[] = {
     {"--min-hoehe", "GRAD", "die Mindesthöhe über dem Horizont, 0 bis 80 Grad (Vorgabe 0)."},
     {"--horizont", "DATEI", "das Horizontprofil des Orts: Zeilen „Azimut Höhe“ in Grad."},
     {"--mondfrei", "", "Sichtbarkeit nur, solange der Mond unter dem Horizont steht."},
-    {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis."},
+    {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis, TAB, HH:MM mit MEZ, MESZ oder UT (in der Zeitskala von --time), TAB, Wert."},
     {"--himmel", "",
      "gibt die Himmelsereignisse des Jahres am Ort der Jahresdatei aus, eines je Zeile: "
      "TT.MM.JJJJ, TAB, HH:MM (in der Zeitskala von --time), TAB, Ereignis, TAB, Angaben."},
