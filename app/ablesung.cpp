@@ -191,7 +191,7 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
     return Nachtzeit(nacht, uhr, SkalaName(lage.Zeitskala, sommer));
   };
   // A named mark dates the pointer by its own night, so that the two never disagree.
-  if (auto marke = JupiterMarke(x, y, lage, grs)) return {datum(marke->Nacht), std::move(marke->Text)};
+  if (auto marke = JupiterMarke(x, y, lage, grs)) return {datum(marke->Nacht), std::move(marke->Text), true};
   Ablesung a{datum(tag), {}};
   const NachtKorrektur korrektur = Zeitkorrektur(false, tag, lage.Zeitskala, lage.Zeitraum);
   const auto zeit = [korrektur](double mez) { return Zeit(mez, korrektur); };
@@ -290,24 +290,42 @@ Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
   return a;
 }
 
-}  // namespace
-
-std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
-                                const std::optional<GrsAngabe>& grs) {
+// The date a pointer's column reads on chart `diagramm` and whether it is a whole night (the
+// month view's line, the year view's day); nullopt outside the plot or its year.
+struct Spaltendatum {
+  double Datum;
+  bool Nacht;
+};
+std::optional<Spaltendatum> DatumAm(Diagramm diagramm, int x, int y, const Lage& lage) {
   const int j = x - RandLinks;
   if (j < 0 || j > PlotBreite || y < RandOben || y > RandOben + PlotHoehe) return std::nullopt;
   const bool sicht = diagramm == Diagramm::Sichtbarkeit;
   const Ansicht a = sicht ? SichtbarAnsicht(lage.Zeitraum) : JahresAnsicht(lage.Zeitraum);
-  if (a.Monatsansicht) {
-    // One line per night, its marks beside it: the pointer reads the night of the nearest line,
-    // and right of the last line still the last night.
-    const double nacht = std::min(a.Anfang + std::round(j / a.ProTag), a.Ende);
-    return Sichtbarkeit(nacht, x, y, lage, grs);
-  }
+  // One line per night in the month view, its marks beside it: the pointer reads the night of
+  // the nearest line, and right of the last line still the last night.
+  if (a.Monatsansicht) return Spaltendatum{std::min(a.Anfang + std::round(j / a.ProTag), a.Ende), true};
   // The year view shows whole days two pixels wide.
   const double datum = a.Anfang + j / PixelProTag;
   if (datum > a.Ende) return std::nullopt;
-  return sicht ? Sichtbarkeit(std::floor(datum), x, y, lage, grs) : Wert(diagramm, datum, y, lage);
+  return sicht ? Spaltendatum{std::floor(datum), true} : Spaltendatum{datum, false};
+}
+
+}  // namespace
+
+std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
+                                const std::optional<GrsAngabe>& grs) {
+  const auto d = DatumAm(diagramm, x, y, lage);
+  if (!d) return std::nullopt;
+  return d->Nacht ? Sichtbarkeit(d->Datum, x, y, lage, grs) : Wert(diagramm, d->Datum, y, lage);
+}
+
+std::optional<double> AugenblickAm(int x, int y, const Lage& lage) {
+  const auto d = DatumAm(Diagramm::Sichtbarkeit, x, y, lage);
+  if (!d) return std::nullopt;
+  // As Sichtbarkeit reads the clock time: hours from midnight on the chart's scale.
+  const double uhr = (YVonUnten(y) - RandUnten - PlotHoehe * 0.5) / ZeitSkala;
+  const double mez = uhr - Zeitkorrektur(false, d->Datum, lage.Zeitskala, lage.Zeitraum).Stunden(uhr);
+  return ephem::MezTagesbeginn(JdnVon(d->Datum)) + 1 + mez / 24;
 }
 
 }  // namespace velmora

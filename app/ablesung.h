@@ -16,6 +16,7 @@ namespace velmora {
 struct Ablesung {
   std::string Datum;   // weekday and date, with the clock time on the visibility chart
   std::string Werte;   // the day's times, the curve's value with its unit, or Jupiter's mark
+  bool Marke = false;  // Werte names Jupiter's mark pointed at
 };
 
 // How near the pointer must come to a moon event's line or a Red Spot ring to name it, in pixels.
@@ -26,5 +27,9 @@ inline constexpr int kMarkenAbstand = 3;
 // if it names one: a transit's read-out then gives the spot's longitude.
 std::optional<Ablesung> Ablesen(Diagramm diagramm, int x, int y, const Lage& lage,
                                 const std::optional<GrsAngabe>& grs = std::nullopt);
+
+// The UT moment (JD) that pixel (x, y) of the visibility chart stands for: the night read as
+// Ablesen reads it, the clock time back in MEZ; nullopt outside the plot or its year.
+std::optional<double> AugenblickAm(int x, int y, const Lage& lage);
 
 }  // namespace velmora

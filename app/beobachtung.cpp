@@ -10,6 +10,7 @@
 #include "import/kopfzeilen.h"
 #include "sky/suche.h"
 #include "sky/tagesnummer.h"
+#include "sky/textformen.h"
 
 namespace velmora {
 
@@ -155,6 +156,20 @@ std::vector<Nachtzeiten> Nachtzeitenliste(const std::vector<Beobachtungsnacht>& 
     aus.push_back(std::move(z));
   }
   return aus;
+}
+
+std::string HoeheUndAzimut(const Himmelsort& ort, double jdUt, const Standort& standort) {
+  constexpr double kGrad = ephem::kGrad;
+  const double stundenwinkel = ephem::ScheinbareSternzeit(jdUt) + standort.Laenge * kGrad - ort.Rektaszension * 15 * kGrad;
+  const double breite = standort.Breite * kGrad, dekl = ort.Deklination * kGrad;
+  const double hoehe = std::asin(std::sin(breite) * std::sin(dekl) +
+                                 std::cos(breite) * std::cos(dekl) * std::cos(stundenwinkel));
+  const double azimut = std::atan2(-std::cos(dekl) * std::sin(stundenwinkel),
+                                   std::sin(dekl) * std::cos(breite) - std::cos(dekl) * std::sin(breite) * std::cos(stundenwinkel));
+  const int grad = (static_cast<int>(std::lround(azimut / kGrad)) % 360 + 360) % 360;
+  static constexpr const char* kRichtungen[] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
+  return "Höhe " + ZahlText(ephem::MitRefraktion(hoehe) / kGrad, 0) + "°, Azimut " + std::to_string(grad) +
+         "° " + kRichtungen[((grad + 22) / 45) % 8];
 }
 
 Ergebnis<Beobachtungsjahr> BeobachtungsjahrDerDatei(const Objektart& art, const std::filesystem::path& datei,

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/objekte/objektart.h"
@@ -82,6 +83,11 @@ class Beobachtungsjahr {
 // The nights as the visibility chart draws them: clock times (MEZ) of each night, the crossings
 // being the ends of the stretches above the effective horizon inside the night.
 std::vector<Nachtzeiten> Nachtzeitenliste(const std::vector<Beobachtungsnacht>& naechte);
+
+// "Höhe 23°, Azimut 135° SO": the apparent altitude (with refraction) and the azimuth, from
+// north through east, of the place `ort` (seen from `standort`, of date) at the UT moment `jdUt`,
+// to the degree, with the nearest of the eight points of the compass.
+std::string HoeheUndAzimut(const Himmelsort& ort, double jdUt, const Standort& standort);
 
 // The same for the year file `datei` (the site its head names), or why its site is unknown.
 Ergebnis<Beobachtungsjahr> BeobachtungsjahrDerDatei(const Objektart& art, const std::filesystem::path& datei,

@@ -120,10 +120,9 @@ void Planetenmodell::BeobachtungRechnen() {
   beobachtung_.reset();
   if (bedingungen_.Vorgabe()) return;
   if (!beobachtungsjahr_) {
-    auto jahr = BeobachtungsjahrDerDatei(*auswahl_, Datei(), tabellen_.Sonne, zeitraum_);
     // A year file without a site: its chart stays as it was, as for a file without sun rows.
-    if (!jahr) return;
-    beobachtungsjahr_ = std::make_unique<Beobachtungsjahr>(std::move(*jahr));
+    if (!standort_) return;
+    beobachtungsjahr_ = std::make_unique<Beobachtungsjahr>(*auswahl_, *standort_, tabellen_.Sonne, zeitraum_);
   }
   beobachtung_.emplace();
   beobachtung_->ErsteNacht = zeitraum_.JahrAnfang;
@@ -179,6 +178,17 @@ std::shared_ptr<const velmora::Jahresereignisse> Planetenmodell::Jahresereigniss
   for (const auto& w : wahre_)
     if (w->JahrAnfang == zeitraum_.JahrAnfang) return w;
   return nullptr;
+}
+
+std::optional<Ablesung> Planetenmodell::Ablesen(Diagramm diagramm, int x, int y) const {
+  const Lage lage = AktuelleLage();
+  auto a = velmora::Ablesen(diagramm, x, y, lage, grs_);
+  // On the visibility chart also where the object stands at the pointer's moment (not beside
+  // a mark of Jupiter's, which names its own moment).
+  if (a && !a->Marke && diagramm == Diagramm::Sichtbarkeit && standort_)
+    if (const auto t = AugenblickAm(x, y, lage))
+      if (const auto ort = auswahl_->OrtAm(*t, *standort_)) a->Werte += "  " + HoeheUndAzimut(*ort, *t, *standort_);
+  return a;
 }
 
 Lage Planetenmodell::AktuelleLage() const {
@@ -250,6 +260,8 @@ bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<
       Fehlerliste m;
       LiesDaemmerung(datei, tabellen_.Sonne, ort_, m);
       grs_ = GrsDerDatei(datei);
+      if (auto standort = StandortDerDatei(datei)) standort_ = std::move(*standort);
+      else standort_.reset();
       // The reader knows one file; the lookup knows where it looked and what the user can do,
       // and a failed attempt to make the file knows why it is missing.
       if (!datei.Gueltig()) m = {nichtErzeugt ? *nichtErzeugt : Fehler{quelle_->FehltText(jahr_)}};

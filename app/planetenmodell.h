@@ -100,10 +100,9 @@ class Planetenmodell {
   // The Red Spot setting the year file was made with, when its line 2 names one.
   const std::optional<GrsAngabe>& Grs() const { return grs_; }
 
-  // The read-out under the mouse at pixel (x, y) of a chart as it is shown now (app/ablesung.h).
-  std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const {
-    return velmora::Ablesen(diagramm, x, y, AktuelleLage(), grs_);
-  }
+  // The read-out under the mouse at pixel (x, y) of a chart as it is shown now (app/ablesung.h),
+  // on the visibility chart with the object's altitude and azimuth at that moment.
+  std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const;
 
   // The six charts of the current selections drawn anew at scale `massstab` (1 to 4), the labels
   // in `glyphen` (the font at 11 · massstab pixels): for printing and export. Shows no status; a
@@ -156,6 +155,7 @@ class Planetenmodell {
   velmora::Zeitraum zeitraum_;
   std::string ort_;
   std::optional<GrsAngabe> grs_;
+  std::optional<Standort> standort_;  // the year file's site, where its head names one
   Jahrestabellen tabellen_;
   Beobachtungsbedingungen bedingungen_;
   std::unique_ptr<Beobachtungsjahr> beobachtungsjahr_;  // of the year and object read; nullptr: not yet

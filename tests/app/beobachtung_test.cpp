@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <regex>
 #include <memory>
 #include <string>
 
@@ -132,6 +134,32 @@ TEST_F(BeobachtungTest, SichtbarkeitsdiagrammUnterBedingungen) {
   modell->BedingungenWaehlen({});
   EXPECT_TRUE(std::equal(vorher.Daten(), vorher.Daten() + vorher.Breite() * vorher.Hoehe(),
                          modell->Bitmap(Diagramm::Sichtbarkeit).Daten()));
+}
+
+// The read-out's altitude and azimuth against python3-ephem (above the horizon, where the two
+// refraction formulas agree), to the degree it is shown; on the visibility chart the model gives
+// them at the pointer's moment.
+TEST_F(BeobachtungTest, HoeheUndAzimutWiePyEphem) {
+  const Standort berlin{52.52, 13.40, 34, "Berlin"};
+  for (const referenz::Horizontzeile& r : referenz::kHorizontorte) {
+    SCOPED_TRACE(r.Objekt);
+    const Auswahl art = test::ArtVon(r.Objekt);
+    const std::string text = HoeheUndAzimut(*art->OrtAm(r.JdUt, berlin), r.JdUt, berlin);
+    double hoehe = 0, azimut = 0;
+    char richtung[4] = {};
+    // "Höhe −2°": a true minus sign, three bytes in UTF-8.
+    const std::string zahlen = std::regex_replace(text, std::regex("−"), "-");
+    ASSERT_EQ(std::sscanf(zahlen.c_str(), "Höhe %lf°, Azimut %lf° %3s", &hoehe, &azimut, richtung), 3) << text;
+    EXPECT_NEAR(hoehe, r.Hoehe, 0.51) << text;
+    EXPECT_NEAR(azimut, r.Azimut, 0.51) << text;
+  }
+  EXPECT_EQ(HoeheUndAzimut({2.5, 0, 0}, 2461447.375, berlin).substr(0, 6), "Höhe ");
+
+  modell->ObjektWaehlen(Objekt::Jupiter);
+  const auto a = modell->Ablesen(Diagramm::Sichtbarkeit, RandLinks + 82, ZeileVonHoehe(PlotHoehe / 2));
+  ASSERT_TRUE(a);
+  EXPECT_NE(a->Werte.find("  Höhe "), std::string::npos) << a->Werte;
+  EXPECT_NE(a->Werte.find("°, Azimut "), std::string::npos) << a->Werte;
 }
 
 }  // namespace

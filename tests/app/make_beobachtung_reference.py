@@ -5,7 +5,7 @@ Berlin as in examples/_2027.txt.
 Run once by hand with
     /usr/bin/python3 make_beobachtung_reference.py ../../examples/BAHNELEMENTE.TXT \
         ../fixtures/horizont_baeume.txt > referenz_beobachtung.h
-the tests only read the table it prints.
+the tests only read the tables it prints.
 
 For each evening: the dark window from the end of nautical twilight (the Sun's centre 12° below
 the true horizon) to its begin next morning; the object observable where its apparent altitude
@@ -170,6 +170,18 @@ def main():
                       % (j, m, d, name, mindest, "true" if mit_profil else "false", len(sp),
                          ", ".join("%.6f" % g for g in grenzen), stunden(sp),
                          stunden(schnitt(sp, mondfrei))))
+    print("};\n")
+    # The read-out's altitude (apparent) and azimuth at a few moments.
+    print("struct Horizontzeile {\n  const char* Objekt;\n  double JdUt, Hoehe, Azimut;\n};\n")
+    print("inline const Horizontzeile kHorizontorte[] = {")
+    for name, ort, zeit in [("Jupiter", "Jupiter", (2027, 2, 10, 21, 0, 0)),
+                            ("Wega", "18:36:56.3,38:47:01", (2027, 2, 11, 2, 30, 0)),
+                            ("29P/Schwassmann-Wachmann", None, (2027, 11, 15, 6, 30, 0))]:
+        k = koerper(name, ort, bahnen)
+        b = beobachter(ephem.Date(zeit), 1010)
+        k.compute(b)
+        print('  {"%s", %.6f, %.4f, %.4f},' % (name, float(b.date) + JD_OFFSET, math.degrees(k.alt),
+                                              math.degrees(k.az)))
     print("};\n\n}  // namespace velmora::referenz")
 
 

@@ -43,4 +43,15 @@ inline const Beobachtungszeile kBeobachtung[] = {
   {2027, 11, 15, "29P/Schwassmann-Wachmann", 20, true, 0, {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000}, 0.00000, 0.00000},
 };
 
+struct Horizontzeile {
+  const char* Objekt;
+  double JdUt, Hoehe, Azimut;
+};
+
+inline const Horizontzeile kHorizontorte[] = {
+  {"Jupiter", 2461447.375000, 43.2216, 129.4616},
+  {"Wega", 2461447.604167, 31.1566, 65.4532},
+  {"29P/Schwassmann-Wachmann", 2461724.770833, 9.3011, 140.3820},
+};
+
 }  // namespace velmora::referenz
