@@ -24,11 +24,11 @@ constexpr QSize kInnenflaeche(873, 654);
 // readable. It fits a screen of 800 × 500 logical pixels with the menu (1600 × 1000 at 200 %).
 constexpr QSize kKleinsteInnenflaeche(873 - 113, 654 - 507 + 305);
 
-// The tool bar's buttons, 89 × 17 pixels each, at these left edges of the design: three at the
+// The tool bar's buttons, 89 × 17 pixels each, at these left edges of the design: four at the
 // left, and from kRechterKnopf on two at the right, where they stay as the window grows.
 constexpr QSize kKnopf(89, 17);
-constexpr int kKnopfLinks[] = {8, 112, 216, 672, 776};
-constexpr std::size_t kRechterKnopf = 3;
+constexpr int kKnopfLinks[] = {8, 112, 216, 320, 672, 776};
+constexpr std::size_t kRechterKnopf = 4;
 
 constexpr const char* kBildNamen[kAnzahlDiagramme] = {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild",
                                                      "ElongationBild",   "BeleuchtetBild",  "EntfernungBild"};
@@ -127,7 +127,8 @@ void TFormPlaneten::WerkzeugleisteAnlegen() {
   werkzeugleiste_.layout()->setContentsMargins(0, 0, 0, 0);
   werkzeugleiste_.layout()->setSpacing(0);
   const std::array<QAction*, std::size(kKnopfLinks)> aktionen = {
-      &eigenesObjektAktion_, &druckenAktion_, &zeitskalaAktion_, &legendeModalAktion_, &beendenAktion_};
+      &eigenesObjektAktion_, &druckenAktion_, &zeitskalaAktion_, &speichernAktion_, &legendeModalAktion_,
+      &beendenAktion_};
   for (std::size_t i = 0; i < aktionen.size(); ++i) {
     luecken_[i] = new QWidget(&werkzeugleiste_);  // owned by the tool bar
     werkzeugleiste_.addWidget(luecken_[i]);
@@ -211,7 +212,8 @@ void TFormPlaneten::AktionenAnlegen() {
       {&beobachtungAktion_, "BeobachtungAktion", "Beobachtungsbedingungen…", nullptr, nullptr},
       {&eigenesObjektAktion_, "EigenesObjektAktion", "Eigenes Objekt", "Eigene Objekte",
        "Daten für eigene Objekte anzeigen"},
-      {&speichernAktion_, "SpeichernAktion", "Speichern unter…", nullptr, nullptr},
+      {&speichernAktion_, "SpeichernAktion", "Speichern unter…", nullptr,
+       "Die Diagramme als PNG-Bilder, PDF-Dokument oder SVG-Zeichnungen speichern"},
       {&druckenAktion_, "DruckenAktion", "Drucken", nullptr, "Drucken des aktuellen Diagramms"},
       {&zeitskalaAktion_, "ZeitskalaAktion", "MEZ/MESZ", nullptr, "Umschalten der Zeitzone (MESZ - MEZ - UT)"},
       {&legendeModalAktion_, "LegendeModalAktion", "Legende", nullptr, "Anzeige der Diagramm-Legende"},
@@ -463,10 +465,26 @@ bool TFormPlaneten::DruckdialogAusfuehren(QPrintDialog& dialog) { return dialog.
 
 void TFormPlaneten::SpeichernUnter() {
   speichernDialog_.GezeigtesSetzen(Gezeigt());
-  if (speichernDialog_.exec() != QDialog::Accepted) return;
-  const auto gespeichert = ausgabe_.Speichern(speichernDialog_.Auftrag(), Gezeigt());
-  if (!gespeichert) return Meldung(gespeichert.Meldung(), true);
-  Status(*gespeichert);
+  // Files of the same names are replaced only when the user says so, and after a failure the
+  // dialog opens again with what was typed, until the charts are written or it is cancelled.
+  while (speichernDialog_.exec() == QDialog::Accepted) {
+    const Speicherauftrag auftrag = speichernDialog_.Auftrag();
+    if (const auto vorhanden = SchonVorhanden(auftrag, Gezeigt());
+        !vorhanden.empty() && !Bestaetigen(Text(ErsetzenFrage(auftrag, vorhanden))))
+      continue;
+    const auto gespeichert = ausgabe_.Speichern(auftrag, Gezeigt());
+    if (gespeichert) return Status(*gespeichert);
+    Meldung(gespeichert.Meldung(), true);
+  }
+}
+
+bool TFormPlaneten::Bestaetigen(const QString& frage) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Speichern unter"), frage, QMessageBox::NoButton, this);
+  const QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole));
+  box.setFont(Fensterschrift());
+  box.exec();
+  return box.clickedButton() == ja;
 }
 
 void TFormPlaneten::Anzeigen() {

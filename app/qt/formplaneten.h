@@ -72,6 +72,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   bool eventFilter(QObject* objekt, QEvent* event) override;
   // Shows a message box; the window tests record the message instead.
   virtual void MeldungZeigen(const QString& text, bool fehlerSymbol);
+  // Asks `frage` with "Ja" and "Nein", true for "Ja"; the window tests answer it themselves.
+  virtual bool Bestaetigen(const QString& frage);
   // Runs the print dialog, true for "Drucken"; the window tests answer it themselves.
   virtual bool DruckdialogAusfuehren(QPrintDialog& dialog);
 
@@ -143,8 +145,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QWidget zentrale_;
   QFrame werkzeugrahmen_{&zentrale_};  // the lowered panel the tool bar lies in
   QToolBar werkzeugleiste_{&werkzeugrahmen_};
-  std::array<QWidget*, 5> luecken_{};  // the tool bar's gaps before each of its buttons, its children
-  std::array<QWidget*, 5> knoepfe_{};   // and its buttons
+  std::array<QWidget*, 6> luecken_{};  // the tool bar's gaps before each of its buttons, its children
+  std::array<QWidget*, 6> knoepfe_{};   // and its buttons
   QLabel objektBeschriftung_{&zentrale_};
   QComboBox objektListe_{&zentrale_};
   QLabel zeitBeschriftung_{&zentrale_};

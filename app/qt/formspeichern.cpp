@@ -67,6 +67,7 @@ TFormSpeichern::TFormSpeichern(QWidget* parent) : QDialog(parent) {
   speichernKnopf_.setObjectName(QStringLiteral("SpeichernKnopf"));
   speichernKnopf_.setDefault(true);
   speichernKnopf_.setGeometry(236, 180, 85, 25);
+  abbrechenKnopf_.setObjectName(QStringLiteral("SpeichernAbbrechen"));
   abbrechenKnopf_.setAutoDefault(false);
   abbrechenKnopf_.setGeometry(327, 180, 85, 25);
 

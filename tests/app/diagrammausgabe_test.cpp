@@ -126,11 +126,43 @@ TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
     std::sort(gefunden.begin(), gefunden.end());
     EXPECT_EQ(gefunden, f.dateien) << f.status;
   }
-  // A target that cannot be written is the writer's message.
-  const auto fehlt = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "fehlt"},
-                                      Diagramm::Durchmesser);
-  ASSERT_FALSE(fehlt);
-  EXPECT_NE(fehlt.Meldung().find("Die SVG-Datei"), std::string::npos) << fehlt.Meldung();
+  // A missing folder is made with the folders above it; one that cannot be made says why, and a
+  // file that cannot be written is the writer's message.
+  ASSERT_TRUE(AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "neu" / "svg"},
+                               Diagramm::Durchmesser));
+  EXPECT_TRUE(std::filesystem::exists(ordner / "neu" / "svg" / "durchmesser.svg"));
+  const auto keinOrdner = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "pdf" / "a.pdf" / "x"},
+                                           Diagramm::Durchmesser);
+  ASSERT_FALSE(keinOrdner);
+  EXPECT_EQ(keinOrdner.Meldung(), "Der Ordner „" + (ordner / "pdf" / "a.pdf" / "x").string() +
+                                      "“ kann nicht angelegt werden: ein Teil des Pfades ist kein Ordner.");
+  std::filesystem::create_directories(ordner / "svg2" / "durchmesser.svg");  // a folder in the file's place
+  const auto keineDatei = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "svg2"},
+                                           Diagramm::Durchmesser);
+  ASSERT_FALSE(keineDatei);
+  EXPECT_NE(keineDatei.Meldung().find("Die SVG-Datei"), std::string::npos) << keineDatei.Meldung();
+}
+
+// The files an order would replace: those of its charts in its folder, none for a PDF document;
+// the question names them.
+TEST_F(AusgabeTest, SchonVorhandeneDateien) {
+  std::filesystem::create_directories(ordner / "b");
+  for (const char* name : {"sichtbarkeit.png", "elongation.png", "elongation.svg"}) std::ofstream(ordner / "b" / name);
+  const struct {
+    Speicherauftrag auftrag;
+    std::vector<std::string> vorhanden;
+  } faelle[] = {
+      {{true, Speicherformat::Png, 2, ordner / "b"}, {"sichtbarkeit.png", "elongation.png"}},
+      {{false, Speicherformat::Png, 1, ordner / "b"}, {"elongation.png"}},
+      {{false, Speicherformat::Svg, 1, ordner / "b"}, {"elongation.svg"}},
+      {{true, Speicherformat::Svg, 1, ordner / "fehlt"}, {}},
+      {{true, Speicherformat::Pdf, 1, ordner / "b" / "elongation.png"}, {}},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(SchonVorhanden(f.auftrag, Diagramm::Elongation), f.vorhanden);
+  EXPECT_EQ(ErsetzenFrage(faelle[0].auftrag, faelle[0].vorhanden),
+            "Im Ordner „" + (ordner / "b").string() + "“ gibt es schon sichtbarkeit.png und elongation.png. Alle ersetzen?");
+  EXPECT_EQ(ErsetzenFrage(faelle[1].auftrag, faelle[1].vorhanden),
+            "Im Ordner „" + (ordner / "b").string() + "“ gibt es schon elongation.png. Ersetzen?");
 }
 
 }  // namespace

@@ -227,27 +227,86 @@ class DruckenTest : public QObject {
     }
   }
 
-  // A target that cannot be written: one message naming it, no file, no success in the status.
-  void speichernMeldetFehler() {
+  // Runs "Speichern unter" once, `schritte` acting on each opening of its dialog in turn (the
+  // dialog opens again after a refused question or a failure); gives back the target field as
+  // each opening found it.
+  QStringList SpeichernMit(PruefFenster& f, const std::vector<std::function<void(TFormSpeichern&)>>& schritte) {
+    auto& dialog = f.Element<TFormSpeichern>("FormSpeichern");
+    QStringList felder;
+    std::size_t naechster = 0;
+    QTimer waechter;
+    waechter.setInterval(10);
+    connect(&waechter, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != &dialog || naechster >= schritte.size()) return;
+      felder << dialog.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->text();
+      schritte[naechster++](dialog);
+    });
+    waechter.start();
+    Menuepunkt(f, QString::fromUtf8("Speichern unter…"))->trigger();
+    return felder;
+  }
+
+  // Files of the same names are replaced only when the user says so: the question names them,
+  // "Nein" leads back to the dialog as it was, "Ja" writes. A missing folder is made.
+  void ersetzenNurNachFrage() {
     Jahresordner ordner{2001};
     auto f = Gestartet(ordner.Pfad(), 2001);
     f->Vergessen();
-    auto& dialog = f->Element<TFormSpeichern>("FormSpeichern");
-    const auto ziel = ordner.Pfad() / "fehlt";
-    QTimer::singleShot(0, [&] {
-      dialog.findChild<QRadioButton*>(QStringLiteral("SpeichernAlle"))->click();
-      dialog.findChild<QRadioButton*>(QStringLiteral("SpeichernPng"))->click();
-      dialog.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->setText(QString::fromStdString(ziel.string()));
-      dialog.findChild<QPushButton*>(QStringLiteral("SpeichernKnopf"))->click();
-    });
-    Menuepunkt(*f, QString::fromUtf8("Speichern unter…"))->trigger();
-    QCOMPARE(f->meldungen.size(), 1);
-    QVERIFY2(f->meldungen[0].startsWith(QString::fromUtf8("Die PNG-Datei „") +
-                                        QString::fromStdString((ziel / "sichtbarkeit.png").string()) +
-                                        QString::fromUtf8("“ kann nicht geschrieben werden")),
-             qPrintable(f->meldungen[0]));
+    const auto ziel = ordner.Pfad() / "neu" / "bilder";
+    const QString zielText = QString::fromStdString(ziel.string());
+    const auto knopf = [](const char* name) {
+      return [name](TFormSpeichern& d) { d.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); };
+    };
+    const auto ausfuellen = [&](TFormSpeichern& d) {
+      d.findChild<QRadioButton*>(QStringLiteral("SpeichernAlle"))->click();
+      d.findChild<QRadioButton*>(QStringLiteral("SpeichernPng"))->click();
+      d.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->setText(zielText);
+      d.findChild<QPushButton*>(QStringLiteral("SpeichernKnopf"))->click();
+    };
+    SpeichernMit(*f, {ausfuellen});
+    QVERIFY(std::filesystem::exists(ziel / "entfernung.png"));
+    QVERIFY(f->fragen.isEmpty());
+    QCOMPARE(f->meldungen, QStringList());
+
+    std::ofstream(ziel / "leuchtkraft.png") << "alt";
+    std::filesystem::remove(ziel / "durchmesser.png");
+    const QStringList felder = SpeichernMit(*f, {knopf("SpeichernKnopf"), knopf("SpeichernAbbrechen")});
+    QCOMPARE(felder, (QStringList{zielText, zielText}));
+    QCOMPARE(f->fragen, QStringList{QString::fromUtf8("Im Ordner „") + zielText +
+                                    QString::fromUtf8("“ gibt es schon sichtbarkeit.png, leuchtkraft.png, "
+                                                      "elongation.png, beleuchtet.png und entfernung.png. "
+                                                      "Alle ersetzen?")});
+    QCOMPARE(test::Inhalt(ziel / "leuchtkraft.png"), std::string("alt"));
+
+    f->bestaetigen = true;
+    SpeichernMit(*f, {knopf("SpeichernKnopf")});
+    QCOMPARE(f->fragen.size(), 2);
+    QCOMPARE(QImage(QString::fromStdString((ziel / "leuchtkraft.png").string())).size(), QSize(832, 507));
+    QVERIFY(std::filesystem::exists(ziel / "durchmesser.png"));
+  }
+
+  // A target that cannot be written: one message naming it and why, then the dialog again with
+  // what was typed; no file, no success in the status.
+  void speichernMeldetFehlerUndBleibtOffen() {
+    Jahresordner ordner{2001};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Vergessen();
+    const auto ziel = ordner.Schreiben("datei", "") / "bilder";
+    const QString zielText = QString::fromStdString(ziel.string());
+    const QStringList felder = SpeichernMit(
+        *f, {[&](TFormSpeichern& d) {
+               d.findChild<QRadioButton*>(QStringLiteral("SpeichernAlle"))->click();
+               d.findChild<QRadioButton*>(QStringLiteral("SpeichernPng"))->click();
+               d.findChild<QLineEdit*>(QStringLiteral("SpeichernZiel"))->setText(zielText);
+               d.findChild<QPushButton*>(QStringLiteral("SpeichernKnopf"))->click();
+             },
+             [](TFormSpeichern& d) { d.reject(); }});
+    QCOMPARE(felder.size(), 2);
+    QCOMPARE(felder[1], zielText);
+    QCOMPARE(f->meldungen, QStringList{QString::fromUtf8("Der Ordner „") + zielText +
+                                       QString::fromUtf8("“ kann nicht angelegt werden: ein Teil des Pfades ist "
+                                                         "kein Ordner.")});
     QVERIFY(f->status.isEmpty());
-    QVERIFY(!std::filesystem::exists(ziel));
   }
 
  private:

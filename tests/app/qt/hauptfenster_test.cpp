@@ -188,6 +188,8 @@ class HauptfensterTest : public QObject {
         {"EigenesObjektAktion", "Eigene Objekte", "Daten für eigene Objekte anzeigen", 8, "Eigenes Objekt"},
         {"DruckenAktion", "Drucken", "Drucken des aktuellen Diagramms", 112, "Drucken"},
         {"ZeitskalaAktion", "MEZ/MESZ", "Umschalten der Zeitzone (MESZ - MEZ - UT)", 216, nullptr},
+        {"SpeichernAktion", "Speichern unter…", "Die Diagramme als PNG-Bilder, PDF-Dokument oder SVG-Zeichnungen speichern",
+         320, "Speichern unter…"},
         {"LegendeModalAktion", "Legende", "Anzeige der Diagramm-Legende", 672, nullptr},
         {"BeendenAktion", "Ende", "Beenden des Programms", 776, "Beenden"},
     };

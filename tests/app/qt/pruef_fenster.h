@@ -78,6 +78,12 @@ class PruefFenster : public TFormPlaneten {
     fehlerSymbole << fehlerSymbol;
     wartenBeiMeldung << WartenSichtbar();
   }
+  // A question is recorded and answered with `bestaetigen`.
+  bool Bestaetigen(const QString& frage) override {
+    fragen << frage;
+    return bestaetigen;
+  }
+
   // The print dialog is never run: `druckAntwort` sets it up and says whether to print;
   // without one it is cancelled.
   bool DruckdialogAusfuehren(QPrintDialog& dialog) override {
@@ -112,6 +118,7 @@ class PruefFenster : public TFormPlaneten {
     wartenBeiMeldung.clear();
     ortDialoge = 0;
     druckDialoge = 0;
+    fragen.clear();
   }
 
   template <class T>
@@ -138,6 +145,8 @@ class PruefFenster : public TFormPlaneten {
   std::function<void(TFormOrt&)> ortAntwort;
   int druckDialoge = 0;        // how often the print dialog was asked for
   std::function<bool(QPrintDialog&)> druckAntwort;
+  QStringList fragen;        // the questions asked (files to replace)
+  bool bestaetigen = false;  // their answer
 
  private:
   QTimer ortWaechter_;
