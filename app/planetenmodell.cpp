@@ -154,8 +154,8 @@ void Planetenmodell::SichtbarZeichnen() {
   SchritteZeichnen(auswahl_->SichtbarSchritte(AktuelleLage()), *diagramme_, true);
 }
 
-void Planetenmodell::WerteZeichnen() {
-  SchritteZeichnen(auswahl_->WertSchritte(MarkenVon(*auswahl_, Jahresereignisse())), *diagramme_, true);
+void Planetenmodell::WerteZeichnen(bool status) {
+  SchritteZeichnen(auswahl_->WertSchritte(MarkenVon(*auswahl_, Jahresereignisse())), *diagramme_, status);
 }
 
 void Planetenmodell::JahresereignisseSetzen(std::shared_ptr<const velmora::Jahresereignisse> ereignisse) {
@@ -168,10 +168,9 @@ void Planetenmodell::JahresereignisseSetzen(std::shared_ptr<const velmora::Jahre
   if (!gestartet_ || ereignisse->JahrAnfang != zeitraum_.JahrAnfang ||
       auswahl_->Ephemeridenkoerper().empty())
     return;
+  // Silently: it comes between the user's sequences, whose status it leaves as it is.
   diagramme_->WerteLoeschen();
-  WerteZeichnen();
-  ui_.JetztNeuzeichnen();
-  Bereit();
+  WerteZeichnen(false);
 }
 
 std::shared_ptr<const velmora::Jahresereignisse> Planetenmodell::Jahresereignisse() const {

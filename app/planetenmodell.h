@@ -75,7 +75,8 @@ class Planetenmodell {
   // The Moon's and the planets' events of a year at their true moments (app/ereignisliste.h),
   // found elsewhere because they take far longer than a year change: from now on that year's
   // value charts mark them in place of the rows' moments, and when it is the year shown (after
-  // the start-up) its value charts are drawn again at once. The last few years are kept.
+  // the start-up) its value charts are drawn again at once, without a status text. The last
+  // few years are kept.
   void JahresereignisseSetzen(std::shared_ptr<const velmora::Jahresereignisse> ereignisse);
 
   // The selections, the location line of the year file, what has been read and drawn. Each is
@@ -126,7 +127,7 @@ class Planetenmodell {
   // The steps of Einlesen that read the year's own file; whether it is a valid year file.
   bool JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
   void SichtbarZeichnen();
-  void WerteZeichnen();
+  void WerteZeichnen(bool status = true);
   // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
   void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
   // The steps of chart `diagramm` alone onto `leinwand`, silently.

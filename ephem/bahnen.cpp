@@ -11,12 +11,24 @@
 #include <libnova/uranus.h>
 #include <libnova/venus.h>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace velmora::ephem {
 
 namespace {
 using Theorie = void (*)(double, ln_helio_posn*);
+
+// libnova's theories keep their last result in static variables, unguarded, and the window may
+// make a year file, its sky's year and its events' true moments at the same time: each theory
+// is taken by one thread at a time, through a lock of its own, so that a year file's two threads
+// still run different theories side by side.
+template <Theorie F>
+void Gesperrt(double jdTt, ln_helio_posn* p) {
+  static std::mutex sperre;
+  const std::lock_guard halten(sperre);
+  F(jdTt, p);
+}
 
 // Node spacing in days: the interpolation error stays below 10 km (Mercury on two days; the
 // Earth, which wobbles around the Earth–Moon barycentre every 27 days, needs two as well).
@@ -28,21 +40,21 @@ struct Planetentheorie {
 Planetentheorie TheorieVon(Koerper k) {
   switch (k) {
     case Koerper::Merkur:
-      return {ln_get_mercury_helio_coords, 2};
+      return {Gesperrt<ln_get_mercury_helio_coords>, 2};
     case Koerper::Venus:
-      return {ln_get_venus_helio_coords, 8};
+      return {Gesperrt<ln_get_venus_helio_coords>, 8};
     case Koerper::Mars:
-      return {ln_get_mars_helio_coords, 8};
+      return {Gesperrt<ln_get_mars_helio_coords>, 8};
     case Koerper::Jupiter:
-      return {ln_get_jupiter_helio_coords, 8};
+      return {Gesperrt<ln_get_jupiter_helio_coords>, 8};
     case Koerper::Saturn:
-      return {ln_get_saturn_helio_coords, 8};
+      return {Gesperrt<ln_get_saturn_helio_coords>, 8};
     case Koerper::Uranus:
-      return {ln_get_uranus_helio_coords, 8};
+      return {Gesperrt<ln_get_uranus_helio_coords>, 8};
     case Koerper::Neptun:
-      return {ln_get_neptune_helio_coords, 8};
+      return {Gesperrt<ln_get_neptune_helio_coords>, 8};
     case Koerper::Pluto:
-      return {ln_get_pluto_helio_coords, 8};
+      return {Gesperrt<ln_get_pluto_helio_coords>, 8};
     default:
       throw std::invalid_argument("kein Planet");
   }
@@ -64,7 +76,9 @@ Stuetztabelle Tabelle(Planetentheorie theorie, double vonTt, double bisTt, const
 constexpr double kElpGenauigkeit = 1e-7;
 
 Vektor MondGeozentrisch(double jdTt) {
+  static std::mutex sperre;  // as for the planets (Gesperrt)
   ln_rect_posn p;
+  const std::lock_guard halten(sperre);
   ln_get_lunar_geo_posn(jdTt, &p, kElpGenauigkeit);
   return Vektor{p.X, p.Y, p.Z} * (1 / kKmProAe);
 }
@@ -74,7 +88,7 @@ constexpr double kAnteilMond = 0.093, kAnteilErde = 0.032, kAnteilPlanet = 0.022
 }  // namespace
 
 Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt) {
-  return Tabelle({ln_get_earth_helio_coords, 2}, vonTt, bisTt, halt);
+  return Tabelle({Gesperrt<ln_get_earth_helio_coords>, 2}, vonTt, bisTt, halt);
 }
 
 Bahnen::Bahnen(double vonTt, double bisTt) {

@@ -22,7 +22,8 @@ Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt = nullptr);
 class Bahnen {
  public:
   // Valid for TT moments in [vonTt, bisTt]. Each theory's table is one piece of `teilung`: the
-  // theories keep their last result in static variables and must never run in two threads.
+  // theories keep their last result in static variables, so each is taken by one thread at a
+  // time, also across Bahnen made in several threads at once.
   Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung);
   Bahnen(double vonTt, double bisTt);
 

@@ -1,11 +1,14 @@
 #include "app/qt/formplaneten.h"
 
+#include "app/ereignisliste.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
 #include "app/diagrammausgabe.h"
+#include "app/ereignisliste.h"
 #include "app/qt/bildschirmregel.h"
 #include "app/qt/fenster.h"
 #include "import/horizontdatei.h"
@@ -491,6 +494,24 @@ void TFormPlaneten::Anzeigen() {
   ortFeld_.setText(Text(modell_.Ort()));
   zeitskalaAktion_.setText(QString::fromUtf8(ZeitskalaText(modell_.Zeitskala())));
   for (Diagrammbild& bild : diagrammbilder_) bild.Erneuern();
+  WahreMomenteHolen();
+}
+
+void TFormPlaneten::WahreMomenteHolen() {
+  if (wahreLaufen_ || modell_.Jahresereignisse()) return;
+  wahreLaufen_ = true;
+  // A thread still there has handed its result over already: it ends at once.
+  if (wahreRechnung_.joinable()) wahreRechnung_.join();
+  wahreRechnung_ = std::jthread([this, zeitraum = modell_.Zeitraum()] {
+    auto wahre = std::make_shared<const Jahresereignisse>(JahresereignisseVon(zeitraum));
+    QMetaObject::invokeMethod(
+        this, [this, wahre = std::move(wahre)] {
+          wahreLaufen_ = false;
+          modell_.JahresereignisseSetzen(wahre);  // the charts anew when it is the year shown
+          Anzeigen();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void TFormPlaneten::AblesungZeigen(Diagramm diagramm, int x, int y) {

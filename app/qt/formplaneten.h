@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/jahresbeschaffung.h"
@@ -121,8 +122,13 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // The conditions the settings hold, their profile read; a profile that cannot be read is
   // reported and left out.
   Beobachtungsbedingungen GespeicherteBedingungen();
-  // Shows what a sequence has left: the location line, the time-scale caption, the charts.
+  // Shows what a sequence has left: the location line, the time-scale caption, the charts; and
+  // starts finding the year's true moments when the model has none for it yet.
   void Anzeigen();
+  // The events' true moments of the year shown (app/ereignisliste.h), found in a thread of
+  // their own and handed to the model, which then marks them; one year at a time, the year
+  // shown by then next.
+  void WahreMomenteHolen();
   // The read-out under the mouse at pixel (x, y) of a chart in the status panels; the panels'
   // texts before it are kept and given back when the mouse leaves the chart.
   void AblesungZeigen(Diagramm diagramm, int x, int y);
@@ -196,6 +202,10 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   TFormEreignisse ereignisDialog_{this};
   TFormHimmelsjahr himmelsjahrDialog_{this};
   std::unique_ptr<TBitteWartenDialog> warteHinweis_;  // made when the window is first shown
+
+  // Last, so that it is waited for before anything it hands its result to goes.
+  bool wahreLaufen_ = false;
+  std::jthread wahreRechnung_;
 };
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/ereignisliste.h"
 #include "app/qt/diagrammbild.h"
 #include "import/leser.h"
 #include "sky/objekte.h"
@@ -143,6 +144,43 @@ class HauptfensterTest : public QObject {
     QCOMPARE(f->Element<QLineEdit>("JahrFeld").text(), QString::number(start));
     QVERIFY(f->Bereit());
     QVERIFY(f->meldungen.isEmpty());
+  }
+
+  // The events' true moments are found behind the window's back, once per year, and the value
+  // charts shown then mark them as a model that had them from the start draws them; the status
+  // line is left as the last sequence left it.
+  void wahreMomenteHinterher() {
+    Jahresordner ordner{2001, 2002};
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    f->Element<QComboBox>("ObjektListe").setCurrentIndex(Nummer(Objekt::Erdmond));
+    const auto da = [&] {
+      const auto w = f->Modell().Jahresereignisse();
+      return w && w->JahrAnfang == f->Modell().Zeitraum().JahrAnfang;
+    };
+    QVERIFY(QTest::qWaitFor(da, 20000));
+    f->Vergessen();
+    QTest::mouseClick(f->Element<QWidget>("JahrPfeile").findChild<QToolButton*>(QStringLiteral("Auf")),
+                      Qt::LeftButton);
+    QVERIFY(f->Bereit());
+    const QStringList status = f->status;
+    QVERIFY(QTest::qWaitFor(da, 20000));
+    QCOMPARE(f->status, status);
+
+    struct : Oberflaeche {
+      void Status(std::string_view) override {}
+      void Meldung(std::string_view, bool) override {}
+      void JetztNeuzeichnen() override {}
+      void WartenAusblenden() override {}
+    } still;
+    Planetenmodell frisch(still, f->Modell().Beschriftung(), ordner.Pfad());
+    frisch.ObjektSetzen(Objekt::Erdmond);
+    frisch.JahresereignisseSetzen(f->Modell().Jahresereignisse());
+    frisch.Starten(2002);
+    const auto pixel = [](const Bitmap& b) {
+      return std::vector<Farbe>(b.Daten(), b.Daten() + static_cast<std::ptrdiff_t>(b.Breite()) * b.Hoehe());
+    };
+    for (const Diagramm d : kAlleDiagramme)
+      QVERIFY(pixel(f->Modell().Bitmap(d)) == pixel(frisch.Bitmap(d)));
   }
 
   // Another object reads its own section only: sun and Moon of the year stay loaded.
