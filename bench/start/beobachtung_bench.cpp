@@ -1,6 +1,7 @@
 // The observing time of a year: the nights sampled once after the year is read
 // (BM_Beobachtungsjahr), then a setting changed, Jupiter alone and the overview's planets
-// (BM_Beobachtung: 0 the defaults, 1 at 20° above the shipped profile of trees, moon-free).
+// (BM_Beobachtung: 0 the defaults, 1 at 20° above the shipped profile of trees, moon-free), and a
+// setting changed in the window with the chart drawn again (BM_BedingungenWaehlen).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -55,6 +56,22 @@ void BM_Beobachtung(benchmark::State& state) { Beobachtung(state, Objekt::Jupite
 void BM_BeobachtungAlle(benchmark::State& state) { Beobachtung(state, Objekt::Alle); }
 BENCHMARK(BM_Beobachtung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeobachtungAlle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A setting changed in the window: the nights from the samples, then the visibility chart drawn
+// again (Jupiter at 20° and 25° above the trees by turns, the year's samples kept).
+void BM_BedingungenWaehlen(benchmark::State& state) {
+  Still ui;
+  const auto m = Jahr2027(ui);
+  const Horizontprofil baeume = *HorizontprofilLesen(std::filesystem::path(VELMORA_FIXTURES) / "horizont_baeume.txt");
+  m->ObjektWaehlen(Objekt::Jupiter);
+  m->BedingungenWaehlen({20, baeume, false});
+  double grad = 20;
+  for (auto _ : state) {
+    grad = grad == 20 ? 25 : 20;
+    m->BedingungenWaehlen({grad, baeume, false});
+  }
+}
+BENCHMARK(BM_BedingungenWaehlen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
