@@ -47,6 +47,7 @@ TFormHimmelsjahr::TFormHimmelsjahr(QWidget* parent) : QDialog(parent) {
   kopierenKnopf_.setText(QStringLiteral("Kopieren"));
   kopierenKnopf_.setToolTip(QString::fromUtf8("Die gezeigten Ereignisse in die Zwischenablage kopieren"));
   druckenKnopf_.setText(QStringLiteral("Drucken"));
+  druckenKnopf_.setObjectName(QStringLiteral("DruckenKnopf"));
   kalenderKnopf_.setText(QString::fromUtf8("Als Kalender speichern…"));
   schliessenKnopf_.setText(QString::fromUtf8("Schließen"));
   schliessenKnopf_.setDefault(true);
@@ -73,7 +74,20 @@ TFormHimmelsjahr::TFormHimmelsjahr(QWidget* parent) : QDialog(parent) {
 TFormHimmelsjahr::~TFormHimmelsjahr() = default;
 
 void TFormHimmelsjahr::Zeigen(const std::filesystem::path& ordner, int jahr, Zeitskala skala) {
+  Rechnen(ordner, jahr, skala);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormHimmelsjahr::ZeitskalaSetzen(Zeitskala skala) {
+  if (isVisible() && skala != skala_) Rechnen(ordner_, gezeigtesJahr_, skala);
+}
+
+void TFormHimmelsjahr::Rechnen(const std::filesystem::path& ordner, int jahr, Zeitskala skala) {
   skala_ = skala;
+  ordner_ = ordner;
+  gezeigtesJahr_ = jahr;
   jahr_.reset();
   const int auftrag = ++auftrag_;
   setWindowTitle(QStringLiteral("Himmelsjahr %1").arg(jahr));
@@ -88,9 +102,6 @@ void TFormHimmelsjahr::Zeigen(const std::filesystem::path& ordner, int jahr, Zei
         },
         Qt::QueuedConnection);
   });
-  show();
-  raise();
-  activateWindow();
 }
 
 void TFormHimmelsjahr::Fertig(HimmelsjahrDerDatei ergebnis) {
@@ -141,7 +152,7 @@ void TFormHimmelsjahr::Drucken() {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&drucker, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!druckdialog_(dialog)) return;
   QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">")
                      .arg(windowTitle().toHtmlEscaped());
   for (int zeile = 0; zeile < tabelle_.rowCount(); ++zeile) {

@@ -244,6 +244,7 @@ void TFormPlaneten::AktionenAnlegen() {
   connect(&eigenesObjektAktion_, &QAction::triggered, &eigenesObjektDialog_, &QDialog::exec);
   connect(&speichernAktion_, &QAction::triggered, this, &TFormPlaneten::SpeichernUnter);
   connect(&druckenAktion_, &QAction::triggered, this, &TFormPlaneten::Drucken);
+  himmelsjahrDialog_.DruckdialogSetzen([this](QPrintDialog& dialog) { return DruckdialogAusfuehren(dialog); });
   connect(&zeitskalaAktion_, &QAction::triggered, this, &TFormPlaneten::ZeitskalaWeiter);
   connect(&legendeModalAktion_, &QAction::triggered, this, &TFormPlaneten::LegendeModalZeigen);
   connect(&beendenAktion_, &QAction::triggered, this, &QWidget::close);
@@ -402,6 +403,7 @@ void TFormPlaneten::MonatWaehlen(int monat) {
 void TFormPlaneten::ZeitskalaWeiter() {
   modell_.ZeitskalaWeiter();
   Anzeigen();
+  himmelsjahrDialog_.ZeitskalaSetzen(modell_.Zeitskala());
 }
 
 void TFormPlaneten::MonatslisteEinblenden(int karte) {

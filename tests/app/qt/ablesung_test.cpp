@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -151,6 +153,34 @@ class AblesungTest : public QObject {
     dialog->findChild<QCheckBox*>(QStringLiteral("Filter1"))->setChecked(false);  // Mond
     QVERIFY(tabelle.rowCount() < alle);
     QVERIFY(!dialog->Zeilen().contains(QString::fromUtf8("Erdmond:")));
+    dialog->findChild<QCheckBox*>(QStringLiteral("Filter1"))->setChecked(true);
+
+    // The window's time scale, changed while the dialog is open, comes to its times and to the
+    // clock times of its details, as --himmel --time gives them.
+    QTest::mouseClick(&f.Werkzeugknopf("ZeitskalaAktion"), Qt::LeftButton);
+    QCOMPARE(f.Modell().Zeitskala(), Zeitskala::Mez);
+    QStringList mez;
+    for (const ephem::Himmelsereignis& e : HimmelsjahrIn(ordner_.Pfad(), 2001, Zeitskala::Mez).Jahr.Ereignisse)
+      mez << QString::fromStdString(HimmelsjahrZeile(e, Zeitskala::Mez));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->Zeilen(), mez.join(QLatin1Char('\n')), 10000);
+    QVERIFY(dialog->Zeilen().contains(QString::fromUtf8("25.03.2001\t02:00\tBeginn der Sommerzeit\t")));
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(&f.Werkzeugknopf("ZeitskalaAktion"), Qt::LeftButton);
+    QCOMPARE(f.Modell().Zeitskala(), Zeitskala::MezMesz);
+
+    // "Drucken" goes through the window's print dialog: the rows shown on A4 pages.
+    TempVerzeichnis ablage;
+    const auto pdf = ablage.Pfad() / "himmelsjahr.pdf";
+    f.druckAntwort = [&](QPrintDialog& d) {
+      d.printer()->setOutputFormat(QPrinter::PdfFormat);
+      d.printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+      return d.printer()->pageLayout().pageSize().id() == QPageSize::A4;
+    };
+    const int vorher = f.druckDialoge;
+    QTRY_VERIFY_WITH_TIMEOUT(tabelle.rowCount() > 200, 10000);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("DruckenKnopf")), Qt::LeftButton);
+    QCOMPARE(f.druckDialoge, vorher + 1);
+    QVERIFY(std::filesystem::file_size(pdf) > 1000);
+    f.druckAntwort = nullptr;
     dialog->close();
   }
 
