@@ -241,7 +241,8 @@ BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 
 // What the year's events add to a year change: the silent steps that find them and mark them on
 // the elongation, brightness and distance charts (each finds the object's events anew), on the
-// tables of 2026 for object range(0): 0 the Moon (about fifty events), 2 Venus, 4 Jupiter.
+// tables of 2026 for object range(0): 0 the Moon (about fifty events), 2 Venus, 4 Jupiter, 9 the
+// overview (its marks and curve names placed clear of each other and of the curves).
 void BM_EreignisseMarkieren(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;
@@ -255,7 +256,7 @@ void BM_EreignisseMarkieren(benchmark::State& state) {
   for (auto _ : state)
     for (const Zeichenschritt* s : schritte) s->Zeichne(ziel.LeinwandVon(s->Ziel), lage);
 }
-BENCHMARK(BM_EreignisseMarkieren)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EreignisseMarkieren)->Arg(0)->Arg(2)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 // Finding the events alone, once, for the objects of BM_EreignisseMarkieren.
 void BM_Ereignisse(benchmark::State& state) {

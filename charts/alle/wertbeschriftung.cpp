@@ -2,46 +2,52 @@
 
 #include <cmath>
 
+#include "sky/suche.h"
+
 namespace velmora::alle {
 
 Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d) {
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
   const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
+  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
   for (const Kurve& k : lage.Kurven) {
     std::vector<std::optional<Strecke>>& spalten = spalten_.emplace_back(PlotBreite + 1);
     if (!HatKurve(d, k)) continue;
+    Laeufer lauf(*k.Tabelle);
     bool davor = false;  // whether the column before has a value
     double vorher = 0;
     int zeileVorher = 0;
-    for (int j = 0; j <= PlotBreite; ++j) {
-      const double datum = a.SpaltenDatum(j);
-      const auto v = datum > a.Ende + 1 ? std::nullopt : werte::KurvenwertAm(*k.Tabelle, d, datum);
-      if (!v) {
-        davor = false;
-        continue;
-      }
+    JedeSpalte(a, [&](int x, double datum) {
+      const auto v = werte::KurvenwertAm(*k.Tabelle, lauf.Klammer(datum), datum, spalte, d.Winkel);
+      davor = davor && v;
+      if (!v) return;
       const int zeile = ZeileVonHoehe(skala.Hoehe(*v));
       // The line from the column before, unless an angle wraps round between them; 2 pixels wide
       // (a point is stamped over its row and the one below).
       const bool verbunden = davor && !(d.Winkel && std::fabs(*v - vorher) > 180);
       const int oben = verbunden ? std::min(zeile, zeileVorher) : zeile;
       const int unten = verbunden ? std::max(zeile, zeileVorher) : zeile;
-      spalten[static_cast<std::size_t>(j)] = Strecke{oben, unten + 1};
+      spalten[static_cast<std::size_t>(x - RandLinks)] = Strecke{oben, unten + 1, zeile};
       davor = true;
       vorher = *v;
       zeileVorher = zeile;
-    }
+    });
   }
 }
 
-int Kurvenbelegung::Ueberdeckt(const Kasten& k) const {
+std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
+  const auto& s = spalten_.at(static_cast<std::size_t>(kurve)).at(static_cast<std::size_t>(j));
+  return s ? std::optional<int>(s->Zeile) : std::nullopt;
+}
+
+int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
   int n = 0;
   for (const auto& spalten : spalten_)
     for (int x = k.Links; x < k.Rechts + 1; ++x) {
       const int j = x - RandLinks;
       if (j < 0 || j > PlotBreite) continue;
       const auto& s = spalten[static_cast<std::size_t>(j)];
-      if (s && s->Oben < k.Unten && k.Oben <= s->Unten) ++n;
+      if (s && s->Oben < k.Unten && k.Oben <= s->Unten && ++n >= hoechstens) return n;
     }
   return n;
 }

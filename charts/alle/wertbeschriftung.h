@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,20 @@
 namespace velmora::alle {
 
 // The rows the curves of a chart pass through on each plot column, 2 pixels wide, so that a
-// label can be kept off them.
+// label can be kept off them; found once per chart in one walk along each table.
 class Kurvenbelegung {
  public:
   Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d);
-  // How many columns of curves `k` covers (a column counted once per curve); 0: it meets none.
-  int Ueberdeckt(const Kasten& k) const;
+  // How many columns of curves `k` covers (a column counted once per curve), counted up to
+  // `hoechstens`; 0: it meets none.
+  int Ueberdeckt(const Kasten& k, int hoechstens = std::numeric_limits<int>::max()) const;
+  // The row of curve `kurve` (of Lage::Kurven) on plot column j; nullopt where it has none.
+  std::optional<int> Zeile(int kurve, int j) const;
 
  private:
   struct Strecke {
     int Oben, Unten;  // rows, both included
+    int Zeile;        // the curve's point on the column
   };
   std::vector<std::vector<std::optional<Strecke>>> spalten_;  // [curve][plot column]
 };
@@ -135,7 +140,6 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
   constexpr int kUeberKurve = 3;  // rows between a name's cell and its curve
   constexpr int kAbruecken = 5;   // rows farther off where the nearest place covers a curve
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
   const Kurvenbelegung belegung(lage, d);
   std::vector<Planetenname> namen;
   for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
@@ -145,19 +149,17 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
     std::optional<Kasten> beste;
     int bestDeckt = 0;
     for (int j = PlotBreite - w / 2 - 2; j >= w / 2 + 2 && !(beste && bestDeckt == 0); j -= kSchritt) {
-      const double datum = a.SpaltenDatum(j);
-      if (datum > a.Ende) continue;
-      const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum);
-      if (!v) break;
-      const int zeile = ZeileVonHoehe(skala.Hoehe(*v));
+      if (a.SpaltenDatum(j) > a.Ende) continue;
+      const auto zeile = belegung.Zeile(i, j);
+      if (!zeile) break;
       const int x = RandLinks + j;
       // Just above, just below, then a little farther off either side.
-      for (const int unten : {zeile - kUeberKurve, zeile + kUeberKurve + 1 + kNamenHoehe,
-                              zeile - kUeberKurve - kAbruecken, zeile + kUeberKurve + 1 + kNamenHoehe + kAbruecken}) {
+      for (const int unten : {*zeile - kUeberKurve, *zeile + kUeberKurve + 1 + kNamenHoehe,
+                              *zeile - kUeberKurve - kAbruecken, *zeile + kUeberKurve + 1 + kNamenHoehe + kAbruecken}) {
         const Kasten zelle{x - w / 2, unten - kNamenHoehe, x - w / 2 + w, unten};
         if (zelle.Oben < RandOben || zelle.Unten > RandOben + PlotHoehe || !plaetze.Frei(zelle))
           continue;
-        const int deckt = belegung.Ueberdeckt(zelle);
+        const int deckt = belegung.Ueberdeckt(zelle, beste ? bestDeckt : std::numeric_limits<int>::max());
         if (!beste || deckt < bestDeckt) {
           beste = zelle;
           bestDeckt = deckt;
