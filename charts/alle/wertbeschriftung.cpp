@@ -33,6 +33,17 @@ Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d) {
       zeileVorher = zeile;
     });
   }
+  for (const auto& spalten : spalten_) {
+    std::vector<Strecke>& bloecke = bloecke_.emplace_back(
+        static_cast<std::size_t>(PlotBreite / kBlock + 1),
+        Strecke{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0});
+    for (std::size_t j = 0; j < spalten.size(); ++j)
+      if (const auto& s = spalten[j]) {
+        Strecke& b = bloecke[j / static_cast<std::size_t>(kBlock)];
+        b.Oben = std::min(b.Oben, s->Oben);
+        b.Unten = std::max(b.Unten, s->Unten);
+      }
+  }
 }
 
 std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
@@ -41,13 +52,19 @@ std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
 }
 
 int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
+  const int von = std::max(k.Links - RandLinks, 0), bis = std::min(k.Rechts - RandLinks, PlotBreite);
   int n = 0;
-  for (const auto& spalten : spalten_)
-    for (int x = k.Links; x < k.Rechts + 1; ++x) {
-      const int j = x - RandLinks;
-      if (j < 0 || j > PlotBreite) continue;
-      const auto& s = spalten[static_cast<std::size_t>(j)];
+  for (std::size_t i = 0; i < spalten_.size(); ++i)
+    for (int j = von; j <= bis;) {
+      // A block that the cell spans whole and that the curve keeps off is passed at once.
+      const Strecke& b = bloecke_[i][static_cast<std::size_t>(j / kBlock)];
+      if (j % kBlock == 0 && j + kBlock - 1 <= bis && !(b.Oben < k.Unten && k.Oben <= b.Unten)) {
+        j += kBlock;
+        continue;
+      }
+      const auto& s = spalten_[i][static_cast<std::size_t>(j)];
       if (s && s->Oben < k.Unten && k.Oben <= s->Unten && ++n >= hoechstens) return n;
+      ++j;
     }
   return n;
 }

@@ -37,7 +37,9 @@ class Kurvenbelegung {
     int Oben, Unten;  // rows, both included
     int Zeile;        // the curve's point on the column
   };
+  static constexpr int kBlock = 8;  // columns of a block
   std::vector<std::vector<std::optional<Strecke>>> spalten_;  // [curve][plot column]
+  std::vector<std::vector<Strecke>> bloecke_;  // [curve][column / kBlock]: the rows it spans there
 };
 
 // A mark as placed: its tick from (X, StrichVon) next to the curve to (X, StrichBis) at the
