@@ -42,21 +42,11 @@ std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm) {
 
 const char* BildName(Diagramm diagramm) { return NamenVon(diagramm).Bild; }
 
-Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
-                        std::span<const Diagramm> diagramme, const std::filesystem::path& ordner) {
+Ergebnis<> PngSpeichern(Planetenmodell& modell, int massstab, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ordner) {
+  if (massstab > 1) return PngSpeichern(modell, BildBreite * massstab, BildHoehe * massstab, diagramme, ordner);
   std::vector<PngBytes> bytes;
-  if (massstab == 1) {
-    for (const Diagramm d : diagramme) bytes.push_back(PngDatei(modell.Bitmap(d)));
-  } else {
-    const auto schrift = schriften.Fuer(massstab);
-    if (!schrift) return schrift.Grund();
-    // One chart at a time in one bitmap: at scale 4 a chart takes 27 MB.
-    Bitmap bild(BildBreite * massstab, BildHoehe * massstab);
-    for (const Diagramm d : diagramme) {
-      modell.Zeichnen(d, bild, **schrift, massstab);
-      bytes.push_back(PngDatei(bild));
-    }
-  }
+  for (const Diagramm d : diagramme) bytes.push_back(PngDatei(modell.Bitmap(d)));
   return AlleSchreiben(diagramme, ordner, BildName, Inhalte(bytes), kPngBezeichnung);
 }
 

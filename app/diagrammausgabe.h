@@ -34,10 +34,11 @@ Zeichnung VektorZeichnung(Planetenmodell& modell, Diagramm diagramm);
 std::string SeitentitelVon(const Planetenmodell& modell, Diagramm diagramm);
 
 // The charts `diagramme` as PNG files named BildName in the existing folder `ordner`, at scale
-// `massstab` (1 to 4); at scale 1 the model's own charts, otherwise drawn anew. Stops at the
-// first file that cannot be written, or when the font of that size cannot be loaded.
-Ergebnis<> PngSpeichern(Planetenmodell& modell, Schriftgroessen& schriften, int massstab,
-                        std::span<const Diagramm> diagramme, const std::filesystem::path& ordner);
+// `massstab` (1 to 4): at scale 1 the model's own pixel-exact charts, larger ones drawn anew by
+// the vector back end, anti-aliased, at 832 · massstab × 507 · massstab pixels. Stops at the
+// first file that cannot be written.
+Ergebnis<> PngSpeichern(Planetenmodell& modell, int massstab, std::span<const Diagramm> diagramme,
+                        const std::filesystem::path& ordner);
 
 // The same at `breite` × `hoehe` pixels, drawn by the vector back end (VektorBild).
 Ergebnis<> PngSpeichern(Planetenmodell& modell, int breite, int hoehe,

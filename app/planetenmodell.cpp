@@ -225,13 +225,6 @@ std::unique_ptr<Diagramme> Planetenmodell::Gezeichnet(const Schrift& glyphen, in
   return diagramme;
 }
 
-void Planetenmodell::Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen,
-                              int massstab) {
-  std::fill_n(bild.Daten(), static_cast<std::size_t>(bild.Breite()) * bild.Hoehe(), kWeiss);
-  Leinwand leinwand(bild, schrift_, glyphen, massstab);
-  DiagrammZeichnen(diagramm, leinwand);
-}
-
 void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   // The year file's text is given back before a neighbour's is read into the same memory.
   const bool gueltig = JahresdateiLesen(mitSonneUndMond, nichtErzeugt);

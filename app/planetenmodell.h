@@ -105,13 +105,10 @@ class Planetenmodell {
   // on the visibility chart with the object's altitude and azimuth at that moment.
   std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const;
 
-  // The six charts of the current selections drawn anew at scale `massstab` (1 to 4), the labels
-  // in `glyphen` (the font at 11 · massstab pixels): for printing and export. Shows no status; a
-  // step that fails is reported as in the sequences.
+  // The six charts of the current selections drawn anew by the raster back end at scale
+  // `massstab` (1 to 4), the labels in `glyphen` (the font at 11 · massstab pixels). Shows no
+  // status; a step that fails is reported as in the sequences.
   std::unique_ptr<Diagramme> Gezeichnet(const Schrift& glyphen, int massstab);
-  // One of them, drawn the same way onto `bild` (832 · massstab × 507 · massstab pixels, filled
-  // white first): a document of many pages needs one bitmap at a time, not six.
-  void Zeichnen(Diagramm diagramm, velmora::Bitmap& bild, const Schrift& glyphen, int massstab);
   // One of them onto any surface, such as the vector back end's, in chart units; the surface
   // carries white paper already.
   void Zeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) { DiagrammZeichnen(diagramm, flaeche); }

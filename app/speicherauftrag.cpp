@@ -35,8 +35,7 @@ std::string ErsetzenFrage(const Speicherauftrag& auftrag, const std::vector<std:
          (namen.size() == 1 ? "Ersetzen?" : "Alle ersetzen?");
 }
 
-Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
-                                       const Speicherauftrag& auftrag, Diagramm gezeigt) {
+Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, const Speicherauftrag& auftrag, Diagramm gezeigt) {
   const std::vector<Diagramm> auswahl = Diagrammauswahl(auftrag, gezeigt);
   if (auftrag.Format != Speicherformat::Pdf)
     if (const auto angelegt = OrdnerAnlegen(auftrag.Ziel, "Der Ordner"); !angelegt) return angelegt.Grund();
@@ -44,7 +43,7 @@ Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, Schriftgroessen& 
   switch (auftrag.Format) {
     case Speicherformat::Pdf: gespeichert = PdfSpeichern(modell, auswahl, auftrag.Ziel); break;
     case Speicherformat::Svg: gespeichert = SvgSpeichern(modell, auswahl, auftrag.Ziel); break;
-    case Speicherformat::Png: gespeichert = PngSpeichern(modell, schriften, auftrag.Massstab, auswahl, auftrag.Ziel); break;
+    case Speicherformat::Png: gespeichert = PngSpeichern(modell, auftrag.Massstab, auswahl, auftrag.Ziel); break;
   }
   if (!gespeichert) return gespeichert.Grund();
   if (auftrag.Format == Speicherformat::Pdf) return "„" + auftrag.Ziel.string() + "“ ist gespeichert.";

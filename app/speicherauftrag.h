@@ -9,7 +9,6 @@
 
 #include "app/planetenmodell.h"
 #include "charts/diagramm.h"
-#include "charts/schriftgroessen.h"
 #include "platform/fehler.h"
 
 namespace velmora {
@@ -32,7 +31,6 @@ std::string ErsetzenFrage(const Speicherauftrag& auftrag, const std::vector<std:
 // Writes the charts of the model that `auftrag` asks for, `gezeigt` being the one shown, into
 // their folder, made first with the folders above it when it is missing; gives back the status
 // text that says where they are, or why they could not be written.
-Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, Schriftgroessen& schriften,
-                                       const Speicherauftrag& auftrag, Diagramm gezeigt);
+Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, const Speicherauftrag& auftrag, Diagramm gezeigt);
 
 }  // namespace velmora

@@ -31,8 +31,7 @@ std::vector<Diagramm> DruckAuswahl(const QPrinter& drucker, Diagramm gezeigt) {
 
 }  // namespace
 
-Fensterausgabe::Fensterausgabe(QWidget& fenster, Planetenmodell& modell, const Schrift& schrift)
-    : fenster_(fenster), modell_(modell), schriften_(schrift) {}
+Fensterausgabe::Fensterausgabe(QWidget& fenster, Planetenmodell& modell) : fenster_(fenster), modell_(modell) {}
 
 Ergebnis<> Fensterausgabe::Drucken(Diagramm gezeigt, const Druckdialog& ausfuehren) {
   if (!drucker_) {
@@ -58,7 +57,7 @@ Ergebnis<> Fensterausgabe::Drucken(Diagramm gezeigt, const Druckdialog& ausfuehr
 
 Ergebnis<std::string> Fensterausgabe::Speichern(const Speicherauftrag& auftrag, Diagramm gezeigt) {
   const Sanduhr warten;
-  return AuftragSpeichern(modell_, schriften_, auftrag, gezeigt);
+  return AuftragSpeichern(modell_, auftrag, gezeigt);
 }
 
 }  // namespace velmora

@@ -14,8 +14,6 @@
 #include "app/planetenmodell.h"
 #include "app/speicherauftrag.h"
 #include "charts/diagramm.h"
-#include "charts/schrift.h"
-#include "charts/schriftgroessen.h"
 #include "platform/fehler.h"
 
 namespace velmora {
@@ -25,9 +23,8 @@ class Fensterausgabe {
   // Runs the print dialog; true for "Drucken".
   using Druckdialog = std::function<bool(QPrintDialog&)>;
 
-  // The print dialog opens over `fenster`; `schrift` is the label font, drawn at the scales of
-  // the PNG pictures. Both must outlive the object.
-  Fensterausgabe(QWidget& fenster, Planetenmodell& modell, const Schrift& schrift);
+  // The print dialog opens over `fenster`; both must outlive the object.
+  Fensterausgabe(QWidget& fenster, Planetenmodell& modell);
 
   // The print dialog, run by `ausfuehren`, with the chart `gezeigt` preselected, then the charts it
   // asks for at the printer's resolution. A cancelled dialog prints nothing and is no failure.
@@ -38,7 +35,6 @@ class Fensterausgabe {
  private:
   QWidget& fenster_;
   Planetenmodell& modell_;
-  Schriftgroessen schriften_;
   // Made at the first print, so that the start-up does not wait for the printing system; it
   // keeps the user's printer and settings for the run.
   std::unique_ptr<QPrinter> drucker_;

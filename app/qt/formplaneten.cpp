@@ -57,7 +57,7 @@ TFormPlaneten::TFormPlaneten(const Schrift& schrift, const std::filesystem::path
     : einstellungsdatei_(Einstellungsdatei()),
       beschaffung_(verzeichnis, Datenordner(), EinstellungenLesen(einstellungsdatei_), erzeugungsDialog_),
       modell_(*this, schrift, beschaffung_.Quelle()),
-      ausgabe_(*this, modell_, schrift),
+      ausgabe_(*this, modell_),
       startjahr_(startjahr),
       jahrFeld_(kErstesJahr, kLetztesJahr, &zentrale_),
       jahrPfeile_(kErstesJahr, kLetztesJahr, 2000, &zentrale_),

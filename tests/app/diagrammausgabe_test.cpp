@@ -27,7 +27,6 @@ struct Still : Oberflaeche {
 struct AusgabeTest : ::testing::Test {
   Still ui;
   Planetenmodell modell{ui, test::TestSchrift(), VELMORA_FIXTURES};
-  Schriftgroessen schriften{test::TestSchrift()};
   test::TempVerzeichnis ordner;
   void SetUp() override {
     modell.ObjektSetzen(Objekt::Jupiter);
@@ -83,13 +82,13 @@ TEST_F(AusgabeTest, SvgJeDiagrammEinDokument) {
 // Only the chosen charts are written; at scale 1 they are the model's own charts byte for byte.
 TEST_F(AusgabeTest, PngNurDieGewaehltenBilder) {
   const Diagramm wahl[] = {Diagramm::Elongation};
-  ASSERT_TRUE(PngSpeichern(modell, schriften, 1, wahl, ordner.Pfad()));
+  ASSERT_TRUE(PngSpeichern(modell, 1, wahl, ordner.Pfad()));
   const auto vergleich = ordner / "vergleich.png";
   ASSERT_TRUE(SchreibePng(modell.Bitmap(Diagramm::Elongation), vergleich));
   EXPECT_EQ(test::Inhalt(ordner / "elongation.png"), test::Inhalt(vergleich));
   EXPECT_FALSE(std::filesystem::exists(ordner / "sichtbarkeit.png"));
 
-  const auto fehlt = PngSpeichern(modell, schriften, 2, wahl, ordner / "fehlt");
+  const auto fehlt = PngSpeichern(modell, 2, wahl, ordner / "fehlt");
   ASSERT_FALSE(fehlt);
   EXPECT_NE(fehlt.Meldung().find("Die PNG-Datei „" + (ordner / "fehlt" / "elongation.png").string()),
             std::string::npos)
@@ -115,7 +114,7 @@ TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
     std::filesystem::create_directories(f.auftrag.Format == Speicherformat::Pdf ? ziel.parent_path() : ziel);
     Speicherauftrag auftrag = f.auftrag;
     auftrag.Ziel = ziel;
-    const auto gespeichert = AuftragSpeichern(modell, schriften, auftrag, Diagramm::Durchmesser);
+    const auto gespeichert = AuftragSpeichern(modell, auftrag, Diagramm::Durchmesser);
     ASSERT_TRUE(gespeichert) << gespeichert.Meldung();
     std::string status = f.status;
     status.replace(status.find(f.auftrag.Ziel.string()), f.auftrag.Ziel.string().size(), ziel.string());
@@ -128,16 +127,16 @@ TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
   }
   // A missing folder is made with the folders above it; one that cannot be made says why, and a
   // file that cannot be written is the writer's message.
-  ASSERT_TRUE(AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "neu" / "svg"},
+  ASSERT_TRUE(AuftragSpeichern(modell, {false, Speicherformat::Svg, 1, ordner / "neu" / "svg"},
                                Diagramm::Durchmesser));
   EXPECT_TRUE(std::filesystem::exists(ordner / "neu" / "svg" / "durchmesser.svg"));
-  const auto keinOrdner = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "pdf" / "a.pdf" / "x"},
+  const auto keinOrdner = AuftragSpeichern(modell, {false, Speicherformat::Svg, 1, ordner / "pdf" / "a.pdf" / "x"},
                                            Diagramm::Durchmesser);
   ASSERT_FALSE(keinOrdner);
   EXPECT_EQ(keinOrdner.Meldung(), "Der Ordner „" + (ordner / "pdf" / "a.pdf" / "x").string() +
                                       "“ kann nicht angelegt werden: ein Teil des Pfades ist kein Ordner.");
   std::filesystem::create_directories(ordner / "svg2" / "durchmesser.svg");  // a folder in the file's place
-  const auto keineDatei = AuftragSpeichern(modell, schriften, {false, Speicherformat::Svg, 1, ordner / "svg2"},
+  const auto keineDatei = AuftragSpeichern(modell, {false, Speicherformat::Svg, 1, ordner / "svg2"},
                                            Diagramm::Durchmesser);
   ASSERT_FALSE(keineDatei);
   EXPECT_NE(keineDatei.Meldung().find("Die SVG-Datei"), std::string::npos) << keineDatei.Meldung();

@@ -25,7 +25,6 @@
 #include "import/bahnelemente_leser.h"
 #include "import/horizontdatei.h"
 #include "charts/png.h"
-#include "charts/schriftgroessen.h"
 #include "charts/schrift.h"
 #include "platform/abbruch.h"
 #include "platform/kurzer_lauf.h"
@@ -237,16 +236,15 @@ int main(int argc, char** argv) {
     konsole.Meldung("Die Tabelle konnte nicht vollständig auf die Standardausgabe geschrieben "
                     "werden (Datenträger voll oder Ausgabe geschlossen).",
                     false);
-  velmora::Schriftgroessen schriften(*schrift);
   const auto melden = [&](const velmora::Ergebnis<>& geschrieben) {
     if (!geschrieben) konsole.Meldung(geschrieben.Meldung(), false);
   };
   if (!o->Ausgabe.empty())
     melden(o->Breite > 0 ? velmora::PngSpeichern(modell, o->Breite, o->Hoehe, velmora::kAlleDiagramme, o->Ausgabe)
-                         : velmora::PngSpeichern(modell, schriften, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe));
+                         : velmora::PngSpeichern(modell, o->Massstab, velmora::kAlleDiagramme, o->Ausgabe));
   if (!o->Svg.empty()) melden(velmora::SvgSpeichern(modell, velmora::kAlleDiagramme, o->Svg));
   if (!o->Pdf.empty()) melden(velmora::PdfSpeichern(modell, velmora::kAlleDiagramme, o->Pdf));
   // cairo keeps caches of fonts for the life of the process; leak checkers would count them.
-  if (!o->Pdf.empty() || !o->Svg.empty() || o->Breite > 0) velmora::CairoZwischenspeicherLeeren();
+  if (!o->Pdf.empty() || !o->Svg.empty() || o->Breite > 0 || o->Massstab > 1) velmora::CairoZwischenspeicherLeeren();
   return konsole.Meldungen() > 0 ? 1 : 0;
 }

@@ -313,6 +313,16 @@ TEST(Render, MassstabUndGroesse) {
     }
   }
   EXPECT_EQ(Starte("--scale 5", true).status, 2);
+  // Scales 2 to 4 are the vector drawing, anti-aliased, at that size: the very file --size
+  // draws; scale 1 is the raster chart itself.
+  test::TempVerzeichnis bilder;
+  const auto datei = [&](const std::string& optionen) {
+    const auto ziel = bilder / std::to_string(std::hash<std::string>{}(optionen));
+    EXPECT_EQ(Starte("--year 2001 --object 4 " + optionen + " --out " + ziel.string()).status, 0) << optionen;
+    return test::Inhalt(ziel / "elongation.png");
+  };
+  EXPECT_EQ(datei("--scale 2"), datei("--size 1664x1014"));
+  EXPECT_NE(datei("--scale 1"), datei("--size 832x507"));
   // A folder that cannot be made: a file stands where its parent should be.
   test::TempVerzeichnis ordner;
   const auto unmoeglich = ordner.Schreiben("datei", "") / "svg";
