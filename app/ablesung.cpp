@@ -214,14 +214,18 @@ Ablesung Sichtbarkeit(double tag, int x, int y, const Lage& lage,
   // whose drawn line passes within kMarkenAbstand of the pointer, with that line's time.
   if (!lage.Kurven.empty()) a.Werte += Planetenlinien(tag, x, y, lage, zeit);
   const auto& planet = lage.Tabellen.Planet;
-  if (!lage.Merkmale.Mondwerte)
+  if (!lage.Merkmale.Mondwerte && lage.Kurven.empty()) {
     if (const Nachbarn k = NachtZeilen(planet, tag); k.k1 != 0) {
       const PlanetTag& p = planet[k.k1];
       a.Werte += std::string("  ") + lage.Name +
                  " A " + zeit(p.Zeichenzeit(PlanetTag::Aufgang)) +
                  " M " + zeit(p.Zeichenzeit(PlanetTag::Meridian)) +
                  " U " + zeit(p.Zeichenzeit(PlanetTag::Untergang));
+    } else {
+      // Before its first row or after its last the chart shows nothing of it, and says why here.
+      a.Werte += std::string("  ") + lage.Name + ": " + kKeineDaten;
     }
+  }
   const auto& mond = lage.Tabellen.Mond;
   if (const Nachbarn k = NachtZeilen(mond, tag); k.k1 != 0) {
     const MondTag& m = mond[k.k1];
@@ -287,6 +291,10 @@ Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
   Ablesung a{Tag(datum), {}};
   if (const auto v = werte::KurvenwertAm(lage, d, datum))
     a.Werte = std::string(Groesse(diagramm)) + " " + Zahl(diagramm, *v, mond);
+  else if (const char* hinweis = werte::OhneWerte(d, lage.Merkmale))
+    a.Werte = hinweis;
+  else
+    a.Werte = std::string(Groesse(diagramm)) + ": " + kKeineDaten;
   return a;
 }
 

@@ -19,6 +19,9 @@ struct Ablesung {
   bool Marke = false;  // Werte names Jupiter's mark pointed at
 };
 
+// What the read-out says for the object at a date its rows do not hold.
+inline constexpr const char* kKeineDaten = "keine Daten";
+
 // How near the pointer must come to a moon event's line or a Red Spot ring to name it, in pixels.
 inline constexpr int kMarkenAbstand = 3;
 

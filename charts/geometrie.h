@@ -53,13 +53,22 @@ void JedeSpalte(const Ansicht& a, F f) {
   }
 }
 
+// The same for the columns whose date the rows of each of `tabellen` hold (Abgedeckt): a layer
+// draws only where its tables have values.
+template <class F, class... Tab>
+void JedeSpalteIn(const Ansicht& a, F f, const Tab&... tabellen) {
+  JedeSpalte(a, [&](int x, double datum) {
+    if ((Abgedeckt(tabellen, datum) && ...)) f(x, datum);
+  });
+}
+
 // A column of a table at a date, interpolated between the bracketing rows k (Klammer, or a
-// Laeufer's on a walk); nullopt for an empty table. `zeit` selects the clock-time interpolation
+// Laeufer's on a walk); nullopt for a date the rows do not hold (an empty table among them). `zeit` selects the clock-time interpolation
 // (the short way through midnight).
 template <class Tab, class Spalte>
 std::optional<double> WertAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte, bool zeit) {
   const auto [k1, k2] = k;
-  if (k1 == 0) return std::nullopt;
+  if (k1 == 0 || !Abgedeckt(tab, datum)) return std::nullopt;
   const auto& a = tab[k1];
   const auto& b = tab[k2];
   return zeit ? InterpoliereZeit(datum, a.Datum, b.Datum, spalte(a), spalte(b))

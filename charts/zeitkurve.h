@@ -29,7 +29,8 @@ struct Zeitkurve {
 // Draws the curves one after another in the given order, `breite` pixels wide.
 // The walk along the table and the dates of the plot columns are shared by all of them: the
 // heights are computed in one pass and the curves drawn from them. Columns after the range's
-// end are skipped without breaking a curve; an empty table draws nothing.
+// end are skipped without breaking a curve; so are those the table's rows do not hold, before
+// its first and after its last, where it draws nothing (an empty table nothing at all).
 template <class Tab, std::size_t N>
 void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
                        const std::array<Zeitkurve, N>& kurven, Ausserhalb regel, int breite) {
@@ -40,12 +41,15 @@ void ZeichneZeitkurven(Zeichenflaeche& c, const Lage& lage, const Tab& tabelle,
   std::array<std::array<double, kPunkte>, N> hoehen;
   std::size_t punkte = 0;
   Laeufer lauf(tabelle);
-  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
-    const auto zeiten =
-        SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
-    for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheGenauVon(kurven[i].spalte);
-    spalteX[punkte++] = x;
-  });
+  JedeSpalteIn(
+      SichtbarAnsicht(lage.Zeitraum),
+      [&](int x, double datum) {
+        const auto zeiten =
+            SpaltenzeitenAm(tabelle, lauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
+        for (std::size_t i = 0; i < N; ++i) hoehen[i][punkte] = zeiten.HoeheGenauVon(kurven[i].spalte);
+        spalteX[punkte++] = x;
+      },
+      tabelle);
   for (std::size_t i = 0; i < N; ++i) {
     Kurvenzug zug(c, {kurven[i].farbe, breite}, regel == Ausserhalb::Unterbrechen);
     for (std::size_t j = 0; j < punkte; ++j) zug.Punkt(spalteX[j], hoehen[i][j]);

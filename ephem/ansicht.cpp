@@ -17,6 +17,11 @@ Ansicht Geometrie(const Bahnen& bahnen, Koerper k, double jdTt) {
   return a;
 }
 
+Vektor SonneScheinbar(const Stuetztabelle& erdbahn, double jdTt, const Rahmen& rahmen) {
+  const auto erde = [&erdbahn](double t) { return erdbahn.Wert(t); };
+  return rahmen.ZuWahremAequator * MitAberration(erde(jdTt) * -1, erde, jdTt);
+}
+
 Ansicht Sehen(const Bahnen& bahnen, Koerper k, double jdTt, const Rahmen& rahmen) {
   Ansicht a = Geometrie(bahnen, k, jdTt);
   // The Moon travels with the Earth: its light-time (1.3 s) and aberration stay below 1".

@@ -36,6 +36,11 @@ Vektor MitAberration(const Vektor& g, Erde erde, double jdTt) {
   return u * (d / u.Betrag());
 }
 
+// The Sun's apparent place (true equator and equinox of date of `rahmen`, AU) at the TT moment
+// `jdTt`, the Earth taken from `erdbahn` (an Erdbahn valid a few days around it): the geocentric
+// Sun aberrated; its light time of eight minutes moves it by 20", left out.
+Vektor SonneScheinbar(const Stuetztabelle& erdbahn, double jdTt, const Rahmen& rahmen);
+
 // The light-time geometry only (Scheinbar stays zero): cheap enough for every step of a search.
 Ansicht Geometrie(const Bahnen& bahnen, Koerper k, double jdTt);
 // The geometry and the apparent place.

@@ -79,16 +79,19 @@ double Phasenwinkel(const Ansicht& koerper) {
   return Winkel(koerper.Heliozentrisch * -1, koerper.Geozentrisch * -1) / kGrad;
 }
 
+double ElongationVon(const Vektor& sonne, const Vektor& koerper, double schiefe) {
+  // East of the Sun means a greater ecliptic longitude: the turn from the Sun to the body runs
+  // counter-clockwise about the ecliptic pole.
+  const Vektor ekliptikpol{0, -std::sin(schiefe), std::cos(schiefe)};
+  const double elongation = Winkel(sonne, koerper) / kGrad;
+  return Skalar(Kreuz(sonne, koerper), ekliptikpol) > 0 ? elongation : -elongation;
+}
+
 Erscheinung GeometrischeErscheinung(const Ansicht& koerper, const Ansicht& sonne, double schiefe) {
   Erscheinung e;
   e.Abstand = koerper.Geozentrisch.Betrag();
   e.Beleuchtet = (1 + std::cos(Phasenwinkel(koerper) * kGrad)) / 2;
-  // East of the Sun means a greater ecliptic longitude: the turn from the Sun to the body runs
-  // counter-clockwise about the ecliptic pole.
-  const Vektor ekliptikpol{0, -std::sin(schiefe), std::cos(schiefe)};
-  const double elongation = Winkel(sonne.Scheinbar, koerper.Scheinbar) / kGrad;
-  const bool oestlich = Skalar(Kreuz(sonne.Scheinbar, koerper.Scheinbar), ekliptikpol) > 0;
-  e.Elongation = oestlich ? elongation : -elongation;
+  e.Elongation = ElongationVon(sonne.Scheinbar, koerper.Scheinbar, schiefe);
   return e;
 }
 

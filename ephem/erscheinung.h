@@ -17,6 +17,11 @@ struct Erscheinung {
 // The phase angle of a body, degrees: Sun–body–Earth.
 double Phasenwinkel(const Ansicht& koerper);
 
+// The elongation of the apparent place `koerper` from the Sun's apparent place `sonne` (both on
+// the true equator and equinox of date, any length), degrees: + east of the Sun (a greater
+// ecliptic longitude), − west; `schiefe` the true obliquity of date, radians.
+double ElongationVon(const Vektor& sonne, const Vektor& koerper, double schiefe);
+
 // The values that follow from the geometry alone: elongation, illuminated fraction (from the
 // phase angle) and distance; magnitude and diameter stay 0. `sonne` and `schiefe` as below.
 Erscheinung GeometrischeErscheinung(const Ansicht& koerper, const Ansicht& sonne, double schiefe);

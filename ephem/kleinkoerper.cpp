@@ -60,7 +60,7 @@ Kleinkoerperansicht KleinkoerperSehen(const Bahnelemente& b, const Stuetztabelle
   p.Koerper.Geozentrisch = p.Koerper.Heliozentrisch - p.Koerper.Erde;
   p.Koerper.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Koerper.Geozentrisch, erde, tt);
   p.Sonne.Geozentrisch = p.Sonne.Erde * -1;
-  p.Sonne.Scheinbar = rahmen.ZuWahremAequator * MitAberration(p.Sonne.Geozentrisch, erde, tt);
+  p.Sonne.Scheinbar = SonneScheinbar(erdbahn, tt, rahmen);
   return p;
 }
 

@@ -30,6 +30,10 @@ struct Merkmale {
   bool Phasenkurve = false;
   // A comet or minor planet: its table has no diameter, so that chart stays empty with a note.
   bool OhneDurchmesser = false;
+  // An own object with fixed coordinates (a star, cluster, nebula or galaxy): its table has its
+  // times and its elongation from the Sun but no brightness, diameter, phase or distance, so
+  // those charts stay empty with a note.
+  bool FesterOrt = false;
 };
 
 struct Objektangabe {

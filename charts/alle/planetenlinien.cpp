@@ -34,7 +34,7 @@ Linienspalte Spalte(const Lage& lage, int x, double datum, Klammer klammer) {
                              hoehe(nacht.Morgen)};
   for (std::size_t i = 0; i < lage.Kurven.size(); ++i) {
     const PlanetTabelle& tab = *lage.Kurven[i].Tabelle;
-    if (tab.Leer()) continue;
+    if (!Abgedeckt(tab, datum)) continue;
     const auto p = SpaltenzeitenAm(tab, klammer(tab, static_cast<int>(i) + 1), datum,
                                    lage.Zeitskala, lage.Zeitraum);
     for (int k = PlanetTag::Aufgang; k <= PlanetTag::Untergang; ++k) {
@@ -56,12 +56,15 @@ std::vector<Linienspalte> Linienspalten(const Lage& lage) {
   std::vector<Laeufer<PlanetTabelle>> planetenLauf;
   for (const Kurve& k : lage.Kurven) planetenLauf.emplace_back(*k.Tabelle);
   spalten.reserve(PlotBreite + 1);
-  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
-    spalten.push_back(Spalte(lage, x, datum, [&](const auto&, int tabelle) {
-      return tabelle == 0 ? sonnenLauf.Klammer(datum)
-                          : planetenLauf[static_cast<std::size_t>(tabelle - 1)].Klammer(datum);
-    }));
-  });
+  JedeSpalteIn(
+      SichtbarAnsicht(lage.Zeitraum),
+      [&](int x, double datum) {
+        spalten.push_back(Spalte(lage, x, datum, [&](const auto&, int tabelle) {
+          return tabelle == 0 ? sonnenLauf.Klammer(datum)
+                              : planetenLauf[static_cast<std::size_t>(tabelle - 1)].Klammer(datum);
+        }));
+      },
+      lage.Tabellen.Sonne);
   return spalten;
 }
 
@@ -70,7 +73,7 @@ std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x) {
   const int j = x - RandLinks;
   if (lage.Tabellen.Sonne.Leer() || j < 0 || j > PlotBreite) return std::nullopt;
   const double datum = a.SpaltenDatum(j);
-  if (datum > a.Ende) return std::nullopt;
+  if (datum > a.Ende || !Abgedeckt(lage.Tabellen.Sonne, datum)) return std::nullopt;
   return Spalte(lage, x, datum, [&](const auto& tabelle, int) { return Klammer(tabelle, datum); });
 }
 

@@ -23,13 +23,13 @@ Spaltenflaeche Mondschatten(const Lage& lage) {
   if (sonne.Leer() || mond.Leer()) return schatten;
   Laeufer mondLauf(mond);
   Laeufer sonnenLauf(sonne);
-  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
+  JedeSpalteIn(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     const auto m = SpaltenzeitenAm(mond, mondLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Farbe farbe = MondSchatten(Interpoliere(m.anteil, m.a.Beleuchtet, m.b.Beleuchtet));
     const Fenster nacht = NachtZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(m.HoehenVon(MondTag::Aufgang), m.HoehenVon(MondTag::Untergang), m.Hoehen(nacht.Abend),
              m.Hoehen(nacht.Morgen), [&](Hoehe von, Hoehe bis) { schatten.Spanne(x, von, bis, farbe); });
-  });
+  }, mond, sonne);
   return schatten;
 }
 

@@ -38,14 +38,14 @@ Spaltenflaeche Sichtbarkeitsflaeche(const Lage& lage) {
   if (planet.Leer() || sonne.Leer()) return flaeche;
   Laeufer planetLauf(planet);
   Laeufer sonnenLauf(sonne);
-  JedeSpalte(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
+  JedeSpalteIn(SichtbarAnsicht(lage.Zeitraum), [&](int x, double datum) {
     const auto p =
         SpaltenzeitenAm(planet, planetLauf.Klammer(datum), datum, lage.Zeitskala, lage.Zeitraum);
     const Fenster dunkel = DunkelZeiten(sonne, sonnenLauf.Klammer(datum), datum);
     Strecken(p.HoehenVon(PlanetTag::Aufgang), p.HoehenVon(PlanetTag::Untergang),
              p.Hoehen(dunkel.Abend), p.Hoehen(dunkel.Morgen),
              [&](Hoehe von, Hoehe bis) { flaeche.Spanne(x, von, bis, kHellgruen); });
-  });
+  }, planet, sonne);
   return flaeche;
 }
 

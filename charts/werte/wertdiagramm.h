@@ -65,10 +65,19 @@ struct Wertdiagramm {
   // drawn over the grid.
   Zusatzschritt Zusatz = nullptr;
   Zusatzschritt Zusatznamen = nullptr;
-  // A column that a comet's or minor planet's table leaves empty: for such a body no curve, and
+  // A column that a comet's or minor planet's table leaves empty (Merkmale::OhneDurchmesser), or
+  // an object's with fixed coordinates (Merkmale::FesterOrt): for such an object no curve, and
   // this note on the chart says why.
   const char* OhneKleinkoerper = nullptr;
+  const char* OhneFesterOrt = nullptr;
 };
+
+// The note of `d` for an object of traits `m` that has no values there; nullptr where it has.
+inline const char* OhneWerte(const Wertdiagramm& d, const Merkmale& m) {
+  if (m.OhneDurchmesser && d.OhneKleinkoerper) return d.OhneKleinkoerper;
+  if (m.FesterOrt && d.OhneFesterOrt) return d.OhneFesterOrt;
+  return nullptr;
+}
 
 // The five entries in the order of their charts.
 std::span<const Wertdiagramm> Wertdiagramme();

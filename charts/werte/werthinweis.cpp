@@ -5,10 +5,11 @@
 namespace velmora::werte {
 
 void ZeichneWerthinweis(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  if (!lage.Merkmale.OhneDurchmesser || !d.OhneKleinkoerper) return;
+  const char* hinweis = OhneWerte(d, lage.Merkmale);
+  if (!hinweis) return;
   constexpr int kHalbeZeile = 6;  // half the label font's line height
-  const int x = RandLinks + PlotBreite / 2 - c.TextWidth(d.OhneKleinkoerper) / 2;
-  c.TextOut(x, ZeileVonHoehe(PlotHoehe / 2) - kHalbeZeile, d.OhneKleinkoerper, {});
+  const int x = RandLinks + PlotBreite / 2 - c.TextWidth(hinweis) / 2;
+  c.TextOut(x, ZeileVonHoehe(PlotHoehe / 2) - kHalbeZeile, hinweis, {});
 }
 
 }  // namespace velmora::werte

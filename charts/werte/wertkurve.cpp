@@ -5,7 +5,7 @@
 namespace velmora::werte {
 
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
-  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return;
+  if (OhneWerte(d, lage.Merkmale)) return;
   const auto hoehe = SkalaFuer(d, lage.Merkmale).HoeheGenau;
   MitKurve(lage, d, [&](const auto& tab, auto spalte) {
     Wertkurve(c, {kKurvenGruen, 2}, lage.Zeitraum, tab, spalte, hoehe, d.Winkel);
@@ -14,7 +14,7 @@ void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d
 }
 
 std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, double datum) {
-  if (lage.Merkmale.OhneDurchmesser && d.OhneKleinkoerper) return std::nullopt;
+  if (OhneWerte(d, lage.Merkmale)) return std::nullopt;
   return MitKurve(lage, d, [&](const auto& tab, auto spalte) {
     return KurvenwertAm(tab, Klammer(tab, datum), datum, spalte, d.Winkel);
   });

@@ -18,7 +18,8 @@ namespace velmora::werte {
 
 // Sets the curve pen (width 2, green) and draws the curve of `d` for the selected object, then
 // its Zusatz. Nothing is drawn for an empty table, nor for a comet or minor planet on a chart
-// whose column it leaves empty (Wertdiagramm::OhneKleinkoerper); a one-row table gives a constant.
+// whose column it leaves empty, or for an object with fixed coordinates on the charts it has no
+// values for (OhneWerte); nor before the table's first row or after its last.
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);
 
 // x brought into [−180, 180] by whole turns, as std::remainder(x, 360) does; an angle already
@@ -29,11 +30,11 @@ inline double AufHalbenUmlauf(double x) {
 
 // An angle column in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (a
 // planet passing opposition) are interpolated the short way round, through 180° and not
-// through 0°.
+// through 0°. nullopt for a date the rows do not hold.
 template <class Tab, class Spalte>
 std::optional<double> WinkelAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte) {
   const auto [k1, k2] = k;
-  if (k1 == 0) return std::nullopt;
+  if (k1 == 0 || !Abgedeckt(tab, datum)) return std::nullopt;
   const double e1 = spalte(tab[k1]);
   const double e2 = e1 + AufHalbenUmlauf(spalte(tab[k2]) - e1);
   return AufHalbenUmlauf(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2));

@@ -69,9 +69,11 @@ TEST(Ablesung, DatumZeitUndWerte) {
   // 20 June (column 50 + 2 · 170): Berlin has no astronomical darkness then.
   EXPECT_NE(Ablesen(Diagramm::Sichtbarkeit, RandLinks + 340, mitte, lage)->Werte.find("  nicht dunkel  "),
             std::string::npos);
-  // A comet or minor planet has no diameter curve to read from (its table holds 0 there).
+  // A comet or minor planet has no diameter curve to read from (its table holds 0 there): the
+  // read-out says so as the chart does.
   const Lage koerper = LageVon(*KleinkoerperObjekt(Bahnelemente{}), *t, z, Zeitskala::Mez, 2026);
-  EXPECT_EQ(Ablesen(Diagramm::Durchmesser, x, mitte, koerper)->Werte, "");
+  EXPECT_EQ(Ablesen(Diagramm::Durchmesser, x, mitte, koerper)->Werte,
+            "Kein Durchmesser für Kometen und Kleinplaneten");
   EXPECT_EQ(Ablesen(Diagramm::Elongation, x, mitte, koerper)->Werte, "Elongation −179,5°");
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, RandLinks - 1, mitte, lage));
   EXPECT_FALSE(Ablesen(Diagramm::Entfernung, x, 5, lage));

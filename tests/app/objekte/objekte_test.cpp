@@ -1,5 +1,6 @@
-// The kinds of object: the list numbers of the object table, and each kind's apparent place seen
-// from the site against python3-ephem (referenz_himmelsort.h, made by make_himmelsort_reference.py).
+// The kinds of object: the list numbers of the object table, each kind's apparent place seen
+// from the site against python3-ephem (referenz_himmelsort.h, made by make_himmelsort_reference.py),
+// and a fixed object's elongation from the Sun (referenz_elongation.h, make_elongation_reference.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,8 +11,11 @@
 #include "app/objekte/auswahl.h"
 #include "app/objekte/uebersicht.h"
 #include "ephem/vektor.h"
+#include "import/jahresdatei.h"
+#include "sky/tagesnummer.h"
 #include "sky/objekte.h"
 #include "tests/app/objekte/arten.h"
+#include "tests/app/objekte/referenz_elongation.h"
 #include "tests/app/objekte/referenz_himmelsort.h"
 
 namespace velmora {
@@ -92,6 +96,30 @@ TEST(Objektarten, OrteImWieOrtAm) {
   const ephem::Himmel himmel(t - 1, t + 1, teilung);
   EXPECT_EQ(ArtVon("Alle Planeten")->OrteIm(himmel, t - 1, t + 1).size(), UebersichtPlaneten().size());
   EXPECT_TRUE(EigenesObjekt("Wega")->OrteIm(himmel, t - 1, t + 1).empty());
+}
+
+// A fixed object's rows carry its elongation from the Sun at 0:00 MEZ of each day, in the year
+// file's steps of 0.1°: within those steps of PyEphem's, its sign changing at the conjunction
+// (Aldebaran 5° off the ecliptic, Regulus on it) and at the opposition, a star far from the
+// ecliptic never near the Sun. The aberration of the star, 20", is left out.
+TEST(Objektarten, FesterOrtMitElongationWiePyEphem) {
+  for (const referenz::Elongationszeile& r : referenz::kElongationen) {
+    // The MEZ date of the moment: its day number, and the year whose file gives the site.
+    const double datum = std::nearbyint(r.JdUt + 0.5 + 1.0 / 24) - static_cast<double>(kJdnDerTagesNummerNull);
+    const int jahr = r.JdUt < 2461406.5 ? 2026 : 2027;
+    SCOPED_TRACE(std::string(r.Objekt) + " " + std::to_string(r.JdUt));
+    const Auswahl art = EigenesObjekt(r.Objekt, Sternort{r.Rektaszension, r.Deklination});
+    EXPECT_TRUE(art->Merkmale().FesterOrt);
+    const Jahresdatei datei(std::filesystem::path(VELMORA_EXAMPLES) / ("_" + std::to_string(jahr) + ".txt"));
+    const Zeitraum z = ZeitraumSetzen(0, jahr);
+    Jahrestabellen t;
+    Fehlerliste fehler;
+    art->ZeilenLesen({datei, z}, t, fehler);
+    ASSERT_TRUE(fehler.empty());
+    const int k = static_cast<int>(datum - z.JahrAnfang) + 1;
+    ASSERT_EQ(t.Planet[k].Datum, datum);
+    EXPECT_NEAR(t.Planet[k].ElongGrad, r.Elongation, 0.06);
+  }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ std::vector<Art> Arten() {
       {"Erdmond", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Erdmond); }, {743, 147, 97, 228, 126, 146}},
       {"Alle Planeten", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Alle); }, {831, 211, 164, 267, 148, 215}},
       {"Wega", [](Planetenmodell& m) { m.EigenesObjektUebernehmen("Wega", Sternort{18.6156, 38.7836}); },
-       {829, 147, 105, 166, 126, 145}},
+       {829, 169, 128, 167, 150, 167}},
       {"2P/Encke", [komet](Planetenmodell& m) { m.KleinkoerperUebernehmen(komet); }, {745, 147, 126, 172, 126, 149}},
   };
 }

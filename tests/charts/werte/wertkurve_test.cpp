@@ -78,19 +78,34 @@ TEST(Wertkurven, LiegenAufIhrerSkala) {
   }
 }
 
-// A table of one row holds its value all year, leap years to the extra day.
-TEST(Wertkurven, EineZeileGiltDasGanzeJahr) {
-  for (auto [jahr, letzte] : {std::pair{2001, 778}, std::pair{2000, 780}}) {
-    SCOPED_TRACE(jahr);
-    Testleinwand t(jahr);
-    PlanetTag p;
-    p.Abstand = 1.5;  // 20.25 px
-    t.NeueZeile(t.Tabellen->Planet, 100, p);
+// A curve runs from its table's first row to its last and no further: a section that broke off
+// after 47 rows (16 February) or began late (11 April, day 100) draws nothing where it has no
+// rows, and a table of one row draws no line at all (a polyline of one point paints nothing).
+TEST(Wertkurven, NurWoZeilenSind) {
+  struct Fall {
+    int erster, letzter;  // day indices of the first and last row
+    int von, bis;         // the columns the curve covers (its last point painted by the stamp before)
+  };
+  for (const Fall f : {Fall{0, 46, 50, 142}, Fall{100, 364, 250, 778}, Fall{0, 364, 50, 778}}) {
+    SCOPED_TRACE(f.letzter);
+    Testleinwand t(2001);
+    for (int tag = f.erster; tag <= f.letzter; ++tag) {
+      PlanetTag p;
+      p.Abstand = 1.5;  // 20.25 px: rows 448 and 449
+      t.NeueZeile(t.Tabellen->Planet, tag, p);
+    }
     Kurve(t, Diagramm::Entfernung, Objekt::Mars);
-    EXPECT_EQ(t.Pixel(50, 449), kGruen);
-    EXPECT_EQ(t.Pixel(letzte, 449), kGruen);
-    EXPECT_EQ(t.Pixel(letzte + 1, 449), kWeiss);
+    EXPECT_EQ(t.Pixel(f.von, 449), kGruen);
+    EXPECT_EQ(t.Pixel(f.bis, 449), kGruen);
+    EXPECT_TRUE(t.Weiss(0, 0, f.von - 1, BildHoehe - 1));
+    EXPECT_TRUE(t.Weiss(f.bis + 1, 0, BildBreite - 1, BildHoehe - 1));
   }
+  Testleinwand eine(2001);
+  PlanetTag p;
+  p.Abstand = 1.5;
+  eine.NeueZeile(eine.Tabellen->Planet, 100, p);
+  Kurve(eine, Diagramm::Entfernung, Objekt::Mars);
+  EXPECT_TRUE(eine.AllesWeiss());
 }
 
 TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {

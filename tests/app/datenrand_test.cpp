@@ -1,0 +1,93 @@
+// Nothing is invented past an object's rows: a planet section that breaks off draws nothing after
+// its last good row, and the read-out says there is no data there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ablesung.h"
+#include "app/planetenmodell.h"
+#include "charts/diagrammgeometrie.h"
+#include "tests/support/test_schrift.h"
+#include "tests/support/testdateien.h"
+
+namespace velmora {
+namespace {
+
+struct Still : Oberflaeche {
+  std::vector<std::string> meldungen;
+  void Status(std::string_view) override {}
+  void Meldung(std::string_view t, bool) override { meldungen.emplace_back(t); }
+  void JetztNeuzeichnen() override {}
+  void WartenAusblenden() override {}
+};
+
+// The shipped year 2027 with Mars's 48th row (17 February) made unreadable: its reader keeps the
+// 47 rows before it, 1 January to 16 February.
+std::string Abgebrochen() {
+  std::string text = test::Inhalt(std::filesystem::path(VELMORA_EXAMPLES) / "_2027.txt");
+  const std::size_t mars = text.find("-MARS-");
+  const std::size_t zeile = text.find("17.02.2027", mars);
+  text.replace(zeile, 2, "1x");
+  return text;
+}
+
+// Whether column x of `bild` holds a pixel of colour `farbe`.
+bool InSpalte(const Bitmap& bild, int x, Farbe farbe) {
+  for (int y = 0; y < bild.Hoehe(); ++y)
+    if (bild.Pixel(x, y) == farbe) return true;
+  return false;
+}
+
+// 16 February is column 50 + 2 · 46 = 142: the visible stretches, the rise, transit and set lines
+// and the value curves end there (the last point painted by the 2-pixel stamp of the one before),
+// where they used to run on straight to December. Over a night and a day after it the read-out
+// says there are no data; on 16 February it gives the values.
+TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
+  test::TempVerzeichnis dir;
+  dir.Schreiben("_2027.txt", Abgebrochen());
+  Still ui;
+  Planetenmodell modell{ui, test::TestSchrift(), dir.Pfad()};
+  modell.ObjektSetzen(Objekt::Mars);
+  modell.Starten(2027);
+  // The reader names the line and says how much of the year it kept.
+  ASSERT_EQ(ui.meldungen.size(), 2u);
+  EXPECT_NE(ui.meldungen[0].find("1x.02.2027"), std::string::npos) << ui.meldungen[0];
+  EXPECT_NE(ui.meldungen[1].find("47 von 365"), std::string::npos) << ui.meldungen[1];
+  ASSERT_EQ(modell.Tabellen().Planet.Anzahl(), 47);
+
+  constexpr int kLetzte = RandLinks + 2 * 46;
+  const struct {
+    Diagramm diagramm;
+    std::vector<Farbe> farben;
+  } faelle[] = {
+      {Diagramm::Sichtbarkeit, {Rgb(192, 255, 128), Rgb(0, 128, 0), Rgb(255, 255, 0), Rgb(255, 0, 0)}},
+      {Diagramm::Leuchtkraft, {Rgb(0, 128, 0)}},
+      {Diagramm::Elongation, {Rgb(0, 128, 0)}},
+      {Diagramm::Entfernung, {Rgb(0, 128, 0)}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(DiagrammName(f.diagramm));
+    const Bitmap& bild = modell.Bitmap(f.diagramm);
+    bool bisher = false;
+    for (const Farbe farbe : f.farben) {
+      bisher = bisher || InSpalte(bild, kLetzte - 1, farbe);
+      for (int x = kLetzte + 1; x < BildBreite; ++x) ASSERT_FALSE(InSpalte(bild, x, farbe)) << x;
+    }
+    EXPECT_TRUE(bisher);
+  }
+
+  const auto werte = [&](Diagramm d, int x) {
+    const auto a = modell.Ablesen(d, x, 300);
+    return a ? a->Werte : "";
+  };
+  EXPECT_NE(werte(Diagramm::Sichtbarkeit, kLetzte).find("Mars A "), std::string::npos);
+  EXPECT_NE(werte(Diagramm::Sichtbarkeit, kLetzte + 2).find("Mars: keine Daten"), std::string::npos);
+  EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte), "Entfernung 0,6798 AU");
+  EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte + 2), "Entfernung: keine Daten");
+  EXPECT_EQ(werte(Diagramm::Entfernung, 700), "Entfernung: keine Daten");
+}
+
+}  // namespace
+}  // namespace velmora
