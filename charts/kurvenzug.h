@@ -1,7 +1,7 @@
 // Kurvenzug: a polyline over the plot columns that may be broken where it leaves the plot. A stroke
-// that leaves runs on to its first point outside (into the margin, or clipped at the bitmap's
-// edge); the next point starts a new stroke, so no line comes back from outside and no line runs
-// along the plot's edge. Points on the top or bottom line count as inside. Each stroke is drawn
+// that leaves runs on to its first point outside, so that it reaches the plot's edge (where the
+// layer's Beschnitt cuts it off); the next point starts a new stroke, so no line comes back from
+// outside and no line runs along the plot's edge. Points on the top or bottom line count as inside. Each stroke is drawn
 // as one polyline (Zeichenflaeche::Linienzug) once it ends; Abschliessen draws the last one.
 // Each point is handed on twice: rounded to the pixel (whether a point lies outside is decided
 // there, for every back end alike) and where it truly lies.

@@ -24,23 +24,24 @@ int ErsteNichtVor(const Tab& tabelle, double datum) {
   return lo;
 }
 
-// How far the rows of a table reach past the last one's date, in days: the rows of the sun and of
-// an object are days and reach no further. The Moon's rows are nights; its reader drops the
-// file's last night, whose morning the file does not hold, and the charts carry the night before
-// on into it.
+// How many days the rows of a table reach past the last one's day: the rows of the sun and of an
+// object are days and reach no further. The Moon's rows are nights; its reader drops the file's
+// last night, whose morning the file does not hold, and the charts carry the night before on
+// into it.
 template <class Zeile>
 inline constexpr double kReichweite = 0;
 template <>
 inline constexpr double kReichweite<MondTag> = 1;
 
-// Whether the rows of `tabelle` hold `datum`: from the first row's date to the last's (and its
-// reach). Beyond them, as after a section that broke off or before one that began late, nothing
-// is known: the charts draw nothing there and the read-out says so.
+// Whether the rows of `tabelle` hold `datum`: from the first row's date to the end of the last
+// row's day (and its reach), a row standing for its day. Beyond them, as after a section that
+// broke off or before one that began late, nothing is known: the charts draw nothing there and
+// the read-out says so.
 template <class Tab>
 bool Abgedeckt(const Tab& tabelle, double datum) {
   using Zeile = std::remove_cvref_t<decltype(tabelle[1])>;
   return !tabelle.Leer() && datum >= tabelle[1].Datum &&
-         datum <= tabelle[tabelle.Anzahl()].Datum + kReichweite<Zeile>;
+         datum < tabelle[tabelle.Anzahl()].Datum + 1 + kReichweite<Zeile>;
 }
 
 // Row k such that rows k and k + 1 bracket `datum`: the last row before the date, 1 for a date

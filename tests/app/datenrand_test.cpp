@@ -40,10 +40,10 @@ bool InSpalte(const Bitmap& bild, int x, Farbe farbe) {
   return false;
 }
 
-// 16 February is column 50 + 2 · 46 = 142: the visible stretches, the rise, transit and set lines
-// and the value curves end there (the last point painted by the 2-pixel stamp of the one before),
-// where they used to run on straight to December. Over a night and a day after it the read-out
-// says there are no data; on 16 February it gives the values.
+// 16 February is columns 50 + 2 · 46 = 142 and 143: the visible stretches, the rise, transit and
+// set lines and the value curves end with that day (a 2-pixel line's last stamp covers one column
+// more), where they used to run on straight to December. On the next night and day the read-out says there are no data; on 16 February it
+// gives the values.
 TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
   test::TempVerzeichnis dir;
   dir.Schreiben("_2027.txt", Abgebrochen());
@@ -57,7 +57,7 @@ TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
   EXPECT_NE(ui.meldungen[1].find("47 von 365"), std::string::npos) << ui.meldungen[1];
   ASSERT_EQ(modell.Tabellen().Planet.Anzahl(), 47);
 
-  constexpr int kLetzte = RandLinks + 2 * 46;
+  constexpr int kLetzte = RandLinks + 2 * 46 + 1;
   const struct {
     Diagramm diagramm;
     std::vector<Farbe> farben;
@@ -73,7 +73,7 @@ TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
     bool bisher = false;
     for (const Farbe farbe : f.farben) {
       bisher = bisher || InSpalte(bild, kLetzte - 1, farbe);
-      for (int x = kLetzte + 1; x < BildBreite; ++x) ASSERT_FALSE(InSpalte(bild, x, farbe)) << x;
+      for (int x = kLetzte + 2; x < BildBreite; ++x) ASSERT_FALSE(InSpalte(bild, x, farbe)) << x;
     }
     EXPECT_TRUE(bisher);
   }
@@ -83,9 +83,9 @@ TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
     return a ? a->Werte : "";
   };
   EXPECT_NE(werte(Diagramm::Sichtbarkeit, kLetzte).find("Mars A "), std::string::npos);
-  EXPECT_NE(werte(Diagramm::Sichtbarkeit, kLetzte + 2).find("Mars: keine Daten"), std::string::npos);
+  EXPECT_NE(werte(Diagramm::Sichtbarkeit, kLetzte + 1).find("Mars: keine Daten"), std::string::npos);
   EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte), "Entfernung 0,6798 AU");
-  EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte + 2), "Entfernung: keine Daten");
+  EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte + 1), "Entfernung: keine Daten");
   EXPECT_EQ(werte(Diagramm::Entfernung, 700), "Entfernung: keine Daten");
 }
 

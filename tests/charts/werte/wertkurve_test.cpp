@@ -78,15 +78,16 @@ TEST(Wertkurven, LiegenAufIhrerSkala) {
   }
 }
 
-// A curve runs from its table's first row to its last and no further: a section that broke off
-// after 47 rows (16 February) or began late (11 April, day 100) draws nothing where it has no
-// rows, and a table of one row draws no line at all (a polyline of one point paints nothing).
+// A curve runs from its table's first row to the end of its last row's day and no further: a
+// section that broke off after 47 rows (16 February) or began late (11 April, day 100) draws
+// nothing where it has no rows, and a table of one row draws its own day alone.
 TEST(Wertkurven, NurWoZeilenSind) {
   struct Fall {
     int erster, letzter;  // day indices of the first and last row
     int von, bis;         // the columns the curve covers (its last point painted by the stamp before)
   };
-  for (const Fall f : {Fall{0, 46, 50, 142}, Fall{100, 364, 250, 778}, Fall{0, 364, 50, 778}}) {
+  for (const Fall f : {Fall{0, 46, 50, 143}, Fall{100, 364, 250, 778}, Fall{0, 364, 50, 778},
+                       Fall{100, 100, 250, 251}}) {
     SCOPED_TRACE(f.letzter);
     Testleinwand t(2001);
     for (int tag = f.erster; tag <= f.letzter; ++tag) {
@@ -100,12 +101,6 @@ TEST(Wertkurven, NurWoZeilenSind) {
     EXPECT_TRUE(t.Weiss(0, 0, f.von - 1, BildHoehe - 1));
     EXPECT_TRUE(t.Weiss(f.bis + 1, 0, BildBreite - 1, BildHoehe - 1));
   }
-  Testleinwand eine(2001);
-  PlanetTag p;
-  p.Abstand = 1.5;
-  eine.NeueZeile(eine.Tabellen->Planet, 100, p);
-  Kurve(eine, Diagramm::Entfernung, Objekt::Mars);
-  EXPECT_TRUE(eine.AllesWeiss());
 }
 
 TEST(Wertkurven, OhneZeilenBleibtDasDiagrammLeer) {
