@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/ereignisliste.h"
+#include "app/mondnaechte.h"
 #include "app/objekte/auswahl.h"
 #include "app/zeichenschritte.h"
 #include "import/kopfzeilen.h"
@@ -262,6 +263,7 @@ bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<
     Schritt("Mondparameter werden aus Datenfile gelesen.", [&] {
       Fehlerliste m;
       LiesMond(datei, tabellen_.Mond, m);
+      if (const auto ort = StandortDerDatei(datei)) ImmerObenErgaenzen(tabellen_.Mond, *ort);
       Melden(m, gemeldet);
     });
   }

@@ -104,7 +104,8 @@ struct Fenster {
 // sky dark enough for a planet. The sun table must hold at least one row.
 Fenster DunkelZeiten(const SonnenTabelle& sonne, Nachbarn k, double datum);
 
-// Sunset and sunrise at `datum`, between the sun rows `k`: the window of the Moon layer.
+// Sunset and sunrise at `datum`, between the sun rows `k`: the window of the Moon layer; a day of
+// the polar night (no sunrise or sunset, but civil twilight) is night from noon to noon.
 Fenster NachtZeiten(const SonnenTabelle& sonne, Nachbarn k, double datum);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
-// Nothing is invented past an object's rows: a planet section that breaks off draws nothing after
-// its last good row, and the read-out says there is no data there.
+// Nothing is invented where the year file is silent: a planet section that breaks off draws
+// nothing after its last good row, and the read-out says there is no data there; at a polar site
+// the Moon up all night in the polar night is shaded, though the file gives neither its rise and
+// set nor the Sun's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,9 @@
 
 #include "app/ablesung.h"
 #include "app/planetenmodell.h"
+#include "charts/geometrie.h"
+#include "ephem/jahr_erzeugen.h"
+#include "sky/tagesnummer.h"
 #include "charts/diagrammgeometrie.h"
 #include "tests/support/test_schrift.h"
 #include "tests/support/testdateien.h"
@@ -87,6 +92,31 @@ TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
   EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte), "Entfernung 0,6798 AU");
   EXPECT_EQ(werte(Diagramm::Entfernung, kLetzte + 1), "Entfernung: keine Daten");
   EXPECT_EQ(werte(Diagramm::Entfernung, 700), "Entfernung: keine Daten");
+}
+
+// Tromsø (69°39' N) in December 2026, made by our ephemeris: the Sun does not rise, and around the
+// full moon of the 24th the Moon does not set. That night is shaded from the plot's bottom to its
+// top, in the colour of a Moon nearly full; at the new moon of the 9th, below the horizon all
+// day, nothing is.
+TEST(Datenrand, PolarnachtMitMondUeberDemHorizont) {
+  test::TempVerzeichnis polar;
+  ASSERT_TRUE(ephem::JahresdateiErzeugen({2026, {69.65, 18.96, 10, "Tromsø"}, kGrsVorgabe},
+                                         polar / "_2026.txt", false));
+  Still ui;
+  Planetenmodell modell{ui, test::TestSchrift(), polar.Pfad()};
+  modell.MonatSetzen(12);
+  modell.Starten(2026);
+  EXPECT_TRUE(ui.meldungen.empty());
+  const Bitmap& bild = modell.Bitmap(Diagramm::Sichtbarkeit);
+  const Ansicht a = SichtbarAnsicht(modell.Zeitraum());
+  const int vollmond = a.X(TagesNummerVon(24, 12, 2026)) + 5;
+  for (const int y : {RandOben + 2, RandOben + PlotHoehe / 2 + 5, RandOben + PlotHoehe - 30}) {
+    const Farbe f = bild.Pixel(vollmond, y);
+    EXPECT_EQ((f >> 16) & 0xFF, 248u) << y;
+    EXPECT_LT(f & 0xFF, 100u) << y;  // 248 − 224 · the illuminated fraction
+  }
+  const int neumond = a.X(TagesNummerVon(9, 12, 2026)) + 5;
+  EXPECT_EQ(bild.Pixel(neumond, RandOben + PlotHoehe / 2 + 5), kWeiss);
 }
 
 }  // namespace

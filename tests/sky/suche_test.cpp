@@ -79,6 +79,26 @@ TEST(DunkelUndNachtZeiten, InterpolierenZwischenZeilen) {
   EXPECT_DOUBLE_EQ(nacht.Morgen, 7.5);
 }
 
+// A day of the polar night (no sunrise or sunset, civil twilight at noon) is night from just after
+// noon to just before the next; a day without any of the times (the midnight sun, or a polar night
+// deeper than civil twilight, which the file does not tell apart) closes at midnight.
+TEST(DunkelUndNachtZeiten, PolarnachtIstGanzNacht) {
+  for (const bool daemmerung : {true, false}) {
+    SonnenTabelle s;
+    SonnenTag t;
+    t.Datum = 100;
+    t.Zeiten.fill(kKeineZeit);
+    if (daemmerung) {
+      t.Zeit(SonnenTag::BuergerlichBeginn) = 9.5;
+      t.Zeit(SonnenTag::BuergerlichEnde) = 13.9;
+    }
+    s.Anhaengen(t);
+    const Fenster nacht = NachtZeiten(s, Klammer(s, 100), 100);
+    EXPECT_DOUBLE_EQ(nacht.Abend, daemmerung ? kMittag + 1.0 / 60 : kMitternacht) << daemmerung;
+    EXPECT_DOUBLE_EQ(nacht.Morgen, daemmerung ? kMittag - 1.0 / 60 : kMitternacht) << daemmerung;
+  }
+}
+
 TEST(Tabelle, IndexAusserhalbBeendetStattZuSchreiben) {
   JMondTabelle t;
   EXPECT_DEATH(t[0], "Tabellenzeile 0 außerhalb 1..400");
