@@ -307,8 +307,8 @@ void Leinwand::Ellipse(int l0, int t0, int r0, int b0, const velmora::Stift& ran
 }
 
 void Leinwand::Flaeche(const Spaltenflaeche& f) {
+  const Pixelgrenze grenze = GrenzeFuer(1);
   if (k_ != 1) {
-    const Pixelgrenze grenze = GrenzeFuer(1);
     // Scaled charts are drawn for print and export, not while the user waits: each stroke is a
     // rectangle k columns wide.
     for (int x = f.Von(); x < f.Bis(); ++x) {
@@ -319,18 +319,6 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     }
     return;
   }
-  Zeilenweise(f, nullptr);
-}
-
-void Leinwand::FlaecheUeber(const Spaltenflaeche& f, const Spaltenflaeche& darunter) {
-  if (k_ != 1) return Zeichenflaeche::FlaecheUeber(f, darunter);
-  // One pass over the rows, not a second one for the overlap: the shade's rows are the longest
-  // runs a chart paints after its clearing.
-  Zeilenweise(f, &darunter);
-}
-
-void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunter) {
-  const Pixelgrenze grenze = GrenzeFuer(1);
   const int x0 = std::max(f.Von(), grenze.l), x1 = std::min(f.Bis(), grenze.r);
   const int hoehe = grenze.b;
   if (x0 >= x1 || hoehe <= grenze.t) return;
@@ -344,26 +332,21 @@ void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunt
   // The ends sorted by row, `abZeile` counting them; a stroke may end on row `hoehe`, just below
   // the bitmap, and the sort's passes use two slots more.
   std::vector<int> abZeile(static_cast<std::size_t>(hoehe) + 3, 0);
-  // A stroke end: the column times four, plus two for a stroke of `darunter`, plus one where the
-  // stroke begins. Of `darunter` only the columns of `f` matter.
-  std::array<std::uint16_t, n * Spaltenflaeche::kHoechstens * 2 * 2> enden;
+  // A stroke end: the column times two, plus one where the stroke begins.
+  std::array<std::uint16_t, n * Spaltenflaeche::kHoechstens * 2> enden;
   std::array<Farbe, n> farbe{};
   int y0 = hoehe, y1 = 0;
   const auto jedesEnde = [&](auto&& g) {
-    const auto von = [&](const Spaltenflaeche& a, int xa, int xb, int art) {
-      for (int x = xa; x < xb; ++x) {
-        const Spaltenflaeche::Spalte& s = a.An(x);
-        for (int k = 0; k < s.anzahl; ++k) {
-          const auto ki = static_cast<std::size_t>(k);
-          const int oben = std::max(s.oben[ki], grenze.t), unten = std::min(s.unten[ki], hoehe);
-          if (oben >= unten) continue;
-          g(oben, 4 * x + art + 1);
-          g(unten, 4 * x + art);
-        }
+    for (int x = x0; x < x1; ++x) {
+      const Spaltenflaeche::Spalte& s = f.An(x);
+      for (int k = 0; k < s.anzahl; ++k) {
+        const auto ki = static_cast<std::size_t>(k);
+        const int oben = std::max(s.oben[ki], grenze.t), unten = std::min(s.unten[ki], hoehe);
+        if (oben >= unten) continue;
+        g(oben, 2 * x + 1);
+        g(unten, 2 * x);
       }
-    };
-    von(f, x0, x1, 0);
-    if (darunter) von(*darunter, std::max(x0, darunter->Von()), std::min(x1, darunter->Bis()), 2);
+    }
   };
   jedesEnde([&](int zeile, int) { ++abZeile[static_cast<std::size_t>(zeile) + 2]; });
   for (std::size_t i = 2; i < abZeile.size(); ++i) abZeile[i] += abZeile[i - 1];
@@ -376,14 +359,8 @@ void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunt
   for (int x = x0; x < x1; ++x) farbe[static_cast<std::size_t>(x)] = f.An(x).farbe;
   // Now abZeile[y] is where the ends of row y begin in `enden`, abZeile[y + 1] where they stop.
 
-  // Spans covering the column in the current row: of `f`, and of `darunter`.
-  std::array<std::uint8_t, n> spannen{};
-  std::array<std::uint8_t, n> unter{};
+  std::array<std::uint8_t, n> spannen{};  // spans covering the column in the current row
   std::array<std::uint64_t, kWoerter> innen{};
-  // What each column's colour is ANDed with in the current row: darunter's colour where one of
-  // its strokes covers the column, else all ones.
-  std::array<Farbe, n> maske;
-  maske.fill(~Farbe{0});
   struct Lauf {
     int von, bis;
   };
@@ -392,21 +369,13 @@ void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunt
   for (int y = y0; y < y1; ++y) {
     const auto von = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y)]);
     const auto bis = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y) + 1]);
-    bool neu = false;  // whether f's runs changed
-    for (std::size_t e = von; e < bis; ++e) {
-      const auto x = static_cast<std::size_t>(enden[e] / 4);
-      const bool beginnt = (enden[e] & 1) != 0;
-      if (enden[e] & 2) {
-        const int an = beginnt ? ++unter[x] : --unter[x];
-        maske[x] = an > 0 ? darunter->An(static_cast<int>(x)).farbe : ~Farbe{0};
-        continue;
+    if (von != bis) {
+      for (std::size_t e = von; e < bis; ++e) {
+        const auto x = static_cast<std::size_t>(enden[e] / 2);
+        const int an = (enden[e] & 1) ? ++spannen[x] : --spannen[x];
+        const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+        innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
       }
-      neu = true;
-      const int an = beginnt ? ++spannen[x] : --spannen[x];
-      const std::uint64_t bit = std::uint64_t{1} << (x % 64);
-      innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
-    }
-    if (neu) {
       anzahl = 0;
       for (int w = 0; w < kWoerter; ++w) {
         std::uint64_t wort = innen[static_cast<std::size_t>(w)];
@@ -422,15 +391,11 @@ void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunt
         }
       }
     }
-    // Each run takes its columns' colours, over `darunter` ANDed with its colours.
+    // Each run takes its columns' colours.
     Farbe* zeile = &bitmap_.Pixel(0, y);
     for (int l = 0; l < anzahl; ++l) {
       const Lauf lauf = laeufe[static_cast<std::size_t>(l)];
-      if (darunter == nullptr)
-        std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
-      else
-        for (int x = lauf.von; x < lauf.bis; ++x)
-          zeile[x] = farbe[static_cast<std::size_t>(x)] & maske[static_cast<std::size_t>(x)];
+      std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
     }
   }
 }

@@ -102,14 +102,6 @@ class Zeichenflaeche {
   virtual void Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) = 0;
   // The strokes of an area, each in its column's colour, over what lies below.
   virtual void Flaeche(const Spaltenflaeche& flaeche) = 0;
-  // The strokes of `flaeche` over those of `darunter`, drawn before: in their own colours, and
-  // where the two overlap in the AND of both columns' colours, so that `darunter` shows through
-  // (the Moon's shade over the visible stretches). Here the overlap is drawn as a second area
-  // (Spaltenflaeche::Schnitt); the raster chart paints both in one pass over its rows.
-  virtual void FlaecheUeber(const Spaltenflaeche& flaeche, const Spaltenflaeche& darunter) {
-    Flaeche(flaeche);
-    Flaeche(Spaltenflaeche::Schnitt(flaeche, darunter));
-  }
   // UTF-8 text with its top-left corner at (x, y).
   virtual void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) = 0;
   // Advance width in chart units, the same on every back end, so labels are placed alike.

@@ -40,8 +40,10 @@ void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
 
 void ZeichneMondUeber(Zeichenflaeche& c, const Lage& lage, const Spaltenflaeche& sichtbar) {
   const ImPlot imPlot(c);
+  const Spaltenflaeche schatten = Mondschatten(lage);
+  c.Flaeche(schatten);
   // Where the shade lies over a visibility area, that area's colour shows through it.
-  c.FlaecheUeber(Mondschatten(lage), sichtbar);
+  c.Flaeche(Spaltenflaeche::Schnitt(schatten, sichtbar));
 }
 
 }  // namespace velmora
