@@ -25,8 +25,9 @@ TFormAnltg::TFormAnltg(QWidget* parent) : QDialog(parent) {
       "verändert. Sonst liest und schreibt Velmora die Jahresdateien im Datenordner "
       "(~/.local/share/velmora); die Einstellungen stehen in ~/.config/velmora/velmora.conf.</p>"
       "<p><b>Für Skripte.</b> velmora-ephem schreibt eine Jahresdatei für einen beliebigen Ort, "
-      "velmora-render zeichnet die Diagramme einer Jahresdatei als PNG- oder PDF-Dateien; beide "
-      "zeigen ihren Aufruf, wenn sie ohne Angaben gestartet werden.</p>"));
+      "velmora-render zeichnet die Diagramme einer Jahresdatei als PNG-, SVG- oder PDF-Dateien "
+      "und schreibt die Ereignisse des Jahres als Liste oder Kalender; beide zeigen ihren "
+      "Aufruf mit --help.</p>"));
   text_.setTextFormat(Qt::RichText);
   text_.setWordWrap(true);
   okKnopf_.setText(QStringLiteral("OK"));
