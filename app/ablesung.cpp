@@ -9,6 +9,7 @@
 #include "charts/alle/planetenlinien.h"
 #include "charts/geometrie.h"
 #include "charts/jupiter/zeichne_jupiter.h"
+#include "charts/werte/beobachtungszeit.h"
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/wertkurve.h"
 #include "ephem/zeit.h"
@@ -284,7 +285,23 @@ std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& la
   return text;
 }
 
+// "Beobachtbar 7,5 h, ohne Mond 3,2 h" for the night of `datum`; over the overview each planet's
+// hours.
+std::string Nachtstunden(double datum, const Lage& lage) {
+  const auto stunden = [](double h) { return ZahlText(h, 1) + " h"; };
+  if (lage.Kurven.empty()) {
+    const auto n = werte::NachtstundenAm(lage, 0, datum);
+    return n ? "Beobachtbar " + stunden(n->Stunden) + ", ohne Mond " + stunden(n->Mondfrei) : std::string();
+  }
+  std::string text;
+  for (std::size_t k = 0; k < lage.Kurven.size(); ++k)
+    if (const auto n = werte::NachtstundenAm(lage, k, datum))
+      text += (text.empty() ? "Beobachtbar: " : "  ") + std::string(lage.Kurven[k].Name) + " " + stunden(n->Stunden);
+  return text;
+}
+
 Ablesung Wert(Diagramm diagramm, double datum, int y, const Lage& lage) {
+  if (diagramm == Diagramm::Beobachtungszeit) return {Tag(std::floor(datum)), Nachtstunden(std::floor(datum), lage)};
   if (!lage.Kurven.empty()) return {Tag(datum), Planetenwerte(diagramm, datum, y, lage)};
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
   const bool mond = lage.Merkmale.Mondwerte && d.MondSpalte;

@@ -147,6 +147,7 @@ std::vector<Nachtzeiten> Nachtzeitenliste(const std::vector<Beobachtungsnacht>& 
     const auto uhr = [tagesbeginn](double ut) { return (ut - tagesbeginn) * 24; };
     Nachtzeiten z;
     for (const Zeitspanne& s : n.Beobachtbar) z.Beobachtbar.push_back({uhr(s.VonUt), uhr(s.BisUt)});
+    for (const Zeitspanne& s : n.Mondfrei) z.Mondfrei.push_back({uhr(s.VonUt), uhr(s.BisUt)});
     // The night's first and last stretch may begin or end with the night itself, not crossing.
     for (std::size_t i = 0; i < n.UeberHorizont.size(); ++i) {
       if (i > 0 || n.UeberHorizont[i].VonUt > n.NachtVonUt) z.Aufgaenge.push_back(uhr(n.UeberHorizont[i].VonUt));

@@ -213,7 +213,7 @@ void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche
     for (const Zeichenschritt& s : schritte)
       if (s.Ziel == diagramm) Schritt(s.Status, [&] { s.Zeichne(flaeche, lage); }, false);
   };
-  if (diagramm == Diagramm::Sichtbarkeit) laufen(auswahl_->SichtbarSchritte(lage));
+  if (NachtDiagramm(diagramm)) laufen(auswahl_->SichtbarSchritte(lage));
   else laufen(auswahl_->WertSchritte(MarkenVon(*auswahl_, Jahresereignisse())));
 }
 

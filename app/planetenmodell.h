@@ -105,7 +105,7 @@ class Planetenmodell {
   // on the visibility chart with the object's altitude and azimuth at that moment.
   std::optional<velmora::Ablesung> Ablesen(Diagramm diagramm, int x, int y) const;
 
-  // The six charts of the current selections drawn anew by the raster back end at scale
+  // The seven charts of the current selections drawn anew by the raster back end at scale
   // `massstab` (1 to 4), the labels in `glyphen` (the font at 11 · massstab pixels). Shows no
   // status; a step that fails is reported as in the sequences.
   std::unique_ptr<Diagramme> Gezeichnet(const Schrift& glyphen, int massstab);

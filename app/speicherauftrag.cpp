@@ -47,7 +47,7 @@ Ergebnis<std::string> AuftragSpeichern(Planetenmodell& modell, const Speicherauf
   }
   if (!gespeichert) return gespeichert.Grund();
   if (auftrag.Format == Speicherformat::Pdf) return "„" + auftrag.Ziel.string() + "“ ist gespeichert.";
-  return std::string(auftrag.Alle ? "Die sechs Bilder sind" : "Das Bild ist") + " in „" + auftrag.Ziel.string() +
+  return std::string(auftrag.Alle ? "Die sieben Bilder sind" : "Das Bild ist") + " in „" + auftrag.Ziel.string() +
          "“ gespeichert.";
 }
 

@@ -16,7 +16,7 @@ namespace velmora {
 enum class Speicherformat { Png, Pdf, Svg };
 
 struct Speicherauftrag {
-  bool Alle = false;  // all six charts, else the one shown
+  bool Alle = false;  // all seven charts, else the one shown
   Speicherformat Format = Speicherformat::Png;
   int Massstab = 1;   // of the PNG pictures
   std::filesystem::path Ziel;  // the folder of the PNG or SVG files, the PDF file

@@ -17,6 +17,7 @@
 #include "charts/sichtbar/daemmerung.h"
 #include "charts/sichtbar/horizontdurchgaenge.h"
 #include "charts/sichtbar/sichtbarkeit.h"
+#include "charts/werte/beobachtungszeit.h"
 #include "charts/werte/wertdiagramm.h"
 #include "charts/werte/werthinweis.h"
 #include "charts/werte/wertkurve.h"
@@ -88,10 +89,18 @@ std::vector<Zeichenschritt> MitHorizontdurchgaengen(const Lage& lage, std::vecto
   return s;
 }
 
+// The observing time, drawn with the night's charts since it follows the same conditions.
+std::vector<Zeichenschritt> MitBeobachtungszeit(std::vector<Zeichenschritt> s) {
+  s.push_back({werte::kStatusZeichneBeobachtungszeit, werte::ZeichneBeobachtungszeit, Diagramm::Beobachtungszeit, true});
+  s.push_back({werte::kStatusRasterBeobachtungszeit, werte::ZeichneBeobachtungszeitraster, Diagramm::Beobachtungszeit,
+               true});
+  return s;
+}
+
 }  // namespace
 
 std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
-  return MitHorizontdurchgaengen(lage, {
+  return MitBeobachtungszeit(MitHorizontdurchgaengen(lage, {
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
@@ -100,7 +109,7 @@ std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
       {alle::kStatusZeichnePlanetennamen, alle::ZeichnePlanetennamen, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
        !ZeichneMondphasenAktiv(lage)},
-  });
+  }));
 }
 
 std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
@@ -128,7 +137,7 @@ std::vector<Zeichenschritt> SichtbarSchritte(const Lage& lage) {
   }
   s.push_back({kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
                !ZeichneMondphasenAktiv(lage)});
-  return s;
+  return MitBeobachtungszeit(std::move(s));
 }
 
 std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {

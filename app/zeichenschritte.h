@@ -1,4 +1,4 @@
-// The drawing steps of the six charts in the order they are laid on top of each other, each
+// The drawing steps of the seven charts in the order they are laid on top of each other, each
 // with the status text it shows while it runs. The kinds of object (app/objekte/) choose theirs
 // from these.
 #pragma once

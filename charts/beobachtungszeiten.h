@@ -18,6 +18,7 @@ struct Nachtzeiten {
   std::vector<Uhrspanne> Beobachtbar;
   std::vector<double> Aufgaenge;    // crossings of the effective horizon upwards, the same hours
   std::vector<double> Untergaenge;  // and downwards
+  std::vector<Uhrspanne> Mondfrei;  // the parts of Beobachtbar with the Moon below the horizon
 };
 
 struct Beobachtungszeiten {

@@ -1,4 +1,4 @@
-// Diagramm: the six charts, in the order of the tabs, and the one table of their names (title,
+// Diagramm: the seven charts, in the order of the tabs, and the one table of their names (title,
 // tab caption, file name). Without pixels: the events, the read-out and the printed page name a
 // chart without drawing one.
 #pragma once
@@ -8,13 +8,15 @@
 
 namespace velmora {
 
-enum class Diagramm : int { Sichtbarkeit = 0, Leuchtkraft, Durchmesser, Elongation, Beleuchtet, Entfernung };
-inline constexpr int kAnzahlDiagramme = 6;
+enum class Diagramm : int { Sichtbarkeit = 0, Leuchtkraft, Durchmesser, Elongation, Beleuchtet, Entfernung,
+                              Beobachtungszeit };
+inline constexpr int kAnzahlDiagramme = 7;
 
-// The six charts in the order of the tabs, for writing them all.
+// The seven charts in the order of the tabs, for writing them all.
 inline constexpr Diagramm kAlleDiagramme[kAnzahlDiagramme] = {
     Diagramm::Sichtbarkeit, Diagramm::Leuchtkraft, Diagramm::Durchmesser,
-    Diagramm::Elongation,   Diagramm::Beleuchtet,  Diagramm::Entfernung};
+    Diagramm::Elongation,   Diagramm::Beleuchtet,  Diagramm::Entfernung,
+    Diagramm::Beobachtungszeit};
 
 // The largest integer scale a chart is drawn at (print and export).
 inline constexpr int kGroessterMassstab = 4;
@@ -32,10 +34,14 @@ inline constexpr std::array<Diagrammnamen, kAnzahlDiagramme> kDiagrammnamen = {{
     {"Elongation", "Elongation", "elongation.png"},
     {"Beleuchteter Teil", "Beleucht.Teil", "beleuchtet.png"},
     {"Entfernung", "Entfernung", "entfernung.png"},
+    {"Beobachtungszeit", "Beobachtungszeit", "beobachtungszeit.png"},
 }};
 
 constexpr const Diagrammnamen& NamenVon(Diagramm d) { return kDiagrammnamen[static_cast<std::size_t>(d)]; }
 // The chart's title: "Sichtbarkeit", "Leuchtkraft", …
 constexpr const char* DiagrammName(Diagramm d) { return NamenVon(d).Titel; }
+// The charts of the night, drawn again when the month, the time scale or the observing
+// conditions change: the visibility chart and the observing time. The others are the year's.
+constexpr bool NachtDiagramm(Diagramm d) { return d == Diagramm::Sichtbarkeit || d == Diagramm::Beobachtungszeit; }
 
 }  // namespace velmora

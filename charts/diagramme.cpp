@@ -7,10 +7,11 @@ Bitmap Weiss(int k) { return Bitmap(BildBreite * k, BildHoehe * k); }
 }  // namespace
 
 Diagramme::Diagramme(const Schrift& masse, const Schrift& glyphen, int k)
-    : bilder_{Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k)},
+    : bilder_{Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k), Weiss(k)},
       leinwaende_{Leinwand(bilder_[0], masse, glyphen, k), Leinwand(bilder_[1], masse, glyphen, k),
                   Leinwand(bilder_[2], masse, glyphen, k), Leinwand(bilder_[3], masse, glyphen, k),
-                  Leinwand(bilder_[4], masse, glyphen, k), Leinwand(bilder_[5], masse, glyphen, k)} {}
+                  Leinwand(bilder_[4], masse, glyphen, k), Leinwand(bilder_[5], masse, glyphen, k),
+                  Leinwand(bilder_[6], masse, glyphen, k)} {}
 
 void Diagramme::Loeschen(Diagramm c) {
   // One pixel beyond the bitmap on the right and at the bottom: the fill excludes those edges.
@@ -21,11 +22,14 @@ void Diagramme::DiagrammeLoeschen() {
   for (int c = 0; c < kAnzahlDiagramme; ++c) Loeschen(static_cast<Diagramm>(c));
 }
 
-void Diagramme::SichtbarkeitLoeschen() { Loeschen(Diagramm::Sichtbarkeit); }
+void Diagramme::SichtbarkeitLoeschen() {
+  for (const Diagramm d : kAlleDiagramme)
+    if (NachtDiagramm(d)) Loeschen(d);
+}
 
 void Diagramme::WerteLoeschen() {
-  for (int c = 0; c < kAnzahlDiagramme; ++c)
-    if (static_cast<Diagramm>(c) != Diagramm::Sichtbarkeit) Loeschen(static_cast<Diagramm>(c));
+  for (const Diagramm d : kAlleDiagramme)
+    if (!NachtDiagramm(d)) Loeschen(d);
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// Diagramme: the six chart surfaces (each BildBreite × BildHoehe, or k times that at scale k)
+// Diagramme: the seven chart surfaces (each BildBreite × BildHoehe, or k times that at scale k)
 // with their canvases. A canvas keeps the labels it has drawn (Leinwand), so the canvases live as
 // long as the surfaces.
 #pragma once
@@ -18,7 +18,7 @@ inline constexpr const char* kStatusLoeschen = "Alte Diagramme werden gelöscht"
 
 class Diagramme {
  public:
-  // All six surfaces white.
+  // All seven surfaces white.
   explicit Diagramme(const Schrift& schrift) : Diagramme(schrift, schrift, 1) {}
   // The same at scale `massstab` (1 to 4): surfaces of massstab times the size, whose canvases
   // draw the labels in `glyphen` (the font at massstab · 11 pixels) placed by `masse`.
@@ -29,9 +29,9 @@ class Diagramme {
   const Bitmap& Bild(Diagramm c) const { return bilder_[Index(c)]; }
   Leinwand& LeinwandVon(Diagramm c) { return leinwaende_[Index(c)]; }
 
-  // Fills all six charts white.
+  // Fills all seven charts white.
   void DiagrammeLoeschen();
-  // The same for the visibility chart alone, and for the five value charts.
+  // The same for the charts of the night (NachtDiagramm), and for the others, the year's.
   void SichtbarkeitLoeschen();
   void WerteLoeschen();
 

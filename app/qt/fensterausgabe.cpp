@@ -17,7 +17,7 @@ class Sanduhr {
   Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
-// The charts the print dialog asks for: pages 1 to 6 are the six charts in the order of the
+// The charts the print dialog asks for: pages 1 to 7 are the seven charts in the order of the
 // tabs, "current page" is the chart shown.
 std::vector<Diagramm> DruckAuswahl(const QPrinter& drucker, Diagramm gezeigt) {
   if (drucker.printRange() == QPrinter::CurrentPage) return {gezeigt};

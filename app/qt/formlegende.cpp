@@ -58,6 +58,9 @@ constexpr Zeile kZeilen[] = {
     {nullptr, "Konjunktion, GöE/GwE größte östl./westl. Elongation,", true},
     {nullptr, "GH größte Helligkeit, K Konjunktion, O Opposition,", true},
     {nullptr, "EN/EF Erdnähe/Erdferne, NM/EV/VM/LV Mondphasen", true},
+    {"Zeit:", "Beobachtungszeit = Stunden je Nacht über dem (wirksamen) Horizont", false},
+    {nullptr, "bei dunklem Himmel: hellgrün, dunkelgrün davon ohne Mond;", true},
+    {nullptr, "bei Alle eine Linie je Planet in seiner Farbe, mit Namen", true},
 };
 
 constexpr int kLinks = 8;

@@ -34,7 +34,8 @@ constexpr int kKnopfLinks[] = {8, 112, 216, 320, 672, 776};
 constexpr std::size_t kRechterKnopf = 4;
 
 constexpr const char* kBildNamen[kAnzahlDiagramme] = {"SichtbarkeitBild", "LeuchtkraftBild", "DurchmesserBild",
-                                                     "ElongationBild",   "BeleuchtetBild",  "EntfernungBild"};
+                                                     "ElongationBild",   "BeleuchtetBild",  "EntfernungBild",
+                                                     "BeobachtungszeitBild"};
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 

@@ -122,7 +122,7 @@ void TFormSpeichern::Anpassen() {
   } else if (a.Alle) {
     QStringList namen;
     for (const Diagramm d : kAlleDiagramme) namen << name(d);
-    hinweis_.setText(QString::fromUtf8("Die sechs Bilder heißen dort %1.").arg(namen.join(QStringLiteral(", "))));
+    hinweis_.setText(QString::fromUtf8("Die sieben Bilder heißen dort %1.").arg(namen.join(QStringLiteral(", "))));
   } else {
     hinweis_.setText(QString::fromUtf8("Das Bild heißt dort %1.").arg(name(gezeigt_)));
   }

@@ -44,7 +44,7 @@ class TFormSpeichern : public QDialog {
 
   QLabel umfangBeschriftung_{QStringLiteral("Diagramme:"), this};
   QRadioButton gezeigtes_{this};
-  QRadioButton alle_{QStringLiteral("alle sechs"), this};
+  QRadioButton alle_{QStringLiteral("alle sieben"), this};
   QButtonGroup umfang_{this};
   QLabel formatBeschriftung_{QStringLiteral("Format:"), this};
   QRadioButton png_{QStringLiteral("PNG-Bild"), this};

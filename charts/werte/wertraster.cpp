@@ -8,8 +8,6 @@
 
 namespace velmora::werte {
 
-namespace {
-
 void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
   const Stift stift{kRasterGrau};
   const Wertachse& achse = skala.Achse;
@@ -42,8 +40,6 @@ void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
     }
   }
 }
-
-}  // namespace
 
 void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   const Ansicht a = JahresAnsicht(lage.Zeitraum);

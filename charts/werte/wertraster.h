@@ -9,6 +9,10 @@
 
 namespace velmora::werte {
 
+// The value axis of `skala` in gray: its lines across the plot to column `ende`, labels, minor
+// ticks (and unit).
+void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende);
+
 // Sets the grid pen (width 1, gray) and black labels, then draws both axes for the year of
 // `lage`.
 void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d);

@@ -95,7 +95,7 @@ TEST_F(AusgabeTest, PngNurDieGewaehltenBilder) {
       << fehlt.Meldung();
 }
 
-// A save order writes the charts in the format it names, the one shown or all six, and says where
+// A save order writes the charts in the format it names, the one shown or all seven, and says where
 // they went in the words of the status line.
 TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
   const struct {
@@ -105,8 +105,9 @@ TEST_F(AusgabeTest, AuftragSchreibtWasErNennt) {
   } faelle[] = {
       {{false, Speicherformat::Svg, 1, "svg"}, {"durchmesser.svg"}, "Das Bild ist in „svg“ gespeichert."},
       {{true, Speicherformat::Png, 1, "png"},
-       {"beleuchtet.png", "durchmesser.png", "elongation.png", "entfernung.png", "leuchtkraft.png", "sichtbarkeit.png"},
-       "Die sechs Bilder sind in „png“ gespeichert."},
+       {"beleuchtet.png", "beobachtungszeit.png", "durchmesser.png", "elongation.png", "entfernung.png",
+        "leuchtkraft.png", "sichtbarkeit.png"},
+       "Die sieben Bilder sind in „png“ gespeichert."},
       {{false, Speicherformat::Pdf, 1, "pdf/a.pdf"}, {"a.pdf"}, "„pdf/a.pdf“ ist gespeichert."},
   };
   for (const auto& f : faelle) {

@@ -18,6 +18,7 @@
 #include "charts/plotbeschnitt.h"
 #include "charts/sichtbar/achsraster_sichtbarkeit.h"
 #include "charts/vektor/vektorausgabe.h"
+#include "charts/werte/beobachtungszeit.h"
 #include "charts/werte/wertdiagramm.h"
 #include "ephem/jahr_erzeugen.h"
 #include "import/bahnelemente_leser.h"
@@ -42,7 +43,8 @@ bool AmRand(const Zeichenschritt& s) {
   for (const werte::Wertdiagramm& d : werte::Wertdiagramme())
     if (status == d.StatusRaster) return true;
   return status == kStatusAchsrasterSichtbarkeit || status == kStatusZeichneMondphasen ||
-         status == kStatusEreignisseMarkieren || status == alle::kStatusZeichnePlanetennamen;
+         status == kStatusEreignisseMarkieren || status == alle::kStatusZeichnePlanetennamen ||
+         status == werte::kStatusRasterBeobachtungszeit;
 }
 
 // The pixels of chart `bild` (832 × 507) that carry ink outside the plot: outside its frame

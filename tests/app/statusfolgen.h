@@ -46,13 +46,13 @@ inline const Texte kWerte = {
     "Planeten-Entfernung wird gezeichnet.",   "Achsraster \"Entfernung\" wird erstellt."};
 
 // The start-up: sun, Moon and the object (`objekt`: kPlanetLesen or kObjektBerechnen), then
-// all six charts, without clearing them first.
+// all seven charts, without clearing them first.
 inline Texte Startfolge(const std::string& objekt = kPlanetLesen) {
   return Und(Und(Und({"Programm wird initialisiert."}, Und(kSonneUndMond, {objekt})), kSichtbarJahr),
              Und(kWerte, {kBereit}));
 }
 
-// The reload after `anlass`: clears the charts, runs the reading steps `lesen`, draws all six.
+// The reload after `anlass`: clears the charts, runs the reading steps `lesen`, draws all seven.
 inline Texte Neuberechnung(const std::string& anlass, const Texte& lesen) {
   return Und(Und(Und({anlass, kLoeschen}, lesen), kSichtbarJahr), Und(kWerte, {kBereit}));
 }

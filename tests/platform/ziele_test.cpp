@@ -108,8 +108,8 @@ TEST(FeindlicheZiele, WerdenNichtBeschrieben) {
         EXPECT_NE(lauf.text.find(ziel.string()), std::string::npos) << lauf.text;
         EXPECT_EQ(Zustand(ziel), vorher);
       }
-      // Nothing else was made: no temporary file, and no chart unless all six could be written.
-      const auto neueBilder = ersetzt && std::string(w.zielname).ends_with(".png") ? 5 : 0;
+      // Nothing else was made: no temporary file, and no chart unless all seven could be written.
+      const auto neueBilder = ersetzt && std::string(w.zielname).ends_with(".png") ? 6 : 0;
       EXPECT_EQ(std::distance(fs::directory_iterator(dir.Pfad()), {}), dateienVorher + neueBilder);
     }
 }

@@ -1,5 +1,5 @@
 // velmora-render: runs the program's start-up sequence without a window and prints what it
-// shows: status texts (--trace), messages on standard error, a table (--dump), the six charts
+// shows: status texts (--trace), messages on standard error, a table (--dump), the seven charts
 // as PNG files (--out, at --scale 1 to 4 or --size, the folder made if missing), as SVG documents
 // (--svg) and as the pages of a PDF document (--pdf); and the sky's year at the year file's site
 // as a list (--himmel) and as an iCalendar file (--ics).

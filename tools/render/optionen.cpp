@@ -50,13 +50,13 @@ constexpr Option kOptionen[] = {
      "gibt die Himmelsereignisse des Jahres am Ort der Jahresdatei aus, eines je Zeile: "
      "TT.MM.JJJJ, TAB, HH:MM (in der Zeitskala von --time), TAB, Ereignis, TAB, Angaben."},
     {"--ics", "DATEI", "schreibt die Himmelsereignisse des Jahres als iCalendar-Datei."},
-    {"--out", "DIR", "schreibt die sechs Diagramme als PNG-Dateien in DIR (legt DIR an)."},
+    {"--out", "DIR", "schreibt die sieben Diagramme als PNG-Dateien in DIR (legt DIR an)."},
     {"--scale", "1-4",
      "Vergrößerung der PNG-Dateien (Vorgabe 1: 832 × 507 Pixel, pixelgenau; 2 bis 4 kantengeglättet)."},
     {"--size", "BREITExHOEHE",
      "zeichnet die PNG-Dateien in dieser Größe (16x10 bis 8000x8000 Pixel), kantengeglättet."},
-    {"--pdf", "DATEI", "schreibt die sechs Diagramme als Seiten einer PDF-Datei."},
-    {"--svg", "DIR", "schreibt die sechs Diagramme als SVG-Dateien in DIR (legt DIR an)."},
+    {"--pdf", "DATEI", "schreibt die sieben Diagramme als Seiten einer PDF-Datei."},
+    {"--svg", "DIR", "schreibt die sieben Diagramme als SVG-Dateien in DIR (legt DIR an)."},
 };
 
 constexpr Programmtext kProgramm{

@@ -82,7 +82,8 @@ class DruckenTest : public QObject {
                                          Titelzeile("Durchmesser", "2001"),
                                          Titelzeile("Elongation", "2001"),
                                          Titelzeile("Beleuchteter Teil", "2001"),
-                                         Titelzeile("Entfernung", "2001")};
+                                         Titelzeile("Entfernung", "2001"),
+                                         Titelzeile("Beobachtungszeit", "2001")};
     QTest::newRow("1 und 5-6") << int(QPrinter::PageRange) << QStringLiteral("1,5-6")
                                << QStringList{Titelzeile("Sichtbarkeit", "Februar 2001"),
                                               Titelzeile("Beleuchteter Teil", "2001"),
@@ -103,10 +104,10 @@ class DruckenTest : public QObject {
 
     const auto pdf = ordner.Pfad() / "druck.pdf";
     f->druckAntwort = [&](QPrintDialog& dialog) {
-      // What the user finds preset: the chart shown, A4 landscape, the six charts as pages 1-6.
+      // What the user finds preset: the chart shown, A4 landscape, the seven charts as pages 1-7.
       QPrinter& drucker = *dialog.printer();
       if (drucker.printRange() != QPrinter::CurrentPage || !dialog.testOption(QAbstractPrintDialog::PrintCurrentPage) ||
-          dialog.minPage() != 1 || dialog.maxPage() != 6 ||
+          dialog.minPage() != 1 || dialog.maxPage() != 7 ||
           drucker.pageLayout().orientation() != QPageLayout::Landscape ||
           drucker.pageLayout().pageSize().id() != QPageSize::A4)
         return false;
@@ -168,8 +169,9 @@ class DruckenTest : public QObject {
     QTest::addColumn<QStringList>("dateien");  // what the folder holds afterwards
     QTest::newRow("gezeigtes PNG") << false << false << 1 << "." << QStringList{"elongation.png"};
     QTest::newRow("alle PNG") << true << false << 3 << "."
-                              << QStringList{"beleuchtet.png", "durchmesser.png", "elongation.png",
-                                             "entfernung.png", "leuchtkraft.png", "sichtbarkeit.png"};
+                              << QStringList{"beleuchtet.png", "beobachtungszeit.png", "durchmesser.png",
+                                             "elongation.png", "entfernung.png", "leuchtkraft.png",
+                                             "sichtbarkeit.png"};
     QTest::newRow("gezeigtes PDF") << false << true << 1 << "e.pdf" << QStringList{"e.pdf"};
     QTest::newRow("alle PDF") << true << true << 1 << "alle.pdf" << QStringList{"alle.pdf"};
   }
@@ -212,7 +214,7 @@ class DruckenTest : public QObject {
     for (const QString& datei : dateien) {
       const auto pfad = ausgabe.Pfad() / datei.toStdString();
       if (pdf) {
-        QCOMPARE(SeitenA4Quer(pfad), std::make_pair(alle ? 6 : 1, true));
+        QCOMPARE(SeitenA4Quer(pfad), std::make_pair(alle ? 7 : 1, true));
       } else {
         QCOMPARE(QImage(QString::fromStdString(pfad.string())).size(), QSize(832 * massstab, 507 * massstab));
       }
@@ -274,7 +276,8 @@ class DruckenTest : public QObject {
     QCOMPARE(felder, (QStringList{zielText, zielText}));
     QCOMPARE(f->fragen, QStringList{QString::fromUtf8("Im Ordner „") + zielText +
                                     QString::fromUtf8("“ gibt es schon sichtbarkeit.png, leuchtkraft.png, "
-                                                      "elongation.png, beleuchtet.png und entfernung.png. "
+                                                      "elongation.png, beleuchtet.png, entfernung.png und "
+                                                      "beobachtungszeit.png. "
                                                       "Alle ersetzen?")});
     QCOMPARE(test::Inhalt(ziel / "leuchtkraft.png"), std::string("alt"));
 

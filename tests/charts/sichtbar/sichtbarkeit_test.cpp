@@ -125,7 +125,7 @@ TEST(ZeichneSichtbarkeit, BeobachtbarUnterBedingungen) {
   Testleinwand t(2001);
   t.SonneKonstant(kSonne);
   t.PlanetKonstant(14.0, 0.0, 10.0);  // up all night: without conditions the whole dark window
-  Beobachtungszeiten b{t.Zeitraum.JahrAnfang, {std::vector<Nachtzeiten>(365, {{{22.0, 26.0}}, {22.0}, {26.0}})}};
+  Beobachtungszeiten b{t.Zeitraum.JahrAnfang, {std::vector<Nachtzeiten>(365, {{{22.0, 26.0}}, {22.0}, {26.0}, {}})}};
   Lage lage = t.Sicht();
   lage.Beobachtung = &b;
   t.C.Flaeche(Sichtbarkeitsflaeche(lage));

@@ -88,7 +88,7 @@ Deckung Gedeckt(const Bitmap& a, const Bitmap& b, bool farbe) {
   return d;
 }
 
-// The kinds of object the charts are compared for, each with the paths of its six SVG documents
+// The kinds of object the charts are compared for, each with the paths of its seven SVG documents
 // (in the order of kAlleDiagramme), as counted when the lines became polylines. A chart drawn in
 // steps of a pixel (the overview's year view held 7 432 paths when its lines were drawn so,
 // Jupiter's 1 453), or a layer drawn twice or not at all, moves them far beyond the 15 % allowed
@@ -105,12 +105,12 @@ std::vector<Art> Arten() {
   if (!encke) ADD_FAILURE() << "2P/Encke fehlt in BAHNELEMENTE.TXT";
   const Bahnelemente komet = encke ? *encke : Bahnelemente{};
   return {
-      {"Jupiter im März", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Jupiter); }, {940, 147, 105, 172, 126, 149}},
-      {"Erdmond", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Erdmond); }, {743, 147, 97, 228, 126, 146}},
-      {"Alle Planeten", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Alle); }, {831, 211, 164, 267, 148, 215}},
+      {"Jupiter im März", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Jupiter); }, {940, 147, 105, 172, 126, 149, 109}},
+      {"Erdmond", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Erdmond); }, {743, 147, 97, 228, 126, 146, 107}},
+      {"Alle Planeten", [](Planetenmodell& m) { m.ObjektWaehlen(Objekt::Alle); }, {831, 211, 164, 267, 148, 215, 160}},
       {"Wega", [](Planetenmodell& m) { m.EigenesObjektUebernehmen("Wega", Sternort{18.6156, 38.7836}); },
-       {829, 169, 128, 167, 150, 167}},
-      {"2P/Encke", [komet](Planetenmodell& m) { m.KleinkoerperUebernehmen(komet); }, {745, 147, 126, 172, 126, 149}},
+       {829, 169, 128, 167, 150, 167, 109}},
+      {"2P/Encke", [komet](Planetenmodell& m) { m.KleinkoerperUebernehmen(komet); }, {745, 147, 126, 172, 126, 149, 109}},
   };
 }
 

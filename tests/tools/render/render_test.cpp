@@ -294,7 +294,7 @@ std::pair<std::uint32_t, std::uint32_t> PngGroesse(const std::filesystem::path& 
 }
 
 // --scale enlarges the raster chart, --size draws the vector chart at any size; --svg writes the
-// six SVG documents beside them.
+// seven SVG documents beside them.
 TEST(Render, MassstabUndGroesse) {
   const struct {
     std::string optionen;
@@ -332,14 +332,14 @@ TEST(Render, MassstabUndGroesse) {
 }
 
 // Six landscape A4 pages, read back by poppler's pdfinfo.
-TEST(Render, PdfMitSechsSeiten) {
+TEST(Render, PdfMitSiebenSeiten) {
   test::TempVerzeichnis ordner;
   const auto pdf = ordner.Pfad() / "diagramme.pdf";
   const Lauf l = Starte("--year 2001 --object 4 --month 2 --pdf " + pdf.string());
   ASSERT_EQ(l.status, 0);
   const test::Ausgabe info = test::ShellAusfuehren("pdfinfo " + pdf.string());
   ASSERT_EQ(info.ende.status, 0) << info.text;
-  EXPECT_NE(info.text.find("Pages:           6\n"), std::string::npos) << info.text;
+  EXPECT_NE(info.text.find("Pages:           7\n"), std::string::npos) << info.text;
   EXPECT_NE(info.text.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info.text;
   const Lauf ordnerFehlt = Starte("--year 2001 --pdf /nirgends/d.pdf", true);
   EXPECT_EQ(ordnerFehlt.status, 1);
