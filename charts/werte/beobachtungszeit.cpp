@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ Stuecke AufImFenster(const Lage& lage, const Tab& tab, int auf, int unter, doubl
 }
 
 // At the defaults: from the rows of the object, the Sun and the Moon.
-std::optional<Nachtstunden> AusDenZeilen(const Lage& lage, const PlanetTabelle& planet, double datum) {
+std::optional<Nachtstunden> AusDenZeilen(const Lage& lage, const PlanetTabelle& planet, double datum,
+                                         bool mitMond) {
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
   if (planet.Leer() || sonne.Leer()) return std::nullopt;
   const Nachbarn k = Klammer(sonne, datum);
@@ -68,7 +70,7 @@ std::optional<Nachtstunden> AusDenZeilen(const Lage& lage, const PlanetTabelle& 
       AufImFenster(lage, planet, PlanetTag::Aufgang, PlanetTag::Untergang, datum, DunkelZeiten(sonne, k, datum));
   const double stunden = sichtbar.Laenge() / ZeitSkala;
   const MondTabelle& mond = lage.Tabellen.Mond;
-  if (mond.Leer()) return Nachtstunden{stunden, stunden};
+  if (!mitMond || mond.Leer()) return Nachtstunden{stunden, stunden};
   const Stuecke mondAuf =
       AufImFenster(lage, mond, MondTag::Aufgang, MondTag::Untergang, datum, NachtZeiten(sonne, k, datum));
   return Nachtstunden{stunden, stunden - sichtbar.Gemeinsam(mondAuf) / ZeitSkala};
@@ -94,11 +96,28 @@ const PlanetTabelle& TabelleVon(const Lage& lage, std::size_t kurve) {
   return lage.Kurven.empty() ? lage.Tabellen.Planet : *lage.Kurven[kurve].Tabelle;
 }
 
-// Calls f(x, hours) for each column of the year whose night has hours on `kurve`.
+std::optional<Nachtstunden> Nacht(const Lage& lage, std::size_t kurve, double nacht, bool mitMond) {
+  if (!lage.Kurven.empty() && kurve >= lage.Kurven.size()) return std::nullopt;
+  if (lage.Beobachtung) {
+    const Nachtzeiten* n = lage.Beobachtung->Am(kurve, nacht);
+    if (!n) return std::nullopt;
+    return Nachtstunden{Summe(n->Beobachtbar), Summe(n->Mondfrei)};
+  }
+  if (lage.Kurven.empty() && lage.Merkmale.Mondwerte) return MondAusDenZeilen(lage, nacht);
+  return AusDenZeilen(lage, TabelleVon(lage, kurve), nacht, mitMond);
+}
+
+// Calls f(x, hours) for each column of the year whose night has hours on `kurve`: a night's
+// columns show its hours, worked out once.
 template <class F>
-void JedeNacht(const Lage& lage, std::size_t kurve, F f) {
+void JedeNacht(const Lage& lage, std::size_t kurve, bool mitMond, F f) {
+  double vorher = -1;
+  std::optional<Nachtstunden> n;
   JedeSpalte(JahresAnsicht(lage.Zeitraum), [&](int x, double datum) {
-    if (const auto n = NachtstundenAm(lage, kurve, datum)) f(x, *n);
+    const double nacht = std::floor(datum);
+    if (nacht != vorher) n = Nacht(lage, kurve, nacht, mitMond);
+    vorher = nacht;
+    if (n) f(x, *n);
   });
 }
 
@@ -108,9 +127,10 @@ void Flaeche(Zeichenflaeche& c, const Lage& lage) {
     const double h = StundenHoehe(stunden);
     return Hoehe{Runde(h), h};
   };
-  JedeNacht(lage, 0, [&](int x, const Nachtstunden& n) {
-    alle.Spanne(x, hoehe(0), hoehe(n.Stunden), kBeobachtbarGruen);
+  JedeNacht(lage, 0, true, [&](int x, const Nachtstunden& n) {
+    // Each tone on its own rows: no pixel painted twice.
     mondfrei.Spanne(x, hoehe(0), hoehe(n.Mondfrei), kMondfreiGruen);
+    alle.Spanne(x, hoehe(n.Mondfrei), hoehe(n.Stunden), kBeobachtbarGruen);
   });
   c.Flaeche(alle);
   c.Flaeche(mondfrei);
@@ -119,7 +139,7 @@ void Flaeche(Zeichenflaeche& c, const Lage& lage) {
 void Linien(Zeichenflaeche& c, const Lage& lage) {
   for (std::size_t k = 0; k < lage.Kurven.size(); ++k) {
     Kurvenzug zug(c, {lage.Kurven[k].Farbe, 2});
-    JedeNacht(lage, k, [&](int x, const Nachtstunden& n) { zug.Punkt(x, StundenHoehe(n.Stunden)); });
+    JedeNacht(lage, k, false, [&](int x, const Nachtstunden& n) { zug.Punkt(x, StundenHoehe(n.Stunden)); });
     zug.Abschliessen();
   }
 }
@@ -135,7 +155,7 @@ void Namen(Zeichenflaeche& c, const Lage& lage) {
   std::vector<Name> namen;
   const double ende = JahresAnsicht(lage.Zeitraum).Ende;
   for (std::size_t k = 0; k < lage.Kurven.size(); ++k)
-    if (const auto n = NachtstundenAm(lage, k, ende)) namen.push_back({Runde(StundenHoehe(n->Stunden)), k});
+    if (const auto n = Nacht(lage, k, std::floor(ende), false)) namen.push_back({Runde(StundenHoehe(n->Stunden)), k});
   std::sort(namen.begin(), namen.end(), [](const Name& a, const Name& b) { return a.Hoehe < b.Hoehe; });
   for (std::size_t i = 1; i < namen.size(); ++i) namen[i].Hoehe = std::max(namen[i].Hoehe, namen[i - 1].Hoehe + kZeile);
   for (const Name& n : namen)
@@ -152,13 +172,7 @@ double StundenHoehe(double stunden) {
 }
 
 std::optional<Nachtstunden> NachtstundenAm(const Lage& lage, std::size_t kurve, double datum) {
-  if (!lage.Kurven.empty() && kurve >= lage.Kurven.size()) return std::nullopt;
-  if (!lage.Beobachtung)
-    return lage.Kurven.empty() && lage.Merkmale.Mondwerte ? MondAusDenZeilen(lage, datum)
-                                                          : AusDenZeilen(lage, TabelleVon(lage, kurve), datum);
-  const Nachtzeiten* nacht = lage.Beobachtung->Am(kurve, datum);
-  if (!nacht) return std::nullopt;
-  return Nachtstunden{Summe(nacht->Beobachtbar), Summe(nacht->Mondfrei)};
+  return Nacht(lage, kurve, std::floor(datum), true);
 }
 
 void ZeichneBeobachtungszeit(Zeichenflaeche& c, const Lage& lage) {
