@@ -58,6 +58,12 @@ TEST(Ablesung, DatumZeitUndWerte) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Datum, "Sa 10.01.2026");
   EXPECT_EQ(e->Werte, "Elongation −179,5°");
+  // On the observing time the night's hours: Jupiter up through the chart's whole dark window,
+  // nautical dusk to nautical dawn (some 40 minutes wider each side than the astronomical above).
+  const auto b = Ablesen(Diagramm::Beobachtungszeit, x, mitte, lage);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->Datum, "Sa 10.01.2026");
+  EXPECT_EQ(b->Werte, "Beobachtbar 13,2 h, ohne Mond 7,7 h");
   // With the Moon selected its own rise and set stand beside its illuminated part (the night's
   // row of the Moon table: rise and set in the morning of the 11th), and its distance is in
   // kilometres.

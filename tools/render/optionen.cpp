@@ -64,7 +64,7 @@ constexpr Programmtext kProgramm{
     "Zeichnet die Diagramme eines Jahres ohne Fenster, wie das Programm sie beim Start zeigt.",
     kOptionen,
     "  velmora-render --dir ~/sterne --year 2027 --object Jupiter --out bilder\n"
-    "      die sechs Jupiter-Diagramme für 2027 als PNG-Dateien in den Ordner bilder\n"
+    "      die sieben Jupiter-Diagramme für 2027 als PNG-Dateien in den Ordner bilder\n"
     "  velmora-render --object=Mars --month 3 --pdf mars.pdf\n"
     "      die Mars-Diagramme, Sichtbarkeit im März, als PDF-Datei\n"
     "  velmora-render --elements BAHNELEMENTE.TXT --body 2P/Encke --year 2027 --events\n"
