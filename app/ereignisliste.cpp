@@ -25,16 +25,19 @@ std::vector<Ereignis> DerArt(const std::vector<ephem::Koerper>& koerper, const J
 
 }  // namespace
 
-Jahresereignisse JahresereignisseVon(const velmora::Zeitraum& zeitraum) {
+Jahresereignisse JahresereignisseVon(const velmora::Zeitraum& zeitraum,
+                                     const std::vector<ephem::Koerper>& koerper) {
   const double von = ephem::MezTagesbeginn(JdnVon(zeitraum.JahrAnfang));
   const double bis = ephem::MezTagesbeginn(JdnVon(zeitraum.JahrEnde) + 1);
   ephem::Arbeitsteilung teilung(1);
-  const ephem::Himmel himmel(von - ephem::kSuchrandTage, bis + ephem::kSuchrandTage, teilung);
+  const ephem::Himmel himmel(von - ephem::kSuchrandTage, bis + ephem::kSuchrandTage, teilung, koerper);
   Jahresereignisse aus{zeitraum.JahrAnfang, {}};
-  aus.Ereignisse = ephem::Eigenereignisse(himmel, ephem::Koerper::Mond, von, bis);
-  for (ephem::Koerper k : ephem::kPlaneten)
-    for (const ephem::Eigenereignis& e : ephem::Eigenereignisse(himmel, k, von, bis))
-      aus.Ereignisse.push_back(e);
+  // In the order of AlleKoerper whatever the order asked for: events of one moment then keep
+  // their order under the sort, as among all bodies.
+  for (ephem::Koerper k : ephem::AlleKoerper())
+    if (std::find(koerper.begin(), koerper.end(), k) != koerper.end())
+      for (const ephem::Eigenereignis& e : ephem::Eigenereignisse(himmel, k, von, bis))
+        aus.Ereignisse.push_back(e);
   std::stable_sort(aus.Ereignisse.begin(), aus.Ereignisse.end(),
                    [](const ephem::Eigenereignis& a, const ephem::Eigenereignis& b) { return a.Ut < b.Ut; });
   return aus;
@@ -45,7 +48,7 @@ std::vector<Ereignis> Ereignisliste(const Objektart& art, const Jahrestabellen& 
   const std::vector<ephem::Koerper> koerper = art.Ephemeridenkoerper();
   if (koerper.empty()) return art.Ereignisse(t);
   if (wahre && wahre->JahrAnfang == zeitraum.JahrAnfang) return DerArt(koerper, *wahre);
-  return DerArt(koerper, JahresereignisseVon(zeitraum));
+  return DerArt(koerper, JahresereignisseVon(zeitraum, koerper));
 }
 
 Markenquelle MarkenVon(const Objektart& art, const std::shared_ptr<const Jahresereignisse>& wahre) {

@@ -15,14 +15,18 @@
 
 namespace velmora {
 
-// The own events of the Moon and of every planet (Merkur … Pluto) in one year, each at its true
+// The own events of some of the Moon and the planets (Merkur … Pluto) in one year, each at its true
 // moment (ephem/eigenereignisse.h), in time order.
 struct Jahresereignisse {
   double JahrAnfang = 0;  // the day number of the year's 1 January (Zeitraum::JahrAnfang)
   std::vector<ephem::Eigenereignis> Ereignisse;
 };
-// The year of `zeitraum`, on the ephemeris: some 80 ms.
-Jahresereignisse JahresereignisseVon(const velmora::Zeitraum& zeitraum);
+// The year of `zeitraum`, on the ephemeris, for the bodies of `koerper`: the window, which serves
+// every object from one result, takes all of them (some 70 ms), a caller that shows one object
+// only its bodies (Objektart::Ephemeridenkoerper; a planet alone some 10 ms). A body's events are
+// the same whichever others are found with it.
+Jahresereignisse JahresereignisseVon(const velmora::Zeitraum& zeitraum,
+                                     const std::vector<ephem::Koerper>& koerper = ephem::AlleKoerper());
 
 // In date order; `zeitraum` gives the year. The kind's ephemeris events are taken from `wahre`
 // when it is of that year, else they are found here.

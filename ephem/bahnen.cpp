@@ -11,8 +11,11 @@
 #include <libnova/uranus.h>
 #include <libnova/venus.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
+
+#include "platform/vertrag.h"
 
 namespace velmora::ephem {
 
@@ -87,6 +90,12 @@ Vektor MondGeozentrisch(double jdTt) {
 constexpr double kAnteilMond = 0.093, kAnteilErde = 0.032, kAnteilPlanet = 0.022;
 }  // namespace
 
+std::vector<Koerper> AlleKoerper() {
+  std::vector<Koerper> alle{Koerper::Mond};
+  alle.insert(alle.end(), kPlaneten.begin(), kPlaneten.end());
+  return alle;
+}
+
 Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt) {
   return Tabelle({Gesperrt<ln_get_earth_helio_coords>, 2}, vonTt, bisTt, halt);
 }
@@ -96,23 +105,33 @@ Bahnen::Bahnen(double vonTt, double bisTt) {
   *this = Bahnen(vonTt, bisTt, teilung);
 }
 
-Bahnen::Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung)
+Bahnen::Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung, const std::vector<Koerper>& koerper)
     : planeten_(kPlaneten.size()) {
   const Halt* halt = teilung.Abbruch();
-  std::vector<Arbeit> arbeiten{
-      {"Bahn der Erde", kAnteilErde,
-       [&] { erde_ = Erdbahn(vonTt, bisTt, halt); }},
-      {"Bahn des Mondes", kAnteilMond,
-       [&] { mond_ = Stuetztabelle(vonTt, bisTt, 1, MondGeozentrisch, halt); }}};
+  const auto gewollt = [&koerper](Koerper k) {
+    return std::find(koerper.begin(), koerper.end(), k) != koerper.end();
+  };
+  std::vector<Arbeit> arbeiten{{"Bahn der Erde", kAnteilErde, [&] { erde_ = Erdbahn(vonTt, bisTt, halt); }}};
+  if (gewollt(Koerper::Mond))
+    arbeiten.push_back({"Bahn des Mondes", kAnteilMond,
+                        [&] { mond_ = Stuetztabelle(vonTt, bisTt, 1, MondGeozentrisch, halt); }});
   for (std::size_t i = 0; i < kPlaneten.size(); ++i)
-    arbeiten.push_back({"Bahnen der Planeten", kAnteilPlanet, [&, i] {
-                          planeten_[i] = Tabelle(TheorieVon(kPlaneten[i]), vonTt, bisTt, halt);
-                        }});
+    if (gewollt(kPlaneten[i]))
+      arbeiten.push_back({"Bahnen der Planeten", kAnteilPlanet, [&, i] {
+                            planeten_[i] = Tabelle(TheorieVon(kPlaneten[i]), vonTt, bisTt, halt);
+                          }});
   teilung.Ausfuehren(std::move(arbeiten));
 }
 
 Vektor Bahnen::Planet(Koerper k, double jdTt) const {
-  return planeten_.at(static_cast<std::size_t>(Index(k) - Index(Koerper::Merkur))).Wert(jdTt);
+  const Stuetztabelle& bahn = planeten_.at(static_cast<std::size_t>(Index(k) - Index(Koerper::Merkur)));
+  if (bahn.Leer()) Vertragsbruch("Bahnen: Planet nicht berechnet");
+  return bahn.Wert(jdTt);
+}
+
+Vektor Bahnen::Mond(double jdTt) const {
+  if (mond_.Leer()) Vertragsbruch("Bahnen: Mond nicht berechnet");
+  return mond_.Wert(jdTt);
 }
 
 }  // namespace velmora::ephem

@@ -19,19 +19,27 @@ inline constexpr double kMondradiusAe = 1737.9 / kKmProAe;  // 0.272481 equatori
 // what a body from orbital elements is seen from.
 Stuetztabelle Erdbahn(double vonTt, double bisTt, const Halt* halt = nullptr);
 
+// The Moon and every planet: all bodies a Bahnen or Himmel can be made for besides the Sun.
+std::vector<Koerper> AlleKoerper();
+
 class Bahnen {
  public:
-  // Valid for TT moments in [vonTt, bisTt]. Each theory's table is one piece of `teilung`: the
-  // theories keep their last result in static variables, so each is taken by one thread at a
-  // time, also across Bahnen made in several threads at once.
-  Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung);
+  // Valid for TT moments in [vonTt, bisTt], for the Earth (and so the Sun) and the bodies of
+  // `koerper` (the Moon, planets; the Sun is ignored): a caller that needs one planet spares the
+  // others' theories, the Moon's above all. A table is the same whichever others are made with it.
+  // Each theory's table is one piece of `teilung`: the theories keep their last result in static
+  // variables, so each is taken by one thread at a time, also across Bahnen made in several
+  // threads at once.
+  Bahnen(double vonTt, double bisTt, Arbeitsteilung& teilung,
+         const std::vector<Koerper>& koerper = AlleKoerper());
   Bahnen(double vonTt, double bisTt);
 
   Vektor Erde(double jdTt) const { return erde_.Wert(jdTt); }
-  // Heliocentric position of a planet (Merkur … Pluto).
+  // Heliocentric position of a planet (Merkur … Pluto). Asking for a body not made is a
+  // Vertragsbruch, as is any moment outside the span.
   Vektor Planet(Koerper k, double jdTt) const;
   // The Moon seen from the Earth's centre.
-  Vektor Mond(double jdTt) const { return mond_.Wert(jdTt); }
+  Vektor Mond(double jdTt) const;
 
  private:
   Stuetztabelle erde_;

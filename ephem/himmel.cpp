@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ephem/zeit.h"
+#include "platform/vertrag.h"
 
 namespace velmora::ephem {
 
@@ -16,10 +17,10 @@ constexpr double kAnteilSpur = 0.004;
 constexpr double kSchritt = 1;  // days between the nodes of the places
 }  // namespace
 
-Himmel::Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung)
-    : bahnen_(TtVon(vonUt) - kRandTage, TtVon(bisUt) + kRandTage, teilung),
+Himmel::Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung, const std::vector<Koerper>& koerper)
+    : bahnen_(TtVon(vonUt) - kRandTage, TtVon(bisUt) + kRandTage, teilung, koerper),
       spuren_(static_cast<std::size_t>(Index(Koerper::Pluto)) + 1) {
-  // The frame of each node, once for all ten bodies: the nutation is a tenth of the tables' work.
+  // The frame of each node, once for all its bodies: the nutation is a tenth of the tables' work.
   const std::vector<double> zeiten = Stuetztabelle::Knotenzeiten(vonUt, bisUt, kSchritt);
   std::vector<Rahmen> rahmen;
   rahmen.reserve(zeiten.size());
@@ -33,6 +34,7 @@ Himmel::Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung)
   std::vector<Arbeit> arbeiten;
   for (int i = 0; i <= Index(Koerper::Pluto); ++i) {
     const auto k = static_cast<Koerper>(i);
+    if (k != Koerper::Sonne && std::find(koerper.begin(), koerper.end(), k) == koerper.end()) continue;
     arbeiten.push_back({"Scheinbare Orte", kAnteilSpur, [this, k, vonUt, bisUt, &teilung, &rahmenBei] {
                           spuren_[static_cast<std::size_t>(Index(k))] = Stuetztabelle(
                               vonUt, bisUt, kSchritt,
@@ -46,7 +48,9 @@ Himmel::Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung)
 }
 
 Vektor Himmel::Ort(Koerper k, double jdUt) const {
-  return spuren_.at(static_cast<std::size_t>(Index(k))).Wert(jdUt);
+  const Stuetztabelle& spur = spuren_.at(static_cast<std::size_t>(Index(k)));
+  if (spur.Leer()) Vertragsbruch("Himmel: Körper nicht berechnet");
+  return spur.Wert(jdUt);
 }
 
 Ansicht Himmel::Sehen(Koerper k, double jdUt) const {

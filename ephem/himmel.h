@@ -11,11 +11,14 @@ namespace velmora::ephem {
 
 class Himmel {
  public:
-  // Valid for UT moments in [vonUt, bisUt]. The orbits and then the node tables of the places
-  // are pieces of `teilung`; after a cancel the Himmel is fit only to be thrown away.
-  Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung);
+  // Valid for UT moments in [vonUt, bisUt], for the Sun and the bodies of `koerper` (see
+  // Bahnen). The orbits and then the node tables of the places are pieces of `teilung`; after a
+  // cancel the Himmel is fit only to be thrown away.
+  Himmel(double vonUt, double bisUt, Arbeitsteilung& teilung,
+         const std::vector<Koerper>& koerper = AlleKoerper());
 
-  // Apparent geocentric place (true equator and equinox of date, AU) from the node tables.
+  // Apparent geocentric place (true equator and equinox of date, AU) from the node tables; of a
+  // body not made, a Vertragsbruch.
   Vektor Ort(Koerper k, double jdUt) const;
   // The full geometry at one moment, computed directly.
   Ansicht Sehen(Koerper k, double jdUt) const;

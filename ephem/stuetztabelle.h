@@ -31,6 +31,8 @@ class Stuetztabelle {
   // The interpolated value; only within the span given to the constructor (else a
   // Vertragsbruch: the generator asks for the days it sampled, never for a user's date).
   Vektor Wert(double t) const;
+  // Whether it was never sampled (made empty, or for a body not asked for).
+  bool Leer() const { return knoten_.empty(); }
 
  private:
   static constexpr int kPunkte = 8;

@@ -88,14 +88,20 @@ void BM_NeuberechnungWahr(benchmark::State& state) { Jahreswechsel(state, Objekt
 BENCHMARK(BM_NeuberechnungWahr)->Unit(benchmark::kMillisecond);
 void BM_NeuberechnungMondWahr(benchmark::State& state) { Jahreswechsel(state, Objekt::Erdmond, true); }
 BENCHMARK(BM_NeuberechnungMondWahr)->Unit(benchmark::kMillisecond);
-// Finding the true moments of a year, once, as the window does in a thread of its own.
-void BM_Jahresereignisse(benchmark::State& state) {
+// Finding the true moments of a year, once: of all bodies as the window does in a thread of its
+// own, of one object's bodies as velmora-render does.
+void Jahresereignisse(benchmark::State& state, const std::vector<ephem::Koerper>& koerper) {
   if (!BeispielDa(state)) return;
   Still ui;
   auto m = Gestartet(ui);
-  for (auto _ : state) benchmark::DoNotOptimize(JahresereignisseVon(m->Zeitraum()));
+  for (auto _ : state) benchmark::DoNotOptimize(JahresereignisseVon(m->Zeitraum(), koerper));
 }
+void BM_Jahresereignisse(benchmark::State& state) { Jahresereignisse(state, ephem::AlleKoerper()); }
 BENCHMARK(BM_Jahresereignisse)->Unit(benchmark::kMillisecond);
+void BM_JahresereignisseJupiter(benchmark::State& state) { Jahresereignisse(state, {ephem::Koerper::Jupiter}); }
+BENCHMARK(BM_JahresereignisseJupiter)->Unit(benchmark::kMillisecond);
+void BM_JahresereignisseMond(benchmark::State& state) { Jahresereignisse(state, {ephem::Koerper::Mond}); }
+BENCHMARK(BM_JahresereignisseMond)->Unit(benchmark::kMillisecond);
 // The overview's year change: seven planet sections read, all their lines, names and curves
 // drawn (goal: at most 3 ms).
 void BM_NeuberechnungAlle(benchmark::State& state) { Jahreswechsel(state, Objekt::Alle); }

@@ -59,6 +59,34 @@ TEST(Ereignisliste, ListeUndMarkenGleich) {
   }
 }
 
+// Found for one body alone (velmora-render), a body's events are those found among all bodies
+// (the window) to the bit, the Moon's as a planet's; a body not made is no silent zero.
+TEST(Ereignisliste, EinKoerperWieUnterAllen) {
+  Still ui;
+  const auto m = Gestartet(ui, Objekt::Jupiter, 2027);
+  const Jahresereignisse alle = JahresereignisseVon(m->Zeitraum());
+  for (const ephem::Koerper k : {ephem::Koerper::Mond, ephem::Koerper::Jupiter}) {
+    std::vector<ephem::Eigenereignis> erwartet;
+    for (const ephem::Eigenereignis& e : alle.Ereignisse)
+      if (e.K == k) erwartet.push_back(e);
+    const Jahresereignisse allein = JahresereignisseVon(m->Zeitraum(), {k});
+    ASSERT_EQ(allein.Ereignisse.size(), erwartet.size()) << ephem::Name(k);
+    ASSERT_FALSE(erwartet.empty());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+      EXPECT_EQ(allein.Ereignisse[i].K, k);
+      EXPECT_EQ(allein.Ereignisse[i].Art, erwartet[i].Art) << ephem::Name(k) << ' ' << i;
+      EXPECT_EQ(allein.Ereignisse[i].Ut, erwartet[i].Ut) << ephem::Name(k) << ' ' << i;
+      EXPECT_EQ(allein.Ereignisse[i].Wert, erwartet[i].Wert) << ephem::Name(k) << ' ' << i;
+    }
+  }
+  ephem::Arbeitsteilung teilung(1);
+  const ephem::Himmel jupiter(2461400, 2461410, teilung, {ephem::Koerper::Jupiter});
+  EXPECT_NEAR(jupiter.Ort(ephem::Koerper::Sonne, 2461405).Betrag(), 0.985, 0.01);  // early February
+  EXPECT_DEATH(jupiter.Ort(ephem::Koerper::Mond, 2461405), "Körper nicht berechnet");
+  EXPECT_DEATH(jupiter.Bahn().Planet(ephem::Koerper::Saturn, 2461405), "Planet nicht berechnet");
+  EXPECT_DEATH(jupiter.Bahn().Mond(2461405), "Mond nicht berechnet");
+}
+
 // Handed to the model after the start, the year's true moments redraw its value charts as a
 // model that had them from the start draws them, and the list takes the same; another year's
 // change nothing shown.

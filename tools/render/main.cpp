@@ -210,11 +210,12 @@ int main(int argc, char** argv) {
   modell.ZeitskalaSetzen(o->Modus);
   modell.BedingungenSetzen(bedingungen);
   modell.Starten(jahr, nichtErzeugt);
-  // The marks and the list take the true moments of the year, found once for both.
+  // The marks and the list take the true moments of the year, found once for both and only for
+  // the bodies of the object shown.
   if (!modell.Art().Ephemeridenkoerper().empty() &&
       (o->Ereignisse || !o->Ausgabe.empty() || !o->Svg.empty() || !o->Pdf.empty()))
     modell.JahresereignisseSetzen(std::make_shared<const velmora::Jahresereignisse>(
-        velmora::JahresereignisseVon(modell.Zeitraum())));
+        velmora::JahresereignisseVon(modell.Zeitraum(), modell.Art().Ephemeridenkoerper())));
   if (o->Dump == "beobachtung") {
     const auto beobachtung = velmora::BeobachtungsjahrDerDatei(modell.Art(), modell.Datei(),
                                                                modell.Tabellen().Sonne, modell.Zeitraum());
