@@ -6,13 +6,18 @@
 
 namespace velmora::alle {
 
-Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d) {
+Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d)
+    : spalten_(lage.Kurven.size() * kSpalten),
+      bloecke_(lage.Kurven.size() * kBloecke),
+      kurven_(static_cast<int>(lage.Kurven.size())) {
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
   const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
   const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-  for (const Kurve& k : lage.Kurven) {
-    std::vector<std::optional<Strecke>>& spalten = spalten_.emplace_back(PlotBreite + 1);
+  for (int i = 0; i < kurven_; ++i) {
+    const Kurve& k = lage.Kurven[static_cast<std::size_t>(i)];
     if (!HatKurve(d, k)) continue;
+    Strecke* spalten = spalten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
+    Strecke* bloecke = bloecke_.data() + static_cast<std::ptrdiff_t>(i) * kBloecke;
     Laeufer lauf(*k.Tabelle);
     bool davor = false;  // whether the column before has a value
     double vorher = 0;
@@ -26,46 +31,43 @@ Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d) {
       // (a point is stamped over its row and the one below).
       const bool verbunden = davor && !(d.Winkel && std::fabs(*v - vorher) > 180);
       const int oben = verbunden ? std::min(zeile, zeileVorher) : zeile;
-      const int unten = verbunden ? std::max(zeile, zeileVorher) : zeile;
-      spalten[static_cast<std::size_t>(x - RandLinks)] = Strecke{oben, unten + 1, zeile};
+      const int unten = (verbunden ? std::max(zeile, zeileVorher) : zeile) + 1;
+      const int j = x - RandLinks;
+      spalten[j] = Strecke{oben, unten, zeile};
+      Strecke& b = bloecke[j / kBlock];
+      b.Oben = std::min(b.Oben, oben);
+      b.Unten = std::max(b.Unten, unten);
       davor = true;
       vorher = *v;
       zeileVorher = zeile;
     });
   }
-  for (const auto& spalten : spalten_) {
-    std::vector<Strecke>& bloecke = bloecke_.emplace_back(
-        static_cast<std::size_t>(PlotBreite / kBlock + 1),
-        Strecke{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0});
-    for (std::size_t j = 0; j < spalten.size(); ++j)
-      if (const auto& s = spalten[j]) {
-        Strecke& b = bloecke[j / static_cast<std::size_t>(kBlock)];
-        b.Oben = std::min(b.Oben, s->Oben);
-        b.Unten = std::max(b.Unten, s->Unten);
-      }
-  }
 }
 
 std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
-  const auto& s = spalten_.at(static_cast<std::size_t>(kurve)).at(static_cast<std::size_t>(j));
-  return s ? std::optional<int>(s->Zeile) : std::nullopt;
+  if (kurve < 0 || kurve >= kurven_ || j < 0 || j >= kSpalten) return std::nullopt;
+  const Strecke& s = spalten_[static_cast<std::size_t>(kurve * kSpalten + j)];
+  return s.Oben <= s.Unten ? std::optional<int>(s.Zeile) : std::nullopt;
 }
 
 int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
   const int von = std::max(k.Links - RandLinks, 0), bis = std::min(k.Rechts - RandLinks, PlotBreite);
   int n = 0;
-  for (std::size_t i = 0; i < spalten_.size(); ++i)
+  for (int i = 0; i < kurven_; ++i) {
+    const Strecke* spalten = spalten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
+    const Strecke* bloecke = bloecke_.data() + static_cast<std::ptrdiff_t>(i) * kBloecke;
     for (int j = von; j <= bis;) {
       // A block that the cell spans whole and that the curve keeps off is passed at once.
-      const Strecke& b = bloecke_[i][static_cast<std::size_t>(j / kBlock)];
+      const Strecke& b = bloecke[j / kBlock];
       if (j % kBlock == 0 && j + kBlock - 1 <= bis && !(b.Oben < k.Unten && k.Oben <= b.Unten)) {
         j += kBlock;
         continue;
       }
-      const auto& s = spalten_[i][static_cast<std::size_t>(j)];
-      if (s && s->Oben < k.Unten && k.Oben <= s->Unten && ++n >= hoechstens) return n;
+      const Strecke& s = spalten[j];
+      if (s.Oben < k.Unten && k.Oben <= s.Unten && ++n >= hoechstens) return n;
       ++j;
     }
+  }
   return n;
 }
 

@@ -33,13 +33,19 @@ class Kurvenbelegung {
   std::optional<int> Zeile(int kurve, int j) const;
 
  private:
+  // The rows a curve spans on a column or a block of columns; a column it has no point on spans
+  // none (Oben above Unten), so that no cell meets it.
   struct Strecke {
-    int Oben, Unten;  // rows, both included
-    int Zeile;        // the curve's point on the column
+    int Oben = std::numeric_limits<int>::max(), Unten = std::numeric_limits<int>::min();  // rows, both included
+    int Zeile = 0;  // the curve's point on the column
   };
+  static constexpr int kSpalten = PlotBreite + 1;
   static constexpr int kBlock = 8;  // columns of a block
-  std::vector<std::vector<std::optional<Strecke>>> spalten_;  // [curve][plot column]
-  std::vector<std::vector<Strecke>> bloecke_;  // [curve][column / kBlock]: the rows it spans there
+  static constexpr int kBloecke = PlotBreite / kBlock + 1;
+  // One array for all curves, so that a chart's curves take two allocations, not two each.
+  std::vector<Strecke> spalten_;  // [curve * kSpalten + plot column]
+  std::vector<Strecke> bloecke_;  // [curve * kBloecke + column / kBlock]: the rows it spans there
+  int kurven_ = 0;
 };
 
 // A mark as placed: its tick from (X, StrichVon) next to the curve to (X, StrichBis) at the
