@@ -12,16 +12,12 @@
 #include "app/planetenmodell.h"
 #include "import/horizontdatei.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view, bool) override {}
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 std::unique_ptr<Planetenmodell> Jahr2027(Still& ui) {
   auto m = std::make_unique<Planetenmodell>(ui, test::TestSchrift(), VELMORA_EXAMPLES);

@@ -26,17 +26,13 @@
 #include "import/bahnelemente_leser.h"
 #include "import/leser.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view, bool) override {}
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 constexpr int kJahr = 2026;
 

@@ -20,16 +20,12 @@
 #include "tests/app/objekte/arten.h"
 #include "tests/app/referenz_beobachtung.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view, bool) override {}
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 // The example year 2027 (Berlin) as the model reads it: its sun table gives the dark windows.
 struct BeobachtungTest : ::testing::Test {

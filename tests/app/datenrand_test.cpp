@@ -15,18 +15,13 @@
 #include "sky/tagesnummer.h"
 #include "charts/diagrammgeometrie.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  std::vector<std::string> meldungen;
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view t, bool) override { meldungen.emplace_back(t); }
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 // The shipped year 2027 with Mars's 48th row (17 February) made unreadable: its reader keeps the
 // 47 rows before it, 1 January to 16 February.
@@ -57,9 +52,9 @@ TEST(Datenrand, AbgebrochenerAbschnittEndetAnSeinerLetztenZeile) {
   modell.ObjektSetzen(Objekt::Mars);
   modell.Starten(2027);
   // The reader names the line and says how much of the year it kept.
-  ASSERT_EQ(ui.meldungen.size(), 2u);
-  EXPECT_NE(ui.meldungen[0].find("1x.02.2027"), std::string::npos) << ui.meldungen[0];
-  EXPECT_NE(ui.meldungen[1].find("47 von 365"), std::string::npos) << ui.meldungen[1];
+  ASSERT_EQ(ui.Meldungen.size(), 2u);
+  EXPECT_NE(ui.Meldungen[0].find("1x.02.2027"), std::string::npos) << ui.Meldungen[0];
+  EXPECT_NE(ui.Meldungen[1].find("47 von 365"), std::string::npos) << ui.Meldungen[1];
   ASSERT_EQ(modell.Tabellen().Planet.Anzahl(), 47);
 
   constexpr int kLetzte = RandLinks + 2 * 46 + 1;
@@ -106,7 +101,7 @@ TEST(Datenrand, PolarnachtMitMondUeberDemHorizont) {
   Planetenmodell modell{ui, test::TestSchrift(), polar.Pfad()};
   modell.MonatSetzen(12);
   modell.Starten(2026);
-  EXPECT_TRUE(ui.meldungen.empty());
+  EXPECT_TRUE(ui.Meldungen.empty());
   const Bitmap& bild = modell.Bitmap(Diagramm::Sichtbarkeit);
   const Ansicht a = SichtbarAnsicht(modell.Zeitraum());
   const int vollmond = a.X(TagesNummerVon(24, 12, 2026)) + 5;

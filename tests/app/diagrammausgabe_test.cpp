@@ -11,18 +11,13 @@
 #include "platform/testhilfe.h"
 #include "sky/objekte.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  std::string meldungen;
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view t, bool) override { (meldungen += t) += '\n'; }
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 struct AusgabeTest : ::testing::Test {
   Still ui;
@@ -61,7 +56,7 @@ TEST_F(AusgabeTest, PdfSeitenInDerGewaehltenFolge) {
   const std::string info = test::ShellAusfuehren("pdfinfo " + pdf.string()).text;
   EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
-  EXPECT_EQ(ui.meldungen, "");
+  EXPECT_EQ(ui.MeldungenText(), "");
 }
 
 // The SVG documents are well-formed XML holding the chart as paths, without a picture in it.

@@ -23,18 +23,13 @@
 #include "ephem/jahr_erzeugen.h"
 #include "import/bahnelemente_leser.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 #include "tests/support/testdateien.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  std::string meldungen;
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view t, bool) override { (meldungen += t) += '\n'; }
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 // The steps that label the margins: the grids, the Moon's phases (above the year's plot), the
 // event marks over their curves and the curves' names. Every other step draws on the plot.
@@ -141,7 +136,7 @@ TEST(PlotrandTest, KeineTinteAusserhalbDesPlots) {
       Pruefen(modell, fall + ", UT", true);
       modell.ZeitskalaWeiter();
     }
-    EXPECT_EQ(ui.meldungen, "");
+    EXPECT_EQ(ui.MeldungenText(), "");
   }
 }
 

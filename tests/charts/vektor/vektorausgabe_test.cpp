@@ -19,17 +19,12 @@
 #include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora {
 namespace {
 
-struct Still : Oberflaeche {
-  std::string meldungen;
-  void Status(std::string_view) override {}
-  void Meldung(std::string_view t, bool) override { (meldungen += t) += '\n'; }
-  void JetztNeuzeichnen() override {}
-  void WartenAusblenden() override {}
-};
+using Still = test::StilleOberflaeche;
 
 // Whether a pixel carries ink: a clear step away from white (anti-aliased edges fade out).
 bool Farbig(Farbe f) {
@@ -156,7 +151,7 @@ TEST(VektorTest, VektorWieRasterFuerJedeArt) {
     }
   }
   EXPECT_LE(sichtbarkeitspfade["Alle Planeten"], 2 * sichtbarkeitspfade["Jupiter im März"]);
-  EXPECT_EQ(ui.meldungen, "");
+  EXPECT_EQ(ui.MeldungenText(), "");
 }
 
 }  // namespace
