@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTabBar>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <atomic>
@@ -114,8 +115,11 @@ class Zufallslauf {
     // The input is queued, so that the timer is free again when it opens the next dialog or menu
     // (a timer does not fire while its own slot runs).
     QObject::connect(&dialogTakt_, &QTimer::timeout, [this] {
-      // Outside a step the steps act, so that a seed replays them in order.
-      if (!imSchritt_ || std::exchange(geplant_, true)) return;
+      // Outside a step the steps act, so that a seed replays them in order. A dialog that opened
+      // between two steps (a year made in the background ends with a message) runs its own event
+      // loop inside the wait, though, and nothing but this timer would ever close it.
+      const bool eigeneSchleife = QThread::currentThread()->loopLevel() > 0;
+      if (!(imSchritt_ || eigeneSchleife) || std::exchange(geplant_, true)) return;
       QMetaObject::invokeMethod(&dialogTakt_, [this] {
         geplant_ = false;
         DialogSchritt();
