@@ -18,7 +18,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 declare -A gewicht=([jahresdatei]=6 [leser]=5 [png]=5 [felder]=4 [katalog]=3 [bahnelemente]=2 [horizontprofil]=2)
 summe=0
 for g in "${gewicht[@]}"; do summe=$((summe + g)); done
-for ziel in jahresdatei leser png felder katalog bahnelemente; do
+for ziel in "${!gewicht[@]}"; do
   sekunden=$((gesamt * ${gewicht[$ziel]} / summe))
   if [ ! -x "$build/fuzz/fuzz_$ziel" ]; then
     echo "fuzz_$ziel fehlt in $build/fuzz: das Ziel wurde nicht gebaut (CMakePresets.json, buildPresets fuzz)." >&2
