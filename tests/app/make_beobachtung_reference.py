@@ -15,7 +15,6 @@ apparent altitude is above 0. Each crossing is found by bisection to a second fr
 every minute.
 """
 
-import importlib.util
 import math
 import os
 import sys
@@ -34,13 +33,10 @@ BEDINGUNGEN = [(0, False), (20, True)]
 
 
 def kleinkoerper_leser():
-    pfad = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ephem",
-                        "make_kleinkoerper_reference.py")
-    spec = importlib.util.spec_from_file_location("kleinkoerper", pfad)
-    quelle = open(pfad).read().replace("\nmain()\n", "\n")  # its functions, not its run
-    modul = importlib.util.module_from_spec(spec)
-    exec(compile(quelle, pfad, "exec"), modul.__dict__)
-    return modul.read_elements
+    """The element-file reader of the small bodies' reference script, so both read alike."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ephem"))
+    from make_kleinkoerper_reference import read_elements
+    return read_elements
 
 
 def profil_lesen(pfad):

@@ -126,4 +126,6 @@ def main():
     print("};\n\n}  // namespace velmora::ephem::referenz")
 
 
-main()
+# The other reference scripts import read_elements from here without making this table.
+if __name__ == "__main__":
+    main()
