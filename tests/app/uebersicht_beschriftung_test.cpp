@@ -13,6 +13,7 @@
 #include "charts/alle/wertbeschriftung.h"
 #include "import/jahresdatei.h"
 #include "tests/support/test_schrift.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora {
 namespace {
@@ -93,12 +94,7 @@ TEST(UebersichtBeschriftung, ObereKonjunktionenImAugust2027) {
   EXPECT_FALSE(gesetzt[0].Zelle.Ueberlappt(gesetzt[1].Zelle));
 
   // Drawn: no pixel in the red of a single object's marks, the planets' colours in the labels.
-  struct : Oberflaeche {
-    void Status(std::string_view) override {}
-    void Meldung(std::string_view, bool) override {}
-    void JetztNeuzeichnen() override {}
-    void WartenAusblenden() override {}
-  } ui;
+  test::StilleOberflaeche ui;
   Planetenmodell m(ui, test::TestSchrift(), std::filesystem::path(VELMORA_EXAMPLES));
   m.ObjektWaehlen(Objekt::Alle);
   m.Starten(2027);

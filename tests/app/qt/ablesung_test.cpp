@@ -21,6 +21,7 @@
 #include "import/bahnelemente_leser.h"
 #include "sky/objekte.h"
 #include "tests/app/qt/pruef_fenster.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora::test {
 namespace {
@@ -188,12 +189,7 @@ class AblesungTest : public QObject {
   // them: Hale-Bopp's conjunction and opposition in ecliptic longitude of 2026 at the elongation
   // it has there, far from the Sun.
   void ereignislisteEigenesObjekt() {
-    struct : Oberflaeche {
-      void Status(std::string_view) override {}
-      void Meldung(std::string_view, bool) override {}
-      void JetztNeuzeichnen() override {}
-      void WartenAusblenden() override {}
-    } still;
+    test::StilleOberflaeche still;
     Planetenmodell modell(still, TestSchrift(), ordner_.Pfad());
     modell.EigenesSetzen(EigenesObjekt("Wega"));
     modell.Starten(2001);

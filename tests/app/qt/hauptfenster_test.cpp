@@ -20,6 +20,7 @@
 #include "import/leser.h"
 #include "sky/objekte.h"
 #include "tests/app/qt/pruef_fenster.h"
+#include "tests/support/stille_oberflaeche.h"
 
 namespace velmora::test {
 namespace {
@@ -166,12 +167,7 @@ class HauptfensterTest : public QObject {
     QVERIFY(QTest::qWaitFor(da, 20000));
     QCOMPARE(f->status, status);
 
-    struct : Oberflaeche {
-      void Status(std::string_view) override {}
-      void Meldung(std::string_view, bool) override {}
-      void JetztNeuzeichnen() override {}
-      void WartenAusblenden() override {}
-    } still;
+    test::StilleOberflaeche still;
     Planetenmodell frisch(still, f->Modell().Beschriftung(), ordner.Pfad());
     frisch.ObjektSetzen(Objekt::Erdmond);
     frisch.JahresereignisseSetzen(f->Modell().Jahresereignisse());
