@@ -134,7 +134,7 @@ void Planetenmodell::BeobachtungRechnen() {
 void Planetenmodell::Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {
   ZeitraumSetzen();
   ui_.Status(kStatusLoeschen);
-  diagramme_->DiagrammeLoeschen();
+  DiagrammeLoeschen([](Diagramm) { return true; });
   ui_.JetztNeuzeichnen();
   Einlesen(mitSonneUndMond, nichtErzeugt);
   SichtbarZeichnen();
@@ -145,7 +145,7 @@ void Planetenmodell::Neuberechnung(bool mitSonneUndMond, const std::optional<Feh
 void Planetenmodell::Neuzeichnung() {
   ZeitraumSetzen();
   ui_.Status(kStatusLoeschen);
-  diagramme_->SichtbarkeitLoeschen();
+  DiagrammeLoeschen(NachtDiagramm);
   ui_.JetztNeuzeichnen();
   SichtbarZeichnen();
   Bereit();
@@ -170,7 +170,7 @@ void Planetenmodell::JahresereignisseSetzen(std::shared_ptr<const velmora::Jahre
       auswahl_->Ephemeridenkoerper().empty())
     return;
   // Silently: it comes between the user's sequences, whose status it leaves as it is.
-  diagramme_->WerteLoeschen();
+  DiagrammeLoeschen([](Diagramm d) { return !NachtDiagramm(d); });
   WerteZeichnen(false);
 }
 
@@ -197,17 +197,33 @@ Lage Planetenmodell::AktuelleLage() const {
   return lage;
 }
 
+void Planetenmodell::DiagrammeLoeschen(bool (*welche)(Diagramm)) {
+  // One drawn once it is looked at is cleared then.
+  for (const Diagramm d : kAlleDiagramme)
+    if (welche(d) && !ErstBeimAnsehen(d)) diagramme_->Loeschen(d);
+}
+
+const velmora::Bitmap& Planetenmodell::Bitmap(Diagramm diagramm) const {
+  // Drawing a chart that waited is no change of the model's state: the picture follows from it.
+  bool& offen = offen_[static_cast<std::size_t>(diagramm)];
+  if (offen) {
+    offen = false;
+    diagramme_->Loeschen(diagramm);
+    DiagrammZeichnen(diagramm, diagramme_->LeinwandVon(diagramm));
+  }
+  return diagramme_->Bild(diagramm);
+}
+
 void Planetenmodell::SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel,
                                       bool status) {
   const Lage lage = AktuelleLage();
-  for (const Zeichenschritt& s : schritte)
-    Schritt(
-        s.Status,
-        [&] { s.Zeichne(ziel.LeinwandVon(s.Ziel), lage); },
-        status && !s.Still);
+  for (const Zeichenschritt& s : schritte) {
+    if (ErstBeimAnsehen(s.Ziel)) offen_[static_cast<std::size_t>(s.Ziel)] = true;
+    else Schritt(s.Status, [&] { s.Zeichne(ziel.LeinwandVon(s.Ziel), lage); }, status && !s.Still);
+  }
 }
 
-void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) {
+void Planetenmodell::DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) const {
   const Lage lage = AktuelleLage();
   const auto laufen = [&](const std::vector<Zeichenschritt>& schritte) {
     for (const Zeichenschritt& s : schritte)
@@ -280,7 +296,7 @@ void Planetenmodell::ZeitraumSetzen() { zeitraum_ = velmora::ZeitraumSetzen(mona
 void Planetenmodell::Bereit() { ui_.Status("Bereit."); }
 
 template <class F>
-void Planetenmodell::Schritt(const char* status, F schritt, bool zeigen) {
+void Planetenmodell::Schritt(const char* status, F schritt, bool zeigen) const {
   if (zeigen) ui_.Status(status);
   schritt();
 }

@@ -3,6 +3,7 @@
 // sequences that every user action runs, reporting through an Oberflaeche.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -97,7 +98,9 @@ class Planetenmodell {
   std::shared_ptr<const velmora::Jahresereignisse> Jahresereignisse() const;
   // The year file of the selected year (import/jahresdatei.h: JahresdateiIn).
   std::filesystem::path Datei() const;
-  const velmora::Bitmap& Bitmap(Diagramm diagramm) const { return diagramme_->Bild(diagramm); }
+  // A chart as drawn for the current selections; one drawn only once it is looked at
+  // (ErstBeimAnsehen) is drawn now when a change has left it waiting.
+  const velmora::Bitmap& Bitmap(Diagramm diagramm) const;
   // The Red Spot setting the year file was made with, when its line 2 names one.
   const std::optional<GrsAngabe>& Grs() const { return grs_; }
 
@@ -125,10 +128,13 @@ class Planetenmodell {
   bool JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
   void SichtbarZeichnen();
   void WerteZeichnen(bool status = true);
-  // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is true.
+  // Fills the charts for which `welche` holds white.
+  void DiagrammeLoeschen(bool (*welche)(Diagramm));
+  // Runs the drawing steps onto `ziel`, each announced in the status line when `status` is
+  // true; those of a chart drawn once it is looked at leave it waiting instead.
   void SchritteZeichnen(const std::vector<Zeichenschritt>& schritte, Diagramme& ziel, bool status);
   // The steps of chart `diagramm` alone onto `leinwand`, silently.
-  void DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche);
+  void DiagrammZeichnen(Diagramm diagramm, Zeichenflaeche& flaeche) const;
   Lage AktuelleLage() const;
   // The observing times under the conditions, the year sampled first where it is not yet;
   // none at the defaults.
@@ -138,7 +144,7 @@ class Planetenmodell {
   // Shows `status` and runs one reading or drawing step. The steps report faults of the year
   // file as values.
   template <class F>
-  void Schritt(const char* status, F schritt, bool zeigen = true);
+  void Schritt(const char* status, F schritt, bool zeigen = true) const;
   // Shows each message of `fehler` not yet in `gemeldet` and adds it there.
   void Melden(const Fehlerliste& fehler, std::vector<std::string>& gemeldet);
 
@@ -160,6 +166,7 @@ class Planetenmodell {
   std::optional<Beobachtungszeiten> beobachtung_;       // what the chart draws; none at the defaults
   Randjahre randjahre_;
   std::unique_ptr<Diagramme> diagramme_;
+  mutable std::array<bool, kAnzahlDiagramme> offen_{};  // waiting to be drawn when looked at
   std::vector<std::shared_ptr<const velmora::Jahresereignisse>> wahre_;  // oldest first
   bool gestartet_ = false;
 };

@@ -18,18 +18,4 @@ void Diagramme::Loeschen(Diagramm c) {
   LeinwandVon(c).FillRect(0, 0, BildBreite + 1, BildHoehe + 1, kWeiss);
 }
 
-void Diagramme::DiagrammeLoeschen() {
-  for (int c = 0; c < kAnzahlDiagramme; ++c) Loeschen(static_cast<Diagramm>(c));
-}
-
-void Diagramme::SichtbarkeitLoeschen() {
-  for (const Diagramm d : kAlleDiagramme)
-    if (NachtDiagramm(d)) Loeschen(d);
-}
-
-void Diagramme::WerteLoeschen() {
-  for (const Diagramm d : kAlleDiagramme)
-    if (!NachtDiagramm(d)) Loeschen(d);
-}
-
 }  // namespace velmora

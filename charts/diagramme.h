@@ -29,15 +29,11 @@ class Diagramme {
   const Bitmap& Bild(Diagramm c) const { return bilder_[Index(c)]; }
   Leinwand& LeinwandVon(Diagramm c) { return leinwaende_[Index(c)]; }
 
-  // Fills all seven charts white.
-  void DiagrammeLoeschen();
-  // The same for the charts of the night (NachtDiagramm), and for the others, the year's.
-  void SichtbarkeitLoeschen();
-  void WerteLoeschen();
+  // Fills chart `c` white.
+  void Loeschen(Diagramm c);
 
  private:
   static std::size_t Index(Diagramm c) { return static_cast<std::size_t>(c); }
-  void Loeschen(Diagramm c);
 
   std::array<Bitmap, kAnzahlDiagramme> bilder_;
   std::array<Leinwand, kAnzahlDiagramme> leinwaende_;

@@ -26,10 +26,9 @@ Diagrammbild::Diagrammbild() {
   setMouseTracking(true);
 }
 
-void Diagrammbild::Zeigen(const Bitmap& bitmap, Vektorzeichner zeichner) {
-  bitmap_ = &bitmap;
+void Diagrammbild::Zeigen(Rasterquelle raster, Vektorzeichner zeichner) {
+  raster_ = std::move(raster);
   zeichner_ = std::move(zeichner);
-  raster_ = Bild(bitmap);
   Erneuern();
 }
 
@@ -57,12 +56,12 @@ QPoint Diagrammbild::Ecke() const {
 }
 
 void Diagrammbild::paintEvent(QPaintEvent*) {
-  if (!bitmap_) return;
+  if (!raster_) return;
   QPainter maler(this);
   const QSize groesse = Bildgroesse();
   const QPointF ecke = QPointF(Ecke()) / devicePixelRatioF();
   if (groesse == QSize(BildBreite, BildHoehe) || !zeichner_) {
-    QImage bild = raster_;
+    QImage bild = Bild(raster_());
     bild.setDevicePixelRatio(devicePixelRatioF());
     maler.drawImage(ecke, bild);
     return;

@@ -1,8 +1,9 @@
 // Diagrammbild: shows one chart of the model at the largest size the widget holds without
 // changing its proportions, in the middle of the widget, drawn for its device pixels (also
 // at a fractional device pixel ratio). At exactly 832 × 507 device pixels it shows the model's
-// raster bitmap through a QImage over the bitmap's own pixels, so a chart drawn anew is shown by a
-// repaint alone; at every other size the vector back end draws it (once per size and drawing).
+// raster bitmap through a QImage over the bitmap's own pixels, asked for at each repaint (a chart
+// drawn only once it is looked at is drawn then), so a chart drawn anew is shown by a repaint
+// alone; at every other size the vector back end draws it (once per size and drawing).
 // It follows the mouse without a button pressed and reports each position over the chart in
 // chart units, and when the mouse has left, for the read-out.
 #pragma once
@@ -22,12 +23,13 @@ class Diagrammbild : public QWidget {
  public:
   // Draws the chart at `breite` × `hoehe` device pixels with the vector back end.
   using Vektorzeichner = std::function<Bitmap(int breite, int hoehe)>;
+  // The chart's raster bitmap at the design size; each one it returns keeps that size.
+  using Rasterquelle = std::function<const Bitmap&()>;
 
   Diagrammbild();
 
-  // Shows `bitmap` from now on, and at other sizes what `zeichner` draws; the bitmap must outlive
-  // this widget and keep its size.
-  void Zeigen(const Bitmap& bitmap, Vektorzeichner zeichner);
+  // Shows what `raster` returns from now on, and at other sizes what `zeichner` draws.
+  void Zeigen(Rasterquelle raster, Vektorzeichner zeichner);
   // The chart was drawn anew: shown at the next repaint.
   void Erneuern();
 
@@ -49,9 +51,8 @@ class Diagrammbild : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  const Bitmap* bitmap_ = nullptr;
+  Rasterquelle raster_;
   Vektorzeichner zeichner_;
-  QImage raster_;
   std::optional<Bitmap> vektor_;  // the vector drawing at the size shown, until it changes
 };
 

@@ -181,7 +181,7 @@ void TFormPlaneten::KartenAnlegen() {
     bild.setObjectName(QString::fromLatin1(kBildNamen[c]));
     bild.setParent(&seite);
     const auto d = static_cast<Diagramm>(c);
-    bild.Zeigen(modell_.Bitmap(d), [this, d](int breite, int hoehe) {
+    bild.Zeigen([this, d]() -> const Bitmap& { return modell_.Bitmap(d); }, [this, d](int breite, int hoehe) {
       return VektorBild(breite, hoehe, modell_.Beschriftung(), VektorZeichnung(modell_, d));
     });
     connect(&bild, &Diagrammbild::Bewegt, this,

@@ -155,5 +155,30 @@ TEST_F(ModellTest, MonatUndZeitskalaZeichnenNurNeu) {
   EXPECT_EQ(modell->Zeitskala(), Zeitskala::MezMesz);
 }
 
+// The observing time is drawn once it is looked at: after a year, month or object change it
+// shows the new selection, the same picture a model started on it draws.
+TEST(Modell, BeobachtungszeitZeigtNachJedemWechselDieAuswahl) {
+  Protokoll ui;
+  const auto pixel = [](const Bitmap& b) { return std::vector<Farbe>(b.Daten(), b.Daten() + b.Breite() * b.Hoehe()); };
+  const auto gestartet = [&](Objekt objekt, int jahr) {
+    Planetenmodell m(ui, TestSchrift(), VELMORA_EXAMPLES);
+    m.ObjektSetzen(objekt);
+    m.Starten(jahr);
+    return pixel(m.Bitmap(Diagramm::Beobachtungszeit));
+  };
+  Planetenmodell m(ui, TestSchrift(), VELMORA_EXAMPLES);
+  m.ObjektSetzen(Objekt::Jupiter);
+  m.Starten(2026);
+  const auto jupiter2026 = pixel(m.Bitmap(Diagramm::Beobachtungszeit));
+  EXPECT_EQ(jupiter2026, gestartet(Objekt::Jupiter, 2026));
+  m.JahrWaehlen(2027);
+  m.MonatWaehlen(2);
+  const auto jupiter2027 = gestartet(Objekt::Jupiter, 2027);
+  EXPECT_NE(jupiter2027, jupiter2026);
+  EXPECT_EQ(pixel(m.Bitmap(Diagramm::Beobachtungszeit)), jupiter2027);
+  m.ObjektWaehlen(Objekt::Saturn);
+  EXPECT_EQ(pixel(m.Bitmap(Diagramm::Beobachtungszeit)), gestartet(Objekt::Saturn, 2027));
+}
+
 }  // namespace
 }  // namespace velmora
