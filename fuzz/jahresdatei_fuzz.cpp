@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   ordner.Schreiben(velmora::DateiName(kJahr),
                    std::string_view(reinterpret_cast<const char*>(daten), groesse));
 
-  // One model for the whole process: its six bitmaps are the costliest thing to set up, and the
+  // One model for the whole process: its seven bitmaps are the costliest thing to set up, and the
   // start-up sequence reads every table anew, so only pixels and the location text of an
   // earlier input can carry over, and neither decides what is drawn.
   static Still ui;
@@ -59,5 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   modell.MonatSetzen(static_cast<int>(groesse / 10 % 13));
   modell.ZeitskalaSetzen(static_cast<velmora::Zeitskala>(groesse / 130 % 3));
   modell.Starten(kJahr);
+  // The charts drawn once they are looked at, as the window or a saved file would.
+  for (const velmora::Diagramm d : velmora::kAlleDiagramme)
+    if (velmora::ErstBeimAnsehen(d)) modell.Bitmap(d);
   return 0;
 }
