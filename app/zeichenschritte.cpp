@@ -1,7 +1,9 @@
 #include "app/zeichenschritte.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "charts/alle/alle_werte.h"
@@ -44,15 +46,31 @@ void ZeichneEreignisse(Zeichenflaeche& c, const Lage& lage, const werte::Wertdia
   werte::ZeichneWertmarken(c, lage, d, m);
 }
 
-// For an object of several curves each event on the curve it belongs to, with the curves' names.
+// For an object of several curves each event on the curve it belongs to, with the curves' names
+// off the curves `w`.
 void ZeichneKurvenbeschriftung(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
-                               const Markenquelle& marken) {
+                               const alle::Wertkurven& w, const Markenquelle& marken) {
   std::vector<std::vector<werte::Wertmarke>> m(lage.Kurven.size());
   for (const Ereignis& e : EreignisseAuf(lage, d, marken))
     if (e.Kurve >= 0 && static_cast<std::size_t>(e.Kurve) < m.size())
       m[static_cast<std::size_t>(e.Kurve)].push_back({e.Datum, EreignisKuerzel(e.Art)});
-  alle::ZeichneWertbeschriftung(c, lage, d, m);
+  alle::ZeichneWertbeschriftung(c, lage, d, w, m);
 }
+
+// What the steps of one list work out once for several of them: made by the first step that
+// asks for it, with the Lage that list is drawn with, and handed to the later ones.
+template <class T>
+class Geteilt {
+ public:
+  template <class Machen>
+  const T& Von(Machen machen) {
+    if (!wert_) wert_.emplace(machen());
+    return *wert_;
+  }
+
+ private:
+  std::optional<T> wert_;
+};
 
 // The value charts' steps with the curves drawn by `kurve` and, over the grid, the labels by
 // `beschriften` (the event marks, and the names of the curves: an object's of several, or those
@@ -100,13 +118,22 @@ std::vector<Zeichenschritt> MitBeobachtungszeit(std::vector<Zeichenschritt> s) {
 }  // namespace
 
 std::vector<Zeichenschritt> KurvenSichtbarSchritte(const Lage& lage) {
+  // The lines' columns are worked out once for the lines and the names along them.
+  const auto linien = std::make_shared<Geteilt<std::vector<alle::Linienspalte>>>();
+  const auto spalten = [linien](const Lage& l) -> const auto& {
+    return linien->Von([&] { return alle::Linienspalten(l); });
+  };
   return MitBeobachtungszeit(MitHorizontdurchgaengen(lage, {
       {kStatusZeichneMond, ZeichneMond, Diagramm::Sichtbarkeit},
       {kStatusZeichneMondAufUntergang, ZeichneMondAufUntergang, Diagramm::Sichtbarkeit},
       {kStatusZeichneDaemmerung, ZeichneDaemmerung, Diagramm::Sichtbarkeit},
-      {alle::kStatusZeichnePlanetenlinien, alle::ZeichnePlanetenlinien, Diagramm::Sichtbarkeit},
+      {alle::kStatusZeichnePlanetenlinien,
+       [spalten](Zeichenflaeche& c, const Lage& l) { alle::ZeichnePlanetenlinien(c, l, spalten(l)); },
+       Diagramm::Sichtbarkeit},
       {kStatusAchsrasterSichtbarkeit, AchsrasterSichtbarkeit, Diagramm::Sichtbarkeit},
-      {alle::kStatusZeichnePlanetennamen, alle::ZeichnePlanetennamen, Diagramm::Sichtbarkeit},
+      {alle::kStatusZeichnePlanetennamen,
+       [spalten](Zeichenflaeche& c, const Lage& l) { alle::ZeichnePlanetennamen(c, l, spalten(l)); },
+       Diagramm::Sichtbarkeit},
       {kStatusZeichneMondphasen, ZeichneMondphasen, Diagramm::Sichtbarkeit,
        !ZeichneMondphasenAktiv(lage)},
   }));
@@ -150,7 +177,19 @@ std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
 }
 
 std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {
-  return Wertdiagrammschritte(std::move(marken), alle::ZeichneWertkurven, ZeichneKurvenbeschriftung);
+  // A chart's curves are worked out once for drawing them and keeping the labels off them.
+  const auto kurven = std::make_shared<std::array<Geteilt<alle::Wertkurven>, kAnzahlDiagramme>>();
+  const auto kurvenVon = [kurven](const Lage& lage, const werte::Wertdiagramm& d) -> const auto& {
+    return (*kurven)[static_cast<std::size_t>(d.Ziel)].Von([&] { return alle::WertkurvenVon(lage, d); });
+  };
+  return Wertdiagrammschritte(
+      std::move(marken),
+      [kurvenVon](Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d) {
+        alle::ZeichneWertkurven(c, lage, d, kurvenVon(lage, d));
+      },
+      [kurvenVon](Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d, const Markenquelle& m) {
+        ZeichneKurvenbeschriftung(c, lage, d, kurvenVon(lage, d), m);
+      });
 }
 
 }  // namespace velmora

@@ -244,7 +244,8 @@ BENCHMARK(BM_Einlesen)->Unit(benchmark::kMicrosecond);
 // What the year's events add to a year change: the silent steps that find them and mark them on
 // the elongation, brightness and distance charts (each finds the object's events anew), on the
 // tables of 2026 for object range(0): 0 the Moon (about fifty events), 2 Venus, 4 Jupiter, 9 the
-// overview (its marks and curve names placed clear of each other and of the curves).
+// overview (its marks and curve names placed clear of each other and of the curves, which the
+// steps work out in the first run and share with the overview's curve steps).
 void BM_EreignisseMarkieren(benchmark::State& state) {
   if (!BeispielDa(state)) return;
   Still ui;

@@ -3,8 +3,11 @@
 // wertbeschriftung.h.
 #pragma once
 
+#include <vector>
+
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
+#include "charts/werte/wertkurve.h"
 #include "charts/zeichenflaeche.h"
 
 namespace velmora::alle {
@@ -13,7 +16,12 @@ namespace velmora::alle {
 // traits ask for it (Merkmale::Phasenkurve).
 bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k);
 
-// Draws the curves of chart `d`, each 2 pixels wide in its planet's colour.
-void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d);
+// The curves of chart `d` on every plot column, in the order of Lage::Kurven; a curve the chart
+// does not draw (HatKurve) has no values. Worked out once per chart for its curves and labels.
+using Wertkurven = std::vector<werte::Kurvenspalten>;
+Wertkurven WertkurvenVon(const Lage& lage, const werte::Wertdiagramm& d);
+
+// Draws the curves `w` of chart `d`, each 2 pixels wide in its planet's colour.
+void ZeichneWertkurven(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d, const Wertkurven& w);
 
 }  // namespace velmora::alle

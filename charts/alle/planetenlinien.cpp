@@ -77,9 +77,8 @@ std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x) {
   return Spalte(lage, x, datum, [&](const auto& tabelle, int) { return Klammer(tabelle, datum); });
 }
 
-void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
+void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage, const std::vector<Linienspalte>& spalten) {
   const ImPlot imPlot(c);
-  const std::vector<Linienspalte> spalten = Linienspalten(lage);
   std::vector<Zugpunkt> zug;
   zug.reserve(spalten.size());
   const auto punkt = [&](std::size_t j, std::size_t i, std::size_t k) {
@@ -118,10 +117,12 @@ void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) {
   }
 }
 
-void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage) {
-  SchreibeNamen(c, lage.Kurven, Planetennamen(Linienspalten(lage), lage.Kurven,
-                                              [&c](const char* name) { return c.TextWidth(name); }));
+void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage, const std::vector<Linienspalte>& spalten) {
+  SchreibeNamen(c, lage.Kurven,
+                Planetennamen(spalten, lage.Kurven, [&c](const char* name) { return c.TextWidth(name); }));
 }
+
+void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage) { ZeichnePlanetenlinien(c, lage, Linienspalten(lage)); }
 
 void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,
                    const std::vector<Planetenname>& namen) {

@@ -62,9 +62,11 @@ template <class Breite>
 std::vector<Planetenname> Planetennamen(const std::vector<Linienspalte>& spalten,
                                         std::span<const Kurve> kurven, Breite breite);
 
-// The layers: the lines, and (after the grid) the names.
+// The layers: the lines, and (after the grid) the names, along the lines' columns `spalten`
+// (Linienspalten, worked out once for both); the lines also along those found anew.
+void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage, const std::vector<Linienspalte>& spalten);
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage);
-void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage);
+void ZeichnePlanetennamen(Zeichenflaeche& c, const Lage& lage, const std::vector<Linienspalte>& spalten);
 
 // Writes each name in its curve's colour on a white cell.
 void SchreibeNamen(Zeichenflaeche& c, std::span<const Kurve> kurven,

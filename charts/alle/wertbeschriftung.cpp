@@ -6,43 +6,36 @@
 
 namespace velmora::alle {
 
-Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d)
-    : spalten_(lage.Kurven.size() * kSpalten),
-      bloecke_(lage.Kurven.size() * kBloecke),
-      kurven_(static_cast<int>(lage.Kurven.size())) {
-  const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
-  const auto spalte = [feld = d.Spalte](const PlanetTag& t) { return t.*feld; };
-  for (int i = 0; i < kurven_; ++i) {
-    const Kurve& k = lage.Kurven[static_cast<std::size_t>(i)];
-    if (!HatKurve(d, k)) continue;
+Kurvenbelegung::Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w)
+    : spalten_(w.size() * kSpalten), bloecke_(w.size() * kBloecke), kurven_(static_cast<int>(w.size())) {
+  for (std::size_t i = 0; i < w.size(); ++i) {
     Strecke* spalten = spalten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
     Strecke* bloecke = bloecke_.data() + static_cast<std::ptrdiff_t>(i) * kBloecke;
-    Laeufer lauf(*k.Tabelle);
-    bool davor = false;  // whether the column before has a value
-    double vorher = 0;
-    int zeileVorher = 0;
-    JedeSpalte(a, [&](int x, double datum) {
-      const auto v = werte::KurvenwertAm(*k.Tabelle, lauf.Klammer(datum), datum, spalte, d.Winkel);
-      davor = davor && v;
-      if (!v) return;
-      const int zeile = ZeileVonHoehe(skala.Hoehe(*v));
+    const werte::Spaltenwert* vorher = nullptr;  // on the column before
+    for (int j = 0; j < kSpalten; ++j) {
+      const auto& p = w[i][static_cast<std::size_t>(j)];
+      if (!p) {
+        vorher = nullptr;
+        continue;
+      }
+      const int zeile = ZeileVonHoehe(Runde(p->Hoehe));
       // The line from the column before, unless an angle wraps round between them; 2 pixels wide
       // (a point is stamped over its row and the one below).
-      const bool verbunden = davor && !(d.Winkel && std::fabs(*v - vorher) > 180);
-      const int oben = verbunden ? std::min(zeile, zeileVorher) : zeile;
-      const int unten = (verbunden ? std::max(zeile, zeileVorher) : zeile) + 1;
-      const int j = x - RandLinks;
+      const bool verbunden = vorher && !(d.Winkel && std::fabs(p->Wert - vorher->Wert) > 180);
+      const int zeileVorher = verbunden ? ZeileVonHoehe(Runde(vorher->Hoehe)) : zeile;
+      const int oben = std::min(zeile, zeileVorher);
+      const int unten = std::max(zeile, zeileVorher) + 1;
       spalten[j] = Strecke{oben, unten, zeile};
       Strecke& b = bloecke[j / kBlock];
       b.Oben = std::min(b.Oben, oben);
       b.Unten = std::max(b.Unten, unten);
-      davor = true;
-      vorher = *v;
-      zeileVorher = zeile;
-    });
+      vorher = &*p;
+    }
   }
 }
+
+Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d)
+    : Kurvenbelegung(d, WertkurvenVon(lage, d)) {}
 
 std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
   if (kurve < 0 || kurve >= kurven_ || j < 0 || j >= kSpalten) return std::nullopt;
@@ -72,11 +65,11 @@ int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
 }
 
 void ZeichneWertbeschriftung(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
-                             const std::vector<std::vector<werte::Wertmarke>>& marken) {
+                             const Wertkurven& w, const std::vector<std::vector<werte::Wertmarke>>& marken) {
   const auto breite = [&c](std::string_view text) { return c.TextWidth(text); };
   Beschriftungsplaetze plaetze;
   const std::vector<Markenplatz> gesetzt = Markenplaetze(lage, d, marken, breite, plaetze);
-  SchreibeNamen(c, lage.Kurven, Kurvennamen(lage, d, breite, plaetze));
+  SchreibeNamen(c, lage.Kurven, Kurvennamen(lage, d, Kurvenbelegung(d, w), breite, plaetze));
   for (const Markenplatz& m : gesetzt) {
     const Farbe farbe = lage.Kurven[static_cast<std::size_t>(m.Kurve)].Farbe;
     c.Linie(m.X, m.StrichVon, m.X, m.StrichBis, {farbe});

@@ -22,9 +22,10 @@
 namespace velmora::alle {
 
 // The rows the curves of a chart pass through on each plot column, 2 pixels wide, so that a
-// label can be kept off them; found once per chart in one walk along each table.
+// label can be kept off them; taken from the curves as they are drawn (`w`), or found anew.
 class Kurvenbelegung {
  public:
+  Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w);
   Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d);
   // How many columns of curves `k` covers (a column counted once per curve), counted up to
   // `hoechstens`; 0: it meets none.
@@ -70,16 +71,23 @@ std::vector<Markenplatz> Markenplaetze(const Lage& lage, const werte::Wertdiagra
 // Where the curves' names stand: each once, just above (or else just below, or a few rows
 // farther off) its curve at the
 // latest place from the year's end backwards where its cell lies inside the plot, clear of every
-// cell in `plaetze` and off every curve; where no place is off the curves, the place that covers
-// the fewest of their columns. Taken in `plaetze`.
+// cell in `plaetze` and off every curve of `belegung`; where no place is off the curves, the
+// place that covers the fewest of their columns. Taken in `plaetze`.
+template <class Breite>
+std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d,
+                                      const Kurvenbelegung& belegung, Breite breite,
+                                      Beschriftungsplaetze& plaetze);
+// The same off the chart's curves found anew.
 template <class Breite>
 std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d, Breite breite,
-                                      Beschriftungsplaetze& plaetze);
+                                      Beschriftungsplaetze& plaetze) {
+  return Kurvennamen(lage, d, Kurvenbelegung(lage, d), breite, plaetze);
+}
 
-// Places the marks of the events in `marken` (per curve) and then the names, and writes them
-// (after the grid): the marks in their planets' colours, the names on white cells.
+// Places the marks of the events in `marken` (per curve) and then the names off the curves `w`,
+// and writes them (after the grid): the marks in their planets' colours, the names on white cells.
 void ZeichneWertbeschriftung(Zeichenflaeche& c, const Lage& lage, const werte::Wertdiagramm& d,
-                             const std::vector<std::vector<werte::Wertmarke>>& marken);
+                             const Wertkurven& w, const std::vector<std::vector<werte::Wertmarke>>& marken);
 
 // ---- implementation of the templates
 
@@ -142,13 +150,13 @@ std::vector<Markenplatz> Markenplaetze(const Lage& lage, const werte::Wertdiagra
 }
 
 template <class Breite>
-std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d, Breite breite,
+std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagramm& d,
+                                      const Kurvenbelegung& belegung, Breite breite,
                                       Beschriftungsplaetze& plaetze) {
   constexpr int kSchritt = 4;     // columns between two places tried
   constexpr int kUeberKurve = 3;  // rows between a name's cell and its curve
   constexpr int kAbruecken = 5;   // rows farther off where the nearest place covers a curve
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const Kurvenbelegung belegung(lage, d);
   std::vector<Planetenname> namen;
   for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
     const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];

@@ -13,6 +13,28 @@ void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d
   if (d.Zusatz) d.Zusatz(c, lage, d);
 }
 
+void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, double (*hoehe)(double),
+               bool winkel) {
+  const ImPlot imPlot(c);
+  Kurvenzug zug(c, stift);
+  const Spaltenwert* vorher = nullptr;
+  int xVorher = 0;
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    if (!s[j]) continue;
+    const Spaltenwert& p = *s[j];
+    const int x = RandLinks + static_cast<int>(j);
+    if (winkel && vorher && std::fabs(p.Wert - vorher->Wert) > 180) {
+      const double umlauf = vorher->Wert > 0 ? 360 : -360;
+      zug.Punkt(x, hoehe(p.Wert + umlauf));
+      zug.Ansetzen(xVorher, hoehe(vorher->Wert - umlauf));
+    }
+    zug.Punkt(x, p.Hoehe);
+    vorher = &p;
+    xVorher = x;
+  }
+  zug.Abschliessen();
+}
+
 std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, double datum) {
   if (OhneWerte(d, lage.Merkmale)) return std::nullopt;
   return MitKurve(lage, d, [&](const auto& tab, auto spalte) {

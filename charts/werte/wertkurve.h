@@ -3,7 +3,9 @@
 // and a curve's value at a date as drawn, which the marks and the read-out take from here.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "charts/geometrie.h"
@@ -64,32 +66,42 @@ std::optional<double> KurvenwertAm(const Lage& lage, const Wertdiagramm& d, doub
 // The same for the curve through the planet table `tab` (one of the overview's).
 std::optional<double> KurvenwertAm(const PlanetTabelle& tab, const Wertdiagramm& d, double datum);
 
-// Draws column `spalte` of `tab` across the year of `z` with `stift`; `hoehe` maps a
-// value to its height. With `winkel` the values are angles (WinkelAm), and the chart is a
-// cylinder cut at ±180°: where the curve wraps between two columns it runs on past the edge it
-// leaves and comes back in from beyond the opposite edge, so both pieces reach their edge and no
-// line crosses the chart.
+// A curve's value on one plot column of the year, and its height above the plot's bottom line
+// (between pixels), as the curve is drawn there.
+struct Spaltenwert {
+  double Wert = 0;
+  double Hoehe = 0;
+};
+// A curve on every plot column j (0..PlotBreite); nullopt where it has no value. Worked out once,
+// it serves both the curve and whatever is kept off it.
+using Kurvenspalten = std::array<std::optional<Spaltenwert>, PlotBreite + 1>;
+
+// Column `spalte` of `tab` on the plot columns of the year of `z`, in one walk along the table;
+// `hoehe` maps a value to its height, `winkel` as in KurvenwertAm.
+template <class Tab, class Spalte>
+Kurvenspalten KurvenspaltenVon(const Zeitraum& z, const Tab& tab, Spalte spalte, double (*hoehe)(double),
+                               bool winkel) {
+  Kurvenspalten s{};
+  Laeufer lauf(tab);
+  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
+    if (const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel))
+      s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{*v, hoehe(*v)};
+  });
+  return s;
+}
+
+// Draws the curve `s` with `stift`; `hoehe` maps a value to its height. With `winkel` the values
+// are angles (WinkelAm), and the chart is a cylinder cut at ±180°: where the curve wraps between
+// two columns it runs on past the edge it leaves and comes back in from beyond the opposite edge,
+// so both pieces reach their edge and no line crosses the chart.
+void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, double (*hoehe)(double),
+               bool winkel);
+
+// The same for column `spalte` of `tab` across the year of `z`.
 template <class Tab, class Spalte>
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const Tab& tab, Spalte spalte,
                double (*hoehe)(double), bool winkel) {
-  const ImPlot imPlot(c);
-  Kurvenzug zug(c, stift);
-  Laeufer lauf(tab);
-  std::optional<double> vorher;
-  int xVorher = 0;
-  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel);
-    if (!v) return;
-    if (winkel && vorher && std::fabs(*v - *vorher) > 180) {
-      const double umlauf = *vorher > 0 ? 360 : -360;
-      zug.Punkt(x, hoehe(*v + umlauf));
-      zug.Ansetzen(xVorher, hoehe(*vorher - umlauf));
-    }
-    zug.Punkt(x, hoehe(*v));
-    vorher = v;
-    xVorher = x;
-  });
-  zug.Abschliessen();
+  Wertkurve(c, stift, KurvenspaltenVon(z, tab, spalte, hoehe, winkel), hoehe, winkel);
 }
 
 }  // namespace velmora::werte
