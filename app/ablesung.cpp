@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/ereignisse.h"
-#include "charts/alle/alle_werte.h"
 #include "charts/alle/planetenlinien.h"
 #include "charts/geometrie.h"
 #include "charts/jupiter/zeichne_jupiter.h"
@@ -267,14 +266,14 @@ std::string Zahl(Diagramm diagramm, double v, bool mond) {
 // first and the status field, if too narrow, cuts off the farthest.
 std::string Planetenwerte(Diagramm diagramm, double datum, int y, const Lage& lage) {
   const werte::Wertdiagramm& d = werte::WertdiagrammVon(diagramm);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage);
   struct Wert {
     int Abstand;  // rows between the curve and the pointer
     std::string Text;
   };
   std::vector<Wert> werte;
   for (const Kurve& kurve : lage.Kurven) {
-    if (!alle::HatKurve(d, kurve)) continue;
+    if (!werte::HatKurve(d, kurve)) continue;
     if (const auto v = werte::KurvenwertAm(*kurve.Tabelle, d, datum))
       werte.push_back({std::abs(ZeileVonHoehe(skala.Hoehe(*v)) - y), kurve.Name + (" " + Zahl(diagramm, *v, false))});
   }

@@ -8,6 +8,7 @@
 #include "app/mondnaechte.h"
 #include "app/objekte/auswahl.h"
 #include "app/zeichenschritte.h"
+#include "charts/werte/achsenanpassung.h"
 #include "import/kopfzeilen.h"
 #include "import/leser.h"
 
@@ -117,6 +118,22 @@ void Planetenmodell::BedingungenWaehlen(Beobachtungsbedingungen bedingungen) {
   Neuzeichnung();
 }
 
+void Planetenmodell::AchsenWaehlen(bool angepasst) {
+  achsenAngepasst_ = angepasst;
+  ui_.Status("Andere Achsen wurden gewählt.");
+  AchsenRechnen();
+  ui_.Status(kStatusLoeschen);
+  DiagrammeLoeschen([](Diagramm d) { return !NachtDiagramm(d); });
+  ui_.JetztNeuzeichnen();
+  WerteZeichnen();
+  Bereit();
+}
+
+void Planetenmodell::AchsenRechnen() {
+  achsen_.reset();
+  if (achsenAngepasst_) achsen_ = werte::AchsenAnpassen(AktuelleLage());
+}
+
 void Planetenmodell::BeobachtungRechnen() {
   beobachtung_.reset();
   if (bedingungen_.Vorgabe()) return;
@@ -194,6 +211,7 @@ std::optional<Ablesung> Planetenmodell::Ablesen(Diagramm diagramm, int x, int y)
 Lage Planetenmodell::AktuelleLage() const {
   Lage lage = LageVon(*auswahl_, tabellen_, zeitraum_, zeitskala_, jahr_);
   lage.Beobachtung = beobachtung_ ? &*beobachtung_ : nullptr;
+  lage.Achsen = achsen_ ? &*achsen_ : nullptr;
   return lage;
 }
 
@@ -257,6 +275,7 @@ void Planetenmodell::Einlesen(bool mitSonneUndMond, const std::optional<Fehler>&
   // A new year, object or site: its nights are sampled anew once they are asked for.
   beobachtungsjahr_.reset();
   BeobachtungRechnen();
+  AchsenRechnen();
 }
 
 bool Planetenmodell::JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt) {

@@ -18,6 +18,7 @@
 #include "app/randjahre.h"
 #include "charts/diagramme.h"
 #include "charts/lage.h"
+#include "charts/werte/wertdiagramm.h"
 #include "platform/fehler.h"
 #include "sky/bahnelemente.h"
 #include "sky/fixstern.h"
@@ -52,6 +53,9 @@ class Planetenmodell {
   // What "observable" means on the visibility chart (minimum altitude, horizon profile,
   // moon-free); at the defaults the chart is the one it always was.
   void BedingungenSetzen(Beobachtungsbedingungen bedingungen);
+  // Whether the value charts' axes are fitted to the year's values of the object shown
+  // (charts/werte/achsenanpassung.h) instead of their fixed ranges, the default.
+  void AchsenSetzen(bool angepasst) { achsenAngepasst_ = angepasst; }
 
   // The start-up sequence for `jahr` (kept within kErstesJahr..kLetztesJahr). `nichtErzeugt`,
   // given by whoever tried to make the year's file and failed, is the message for a file that is
@@ -64,6 +68,8 @@ class Planetenmodell {
   void ZeitskalaWeiter();
   // New conditions: the visibility chart drawn again, the year's samples kept.
   void BedingungenWaehlen(Beobachtungsbedingungen bedingungen);
+  // Fitted or fixed axes: the value charts drawn again.
+  void AchsenWaehlen(bool angepasst);
   // The own-object dialog's "OK": an empty name changes nothing, otherwise the object becomes
   // the list's last entry and is selected.
   void EigenesObjektUebernehmen(const std::string& name,
@@ -91,6 +97,7 @@ class Planetenmodell {
   int Monat() const { return monat_; }
   velmora::Zeitskala Zeitskala() const { return zeitskala_; }
   const Beobachtungsbedingungen& Bedingungen() const { return bedingungen_; }
+  bool AchsenAngepasst() const { return achsenAngepasst_; }
   const std::string& Ort() const { return ort_; }
   const velmora::Zeitraum& Zeitraum() const { return zeitraum_; }
   const Jahrestabellen& Tabellen() const { return tabellen_; }
@@ -139,6 +146,8 @@ class Planetenmodell {
   // The observing times under the conditions, the year sampled first where it is not yet;
   // none at the defaults.
   void BeobachtungRechnen();
+  // The fitted axes of the year and object read, when they are asked for; none otherwise.
+  void AchsenRechnen();
   void ZeitraumSetzen();
   void Bereit();
   // Shows `status` and runs one reading or drawing step. The steps report faults of the year
@@ -164,6 +173,8 @@ class Planetenmodell {
   Beobachtungsbedingungen bedingungen_;
   std::unique_ptr<Beobachtungsjahr> beobachtungsjahr_;  // of the year and object read; nullptr: not yet
   std::optional<Beobachtungszeiten> beobachtung_;       // what the chart draws; none at the defaults
+  bool achsenAngepasst_ = false;
+  std::optional<werte::AngepassteSkalen> achsen_;  // none with the fixed axes
   Randjahre randjahre_;
   std::unique_ptr<Diagramme> diagramme_;
   mutable std::array<bool, kAnzahlDiagramme> offen_{};  // waiting to be drawn when looked at

@@ -13,6 +13,10 @@
 
 namespace velmora {
 
+namespace werte {
+struct AngepassteSkalen;
+}  // namespace werte
+
 // One of several curves of the object shown (the overview's planets): its table, name, colour
 // and traits.
 struct Kurve {
@@ -35,6 +39,9 @@ struct Lage {
   // Its observing time under the user's conditions; nullptr at the defaults, where the chart is
   // the one it always was.
   const Beobachtungszeiten* Beobachtung = nullptr;
+  // The value charts' scales fitted to the year's values ("Achsen anpassen"); nullptr for the
+  // fixed scales, the default.
+  const werte::AngepassteSkalen* Achsen = nullptr;
 };
 
 }  // namespace velmora

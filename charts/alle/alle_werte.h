@@ -12,12 +12,8 @@
 
 namespace velmora::alle {
 
-// Whether curve `k` is drawn on chart `d`: the illuminated fraction only where the object's
-// traits ask for it (Merkmale::Phasenkurve).
-bool HatKurve(const werte::Wertdiagramm& d, const Kurve& k);
-
 // The curves of chart `d` on every plot column, in the order of Lage::Kurven; a curve the chart
-// does not draw (HatKurve) has no values. Worked out once per chart for its curves and labels.
+// does not draw (werte::HatKurve) has no values. Worked out once per chart for its curves and labels.
 using Wertkurven = std::vector<werte::Kurvenspalten>;
 Wertkurven WertkurvenVon(const Lage& lage, const werte::Wertdiagramm& d);
 

@@ -107,7 +107,7 @@ std::vector<Markenplatz> Markenplaetze(const Lage& lage, const werte::Wertdiagra
   std::stable_sort(offen.begin(), offen.end(),
                    [](const Offen& a, const Offen& b) { return a.Marke->Datum < b.Marke->Datum; });
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const werte::Wertskala& skala = werte::SkalaFuer(d, lage.Merkmale);
+  const werte::Wertskala& skala = werte::SkalaFuer(d, lage);
   std::vector<Markenplatz> aus;
   for (const Offen& o : offen) {
     const werte::Wertmarke& m = *o.Marke;
@@ -160,7 +160,7 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
   std::vector<Planetenname> namen;
   for (int i = 0; i < static_cast<int>(lage.Kurven.size()); ++i) {
     const Kurve& kurve = lage.Kurven[static_cast<std::size_t>(i)];
-    if (!HatKurve(d, kurve)) continue;
+    if (!werte::HatKurve(d, kurve)) continue;
     const int w = breite(kurve.Name);
     std::optional<Kasten> beste;
     int bestDeckt = 0;

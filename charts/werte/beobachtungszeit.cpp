@@ -22,8 +22,10 @@ namespace {
 
 constexpr double kPixelProStunde = PlotHoehe / 16.0;
 
-std::string Stundentext(int v) { return std::to_string(v) + " h"; }
-constexpr Wertskala kStundenSkala{StundenHoehe, {0, 16, 2, 0.5, 1, Stundentext, false}};
+// The hours' axis stays fixed whatever the axes of the value charts: its nights are compared
+// with the length of a night.
+constexpr Wertskala kStundenSkala{
+    0, 0, kPixelProStunde, {.Von = 0, .Bis = 16, .Schritt = 2, .Unterschritt = 0.5, .Nachsatz = " h"}};
 
 // At most two stretches of a night, as heights on the visibility chart (between pixels).
 struct Stuecke {

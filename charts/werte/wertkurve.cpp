@@ -6,14 +6,14 @@ namespace velmora::werte {
 
 void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   if (OhneWerte(d, lage.Merkmale)) return;
-  const auto hoehe = SkalaFuer(d, lage.Merkmale).HoeheGenau;
+  const Wertskala& skala = SkalaFuer(d, lage);
   MitKurve(lage, d, [&](const auto& tab, auto spalte) {
-    Wertkurve(c, {kKurvenGruen, 2}, lage.Zeitraum, tab, spalte, hoehe, d.Winkel);
+    Wertkurve(c, {kKurvenGruen, 2}, lage.Zeitraum, tab, spalte, skala, d.Winkel);
   });
   if (d.Zusatz) d.Zusatz(c, lage, d);
 }
 
-void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, double (*hoehe)(double),
+void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, const Wertskala& skala,
                bool winkel) {
   const ImPlot imPlot(c);
   Kurvenzug zug(c, stift);
@@ -25,8 +25,8 @@ void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, do
     const int x = RandLinks + static_cast<int>(j);
     if (winkel && vorher && std::fabs(p.Wert - vorher->Wert) > 180) {
       const double umlauf = vorher->Wert > 0 ? 360 : -360;
-      zug.Punkt(x, hoehe(p.Wert + umlauf));
-      zug.Ansetzen(xVorher, hoehe(vorher->Wert - umlauf));
+      zug.Punkt(x, skala.HoeheGenau(p.Wert + umlauf));
+      zug.Ansetzen(xVorher, skala.HoeheGenau(vorher->Wert - umlauf));
     }
     zug.Punkt(x, p.Hoehe);
     vorher = &p;

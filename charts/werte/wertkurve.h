@@ -77,31 +77,31 @@ struct Spaltenwert {
 using Kurvenspalten = std::array<std::optional<Spaltenwert>, PlotBreite + 1>;
 
 // Column `spalte` of `tab` on the plot columns of the year of `z`, in one walk along the table;
-// `hoehe` maps a value to its height, `winkel` as in KurvenwertAm.
+// heights on `skala`, `winkel` as in KurvenwertAm.
 template <class Tab, class Spalte>
-Kurvenspalten KurvenspaltenVon(const Zeitraum& z, const Tab& tab, Spalte spalte, double (*hoehe)(double),
+Kurvenspalten KurvenspaltenVon(const Zeitraum& z, const Tab& tab, Spalte spalte, const Wertskala& skala,
                                bool winkel) {
   Kurvenspalten s{};
   Laeufer lauf(tab);
   JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
     if (const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel))
-      s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{*v, hoehe(*v)};
+      s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{*v, skala.HoeheGenau(*v)};
   });
   return s;
 }
 
-// Draws the curve `s` with `stift`; `hoehe` maps a value to its height. With `winkel` the values
+// Draws the curve `s` with `stift` on `skala`. With `winkel` the values
 // are angles (WinkelAm), and the chart is a cylinder cut at ±180°: where the curve wraps between
 // two columns it runs on past the edge it leaves and comes back in from beyond the opposite edge,
 // so both pieces reach their edge and no line crosses the chart.
-void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, double (*hoehe)(double),
+void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, const Wertskala& skala,
                bool winkel);
 
 // The same for column `spalte` of `tab` across the year of `z`.
 template <class Tab, class Spalte>
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const Tab& tab, Spalte spalte,
-               double (*hoehe)(double), bool winkel) {
-  Wertkurve(c, stift, KurvenspaltenVon(z, tab, spalte, hoehe, winkel), hoehe, winkel);
+               const Wertskala& skala, bool winkel) {
+  Wertkurve(c, stift, KurvenspaltenVon(z, tab, spalte, skala, winkel), skala, winkel);
 }
 
 }  // namespace velmora::werte

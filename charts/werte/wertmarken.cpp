@@ -13,7 +13,7 @@ void ZeichneWertmarken(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& 
                        std::span<const Wertmarke> marken) {
   if (marken.empty()) return;
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
-  const Wertskala& skala = SkalaFuer(d, lage.Merkmale);
+  const Wertskala& skala = SkalaFuer(d, lage);
   for (const Wertmarke& m : marken) {
     if (m.Datum < a.Anfang || m.Datum > a.Ende + 1) continue;
     const auto v = KurvenwertAm(lage, d, m.Datum);

@@ -1,5 +1,6 @@
 #include "charts/werte/wertraster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "charts/geometrie.h"
@@ -14,10 +15,12 @@ void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
   const auto hoehe = [&](double wert) { return skala.Hoehe(wert / achse.Faktor); };
   const int links = achse.Beidseitig ? RandLinks - 6 : RandLinks - 10;
   const int rechts = achse.Beidseitig ? ende + 7 : ende;
-  for (int v = achse.Von; v <= achse.Bis; v += achse.Schritt) {
+  const int n = achse.Schritte();
+  for (int i = 0; i <= n; ++i) {
+    const double v = achse.Wert(i);
     const int h = hoehe(v);
     c.Linie(links, ZeileVonHoehe(h), rechts, ZeileVonHoehe(h), stift);
-    const std::string text = achse.Text(v);
+    const std::string text = achse.Beschriftung(v);
     const int oben = ZeileVonHoehe(h + 6);
     if (achse.Beidseitig) {
       c.TextOut(RandLinks - 12 - c.TextWidth(text), oben, text, {});
@@ -27,14 +30,15 @@ void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
     }
   }
   if (achse.Einheit) {
-    const int oben = ZeileVonHoehe(hoehe(achse.Bis) + 20);
+    // Above the top label, Bis's or (magnitudes, brighter higher) Von's.
+    const int oben = ZeileVonHoehe(std::max(hoehe(achse.Von), hoehe(achse.Bis)) + 20);
     // Wider than a label: from the bitmap's edges inwards, above the labels.
     c.TextOut(5, oben, achse.Einheit, {});
     if (achse.Beidseitig) c.TextOut(BildBreite - 5 - c.TextWidth(achse.Einheit), oben, achse.Einheit, {});
   }
-  for (int v = achse.Von; v < achse.Bis; v += achse.Schritt) {
+  for (int i = 0; i < n; ++i) {
     for (int k = 1; k <= 3; ++k) {
-      const int y = ZeileVonHoehe(hoehe(v + k * achse.Unterschritt));
+      const int y = ZeileVonHoehe(hoehe(achse.Wert(i) + k * achse.Unterschritt));
       c.Linie(RandLinks - 2, y, RandLinks, y, stift);
       if (achse.Beidseitig) c.Linie(ende + 1, y, ende + 3, y, stift);
     }
@@ -44,7 +48,7 @@ void Werteachse(Zeichenflaeche& c, const Wertskala& skala, int ende) {
 void ZeichneWertraster(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d) {
   const Ansicht a = JahresAnsicht(lage.Zeitraum);
   Jahresachse(c, a, lage.Jahr, kRasterGrau);
-  Werteachse(c, SkalaFuer(d, lage.Merkmale), JahresEndeX(a));
+  Werteachse(c, SkalaFuer(d, lage), JahresEndeX(a));
 }
 
 }  // namespace velmora::werte

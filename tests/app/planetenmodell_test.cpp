@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "charts/werte/farben.h"
 #include "tests/support/test_schrift.h"
 #include "import/leser.h"
 #include "tests/app/statusfolgen.h"
@@ -178,6 +179,33 @@ TEST(Modell, BeobachtungszeitZeigtNachJedemWechselDieAuswahl) {
   EXPECT_EQ(pixel(m.Bitmap(Diagramm::Beobachtungszeit)), jupiter2027);
   m.ObjektWaehlen(Objekt::Saturn);
   EXPECT_EQ(pixel(m.Bitmap(Diagramm::Beobachtungszeit)), gestartet(Objekt::Saturn, 2027));
+}
+
+// Venus' distance of 2027 (0.65 to 1.73 AU) is a flat line at the bottom of the fixed 0–32 AU;
+// with the axes fitted its curve spans most of the plot. Switching draws the value charts alone
+// again, and switching back gives the fixed chart as it was.
+TEST(Modell, AngepassteAchsenZeigenDieKurve) {
+  Protokoll ui;
+  Planetenmodell modell(ui, TestSchrift(), VELMORA_EXAMPLES);
+  modell.ObjektSetzen(Objekt::Venus);
+  modell.Starten(2027);
+  const Bitmap fest = modell.Bitmap(Diagramm::Entfernung);
+  const auto kurvenhoehe = [&] {
+    int oben = BildHoehe, unten = -1;
+    const Bitmap& bild = modell.Bitmap(Diagramm::Entfernung);
+    for (int y = RandOben; y <= RandOben + PlotHoehe; ++y)
+      for (int x = RandLinks; x <= RandLinks + PlotBreite; ++x)
+        if (bild.Pixel(x, y) == werte::kKurvenGruen) oben = std::min(oben, y), unten = std::max(unten, y);
+    return unten - oben;
+  };
+  EXPECT_LT(kurvenhoehe(), PlotHoehe / 10);
+  ui.Abholen();
+  modell.AchsenWaehlen(true);
+  EXPECT_GT(kurvenhoehe(), PlotHoehe * 3 / 4);
+  EXPECT_EQ(ui.Abholen(), Neugezeichnet(Und({"Andere Achsen wurden gewählt.", kLoeschen}, Und(kWerte, {kBereit}))));
+  modell.AchsenWaehlen(false);
+  const Bitmap& wieder = modell.Bitmap(Diagramm::Entfernung);
+  EXPECT_TRUE(std::equal(fest.Daten(), fest.Daten() + BildBreite * BildHoehe, wieder.Daten()));
 }
 
 }  // namespace

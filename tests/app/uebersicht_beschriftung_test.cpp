@@ -55,7 +55,7 @@ TEST(UebersichtBeschriftung, JedesEreignisUndJederNameAufEigenemPlatz) {
       const auto namen = alle::Kurvennamen(lage, d, Breite, plaetze);
       EXPECT_EQ(gesetzt.size(), ereignisse);
       std::size_t kurven = 0;
-      for (const Kurve& k : lage.Kurven) kurven += alle::HatKurve(d, k);
+      for (const Kurve& k : lage.Kurven) kurven += werte::HatKurve(d, k);
       EXPECT_EQ(namen.size(), kurven);
       EXPECT_EQ(kurven, d.Ziel == Diagramm::Beleuchtet ? 3u : 7u);
       std::vector<alle::Kasten> zellen;

@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
   modell.MonatSetzen(o->Monat);
   modell.ZeitskalaSetzen(o->Modus);
   modell.BedingungenSetzen(bedingungen);
+  modell.AchsenSetzen(o->AchsenAngepasst);
   modell.Starten(jahr, nichtErzeugt);
   // The marks and the list take the true moments of the year, found once for both and only for
   // the bodies of the object shown.

@@ -45,6 +45,9 @@ constexpr Option kOptionen[] = {
     {"--min-hoehe", "GRAD", "die Mindesthöhe über dem Horizont, 0 bis 80 Grad (Vorgabe 0)."},
     {"--horizont", "DATEI", "das Horizontprofil des Orts: Zeilen „Azimut Höhe“ in Grad."},
     {"--mondfrei", "", "Sichtbarkeit nur, solange der Mond unter dem Horizont steht."},
+    {"--achsen", "fest|angepasst",
+     "die Wertachsen der Diagramme: fest (Vorgabe, gleich für alle Objekte) oder angepasst an die "
+     "Werte des Jahres, in runden Schritten."},
     {"--events", "", "gibt die Ereignisse des Jahres aus, eines je Zeile: TT.MM.JJJJ, TAB, Ereignis, TAB, HH:MM mit MEZ, MESZ oder UT (in der Zeitskala von --time), TAB, Wert."},
     {"--himmel", "",
      "gibt die Himmelsereignisse des Jahres am Ort der Jahresdatei aus, eines je Zeile: "
@@ -202,6 +205,10 @@ Ergebnis<RenderOptionen> OptionenLesen(const std::vector<std::string>& argumente
       o.Horizont = wert;
     } else if (name == "--mondfrei") {
       o.Mondfrei = true;
+    } else if (name == "--achsen") {
+      const std::string a = Klein(wert);
+      if (a != "fest" && a != "angepasst") grund = "erlaubt sind fest und angepasst";
+      o.AchsenAngepasst = a == "angepasst";
     }
     if (!grund.empty()) return FalscherWert(name, wert, grund);
   }

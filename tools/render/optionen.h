@@ -32,6 +32,7 @@ struct RenderOptionen {
   int MinHoehe = 0;         // --min-hoehe: degrees the object must stand above the horizon, 0..80
   std::string Horizont;     // --horizont: the site's horizon profile, "" for none
   bool Mondfrei = false;    // --mondfrei: the dark stretches only while the Moon is down
+  bool AchsenAngepasst = false;  // --achsen angepasst: value axes fitted to the year's values
   std::string Ausgabe;  // folder for the six PNG files, "" for none
   int Massstab = 1;     // the PNG files are 832·Massstab × 507·Massstab pixels
   int Breite = 0;       // --size: the PNG files are Breite × Hoehe pixels, drawn as vectors

@@ -39,6 +39,8 @@ TEST(RenderOptionen, AngenommeneFormen) {
       {"--min-hoehe 80 --horizont h.txt --mondfrei --dump beobachtung", [](const auto& o) {
          return o.MinHoehe == 80 && o.Horizont == "h.txt" && o.Mondfrei && o.Dump == "beobachtung";
        }},
+      {"--achsen Angepasst", [](const auto& o) { return o.AchsenAngepasst; }},
+      {"--achsen=fest", [](const auto& o) { return !o.AchsenAngepasst; }},
       {"--help", [](const auto& o) { return o.Hilfe; }},
       {"--version", [](const auto& o) { return o.Version; }},
   };
@@ -66,6 +68,7 @@ TEST(RenderOptionen, AbgelehnteFormenNennenOptionTextUndGrund) {
       {"--time mesz2", "--time „mesz2“: erlaubt sind mesz, mez und ut."},
       {"--dump alles", "--dump „alles“: erlaubt sind sonne, mond, planet, grf, jmonde und beobachtung."},
       {"--min-hoehe 81", "--min-hoehe „81“: liegt nicht zwischen 0 und 80."},
+      {"--achsen ja", "--achsen „ja“: erlaubt sind fest und angepasst."},
       {"--scale 5", "--scale „5“: liegt nicht zwischen 1 und 4."},
       {"--size 1920", "--size „1920“: erwartet BREITExHOEHE, z. B. 1920x1170, 16x10 bis 8000x8000."},
       {"--size 8001x100", "--size „8001x100“: erwartet BREITExHOEHE, z. B. 1920x1170, 16x10 bis 8000x8000."},
