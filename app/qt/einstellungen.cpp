@@ -96,4 +96,14 @@ void BeobachtungSchreiben(const std::filesystem::path& datei, const Beobachtungs
   s.setValue(QStringLiteral("Beobachtung/Mondfrei"), b.Mondfrei);
 }
 
+bool AchsenLesen(const std::filesystem::path& datei) {
+  const QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  return Text(s, "Ansicht/AchsenAnpassen") == QStringLiteral("true");
+}
+
+void AchsenSchreiben(const std::filesystem::path& datei, bool angepasst) {
+  QSettings s(Pfadtext(datei), QSettings::IniFormat);
+  s.setValue(QStringLiteral("Ansicht/AchsenAnpassen"), angepasst);
+}
+
 }  // namespace velmora

@@ -7,6 +7,7 @@
 //   [Bahnelemente]  Datei=/home/…/CometEls.txt                  (the element file last read)
 //   [Beobachtung]  Mindesthoehe=20  Horizontprofil=/home/…/horizont.txt  Mondfrei=true
 //                                     (what "observable" means; missing keys: the defaults)
+//   [Ansicht]  AchsenAnpassen=true     (the value charts' axes fitted to the year; missing: fixed)
 // Also the folders of the program: the settings file and the data folder of the year files.
 #pragma once
 
@@ -45,6 +46,11 @@ struct Beobachtungseinstellung {
 Beobachtungseinstellung BeobachtungLesen(const std::filesystem::path& datei);
 // A file that cannot be written only loses them at the end of the session.
 void BeobachtungSchreiben(const std::filesystem::path& datei, const Beobachtungseinstellung& b);
+
+// Whether the value charts' axes are fitted to the year ("Achsen anpassen"); false when missing
+// or not true. A file that cannot be written only forgets it at the end of the session.
+bool AchsenLesen(const std::filesystem::path& datei);
+void AchsenSchreiben(const std::filesystem::path& datei, bool angepasst);
 
 // Writes the site and those GRF keys that differ from the default (an unchanged default then
 // follows the generator's); the Fehler names the file.

@@ -227,6 +227,7 @@ void TFormPlaneten::AktionenAnlegen() {
       {&infoAktion_, "InfoAktion", "Info", nullptr, nullptr},
       {&ereignisseAktion_, "EreignisseAktion", "Ereignisse des Jahres…", nullptr, nullptr},
       {&himmelsjahrAktion_, "HimmelsjahrAktion", "Himmelsjahr…", nullptr, nullptr},
+      {&achsenAktion_, "AchsenAktion", "Achsen anpassen", nullptr, nullptr},
   };
   for (const auto& a : aktionen) {
     a.aktion->setObjectName(QString::fromLatin1(a.name));
@@ -237,6 +238,7 @@ void TFormPlaneten::AktionenAnlegen() {
   speichernAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));  // the same on every desktop
   druckenAktion_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   legendeAktion_.setShortcut(QKeySequence(Qt::Key_F1));
+  achsenAktion_.setCheckable(true);
   // The shortcuts work anywhere in the window, not only while the menu is open.
   addActions({&legendeAktion_, &speichernAktion_, &druckenAktion_});
 
@@ -254,6 +256,8 @@ void TFormPlaneten::AktionenAnlegen() {
   connect(&infoAktion_, &QAction::triggered, &infoDialog_, &QDialog::exec);
   connect(&ereignisseAktion_, &QAction::triggered, this, &TFormPlaneten::EreignisseZeigen);
   connect(&himmelsjahrAktion_, &QAction::triggered, this, &TFormPlaneten::HimmelsjahrZeigen);
+  // Triggered by the user only: the start sets the check from the settings without a sequence.
+  connect(&achsenAktion_, &QAction::triggered, this, &TFormPlaneten::AchsenWaehlen);
 }
 
 void TFormPlaneten::MenueAnlegen() {
@@ -266,6 +270,9 @@ void TFormPlaneten::MenueAnlegen() {
   dateiMenue_.addSeparator();
   dateiMenue_.addAction(&beendenAktion_);
 
+  ansichtMenue_.setTitle(QStringLiteral("Ansicht"));
+  ansichtMenue_.addAction(&achsenAktion_);
+
   hilfeMenue_.setTitle(QStringLiteral("Hilfe"));
   hilfeMenue_.addAction(&anleitungAktion_);
   hilfeMenue_.addAction(&legendeAktion_);
@@ -276,8 +283,10 @@ void TFormPlaneten::MenueAnlegen() {
 
   // Menus and message boxes are windows of their own, which do not take the window's font.
   dateiMenue_.setFont(Fensterschrift());
+  ansichtMenue_.setFont(Fensterschrift());
   hilfeMenue_.setFont(Fensterschrift());
   menuBar()->addMenu(&dateiMenue_);
+  menuBar()->addMenu(&ansichtMenue_);
   menuBar()->addMenu(&hilfeMenue_);
 }
 
@@ -327,6 +336,8 @@ void TFormPlaneten::Starten() {
     warteHinweis_->show();
     warteHinweis_->repaint();
     modell_.BedingungenSetzen(GespeicherteBedingungen());
+    achsenAktion_.setChecked(AchsenLesen(einstellungsdatei_));
+    modell_.AchsenSetzen(achsenAktion_.isChecked());
     modell_.Starten(jahr, std::move(nichtErzeugt));
     Anzeigen();
     // Ready for the keyboard (F1) at once, also where no window manager hands the focus over.
@@ -382,6 +393,12 @@ void TFormPlaneten::BeobachtungWaehlen() {
   if (beobachtungDialog_.exec() != QDialog::Accepted) return;
   BeobachtungSchreiben(einstellungsdatei_, beobachtungDialog_.Einstellung());
   modell_.BedingungenWaehlen(beobachtungDialog_.Bedingungen());
+  Anzeigen();
+}
+
+void TFormPlaneten::AchsenWaehlen(bool angepasst) {
+  AchsenSchreiben(einstellungsdatei_, angepasst);
+  modell_.AchsenWaehlen(angepasst);
   Anzeigen();
 }
 

@@ -119,6 +119,8 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   // The dialog "Beobachtungsbedingungen"; on OK the settings are kept and the visibility chart
   // drawn again.
   void BeobachtungWaehlen();
+  // "Achsen anpassen" in the menu "Ansicht": kept in the settings, the value charts drawn again.
+  void AchsenWaehlen(bool angepasst);
   // The conditions the settings hold, their profile read; a profile that cannot be read is
   // reported and left out.
   Beobachtungsbedingungen GespeicherteBedingungen();
@@ -186,7 +188,9 @@ class TFormPlaneten : public QMainWindow, public Oberflaeche {
   QAction infoAktion_{this};
   QAction ereignisseAktion_{this};
   QAction himmelsjahrAktion_{this};
+  QAction achsenAktion_{this};  // checked: the value charts' axes fitted to the year
   QMenu dateiMenue_;
+  QMenu ansichtMenue_;
   QMenu hilfeMenue_;
 
   // The dialogs, in the order the program makes them.

@@ -1,6 +1,6 @@
 // The window's observing conditions: read from the settings at the start, set in the dialog
 // "Beobachtungsbedingungen" and kept there; a faulty profile is refused in the dialog, which
-// stays open with the old profile in force.
+// stays open with the old profile in force. And the view's "Achsen anpassen", kept likewise.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -57,6 +57,22 @@ class BeobachtungTest : public QObject {
     QCOMPARE(s.value(QStringLiteral("Beobachtung/Mindesthoehe")).toInt(), 20);
     QVERIFY(s.value(QStringLiteral("Beobachtung/Horizontprofil")).toString().endsWith(QStringLiteral("horizont_baeume.txt")));
     QCOMPARE(s.value(QStringLiteral("Beobachtung/Mondfrei")).toString(), QStringLiteral("false"));
+  }
+
+  void AchsenAnpassenAusDenEinstellungenUndImMenue() {
+    Zuhause zuhause;
+    zuhause.Einstellen("[Ansicht]\nAchsenAnpassen=true\n");
+    Jahresordner ordner({2001});
+    auto f = Gestartet(ordner.Pfad(), 2001);
+    QVERIFY(f->Bereit());
+    QVERIFY(f->Modell().AchsenAngepasst());
+    QAction* aktion = Menuepunkt(*f, QStringLiteral("Achsen anpassen"));
+    QVERIFY(aktion && aktion->isCheckable() && aktion->isChecked());
+    aktion->trigger();
+    QVERIFY(f->Bereit());
+    QVERIFY(!f->Modell().AchsenAngepasst());
+    const QSettings s(QString::fromStdString(zuhause.Einstellungen().string()), QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("Ansicht/AchsenAnpassen")).toString(), QStringLiteral("false"));
   }
 };
 
