@@ -359,6 +359,7 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   for (int x = x0; x < x1; ++x) farbe[static_cast<std::size_t>(x)] = f.An(x).farbe;
   // Now abZeile[y] is where the ends of row y begin in `enden`, abZeile[y + 1] where they stop.
 
+  constexpr int kKurzerLauf = 16;
   std::array<std::uint8_t, n> spannen{};  // spans covering the column in the current row
   std::array<std::uint64_t, kWoerter> innen{};
   struct Lauf {
@@ -395,7 +396,12 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     Farbe* zeile = &bitmap_.Pixel(0, y);
     for (int l = 0; l < anzahl; ++l) {
       const Lauf lauf = laeufe[static_cast<std::size_t>(l)];
-      std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
+      // Most runs are a few pixels of the Moon's slanting shade: a library call costs more
+      // than copying them.
+      if (lauf.bis - lauf.von <= kKurzerLauf)
+        for (int x = lauf.von; x < lauf.bis; ++x) zeile[x] = farbe[static_cast<std::size_t>(x)];
+      else
+        std::copy(farbe.begin() + lauf.von, farbe.begin() + lauf.bis, zeile + lauf.von);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "charts/bitmap.h"
 #include "charts/diagrammgeometrie.h"
@@ -84,7 +85,8 @@ class Spaltenflaeche {
   int Bis() const { return bis_; }  // one past the last
 
  private:
-  std::array<Spalte, kSpalten> spalten_{};
+  // On the heap: the areas are handed from step to step, and a move is then a pointer's.
+  std::vector<Spalte> spalten_ = std::vector<Spalte>(kSpalten);
   int von_ = kSpalten;
   int bis_ = 0;
 };
