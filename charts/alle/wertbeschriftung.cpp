@@ -1,19 +1,34 @@
 #include "charts/alle/wertbeschriftung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sky/suche.h"
 
 namespace velmora::alle {
 
+namespace {
+
+// A row as Kurvenbelegung holds it, in 16 bits so that a pass tests many columns at once: a
+// cell's rows far off the chart meet nothing there either way, and "no rows" stays met by none.
+std::int16_t Bahnzeile(int zeile) {
+  constexpr int kGrenze = std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(std::clamp(zeile, -kGrenze, kGrenze));
+}
+
+}  // namespace
+
 Kurvenbelegung::Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w)
-    : spalten_(w.size() * kSpalten), bloecke_(w.size() * kBloecke), kurven_(static_cast<int>(w.size())) {
+    : kurven_(static_cast<int>(w.size())),
+      oben_(w.size() * kSpalten, std::numeric_limits<std::int16_t>::max()),
+      unten_(w.size() * kSpalten, std::numeric_limits<std::int16_t>::min()),
+      zeilen_(w.size() * kSpalten, kKeineZeile) {
   for (std::size_t i = 0; i < w.size(); ++i) {
-    Strecke* spalten = spalten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
-    Strecke* bloecke = bloecke_.data() + static_cast<std::ptrdiff_t>(i) * kBloecke;
+    const std::size_t anfang = i * kSpalten;
     const werte::Spaltenwert* vorher = nullptr;  // on the column before
-    for (int j = 0; j < kSpalten; ++j) {
-      const auto& p = w[i][static_cast<std::size_t>(j)];
+    int zeileVorher = 0;
+    for (std::size_t j = 0; j < kSpalten; ++j) {
+      const auto& p = w[i][j];
       if (!p) {
         vorher = nullptr;
         continue;
@@ -22,14 +37,12 @@ Kurvenbelegung::Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w
       // The line from the column before, unless an angle wraps round between them; 2 pixels wide
       // (a point is stamped over its row and the one below).
       const bool verbunden = vorher && !(d.Winkel && std::fabs(p->Wert - vorher->Wert) > 180);
-      const int zeileVorher = verbunden ? ZeileVonHoehe(Runde(vorher->Hoehe)) : zeile;
-      const int oben = std::min(zeile, zeileVorher);
-      const int unten = std::max(zeile, zeileVorher) + 1;
-      spalten[j] = Strecke{oben, unten, zeile};
-      Strecke& b = bloecke[j / kBlock];
-      b.Oben = std::min(b.Oben, oben);
-      b.Unten = std::max(b.Unten, unten);
+      const int nachbar = verbunden ? zeileVorher : zeile;
+      oben_[anfang + j] = Bahnzeile(std::min(zeile, nachbar));
+      unten_[anfang + j] = Bahnzeile(std::max(zeile, nachbar) + 1);
+      zeilen_[anfang + j] = zeile;
       vorher = &*p;
+      zeileVorher = zeile;
     }
   }
 }
@@ -39,27 +52,20 @@ Kurvenbelegung::Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d)
 
 std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
   if (kurve < 0 || kurve >= kurven_ || j < 0 || j >= kSpalten) return std::nullopt;
-  const Strecke& s = spalten_[static_cast<std::size_t>(kurve * kSpalten + j)];
-  return s.Oben <= s.Unten ? std::optional<int>(s.Zeile) : std::nullopt;
+  const int z = zeilen_[static_cast<std::size_t>(kurve * kSpalten + j)];
+  return z == kKeineZeile ? std::nullopt : std::optional<int>(z);
 }
 
 int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
   const int von = std::max(k.Links - RandLinks, 0), bis = std::min(k.Rechts - RandLinks, PlotBreite);
+  const std::int16_t zellOben = Bahnzeile(k.Oben), zellUnten = Bahnzeile(k.Unten);
   int n = 0;
   for (int i = 0; i < kurven_; ++i) {
-    const Strecke* spalten = spalten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
-    const Strecke* bloecke = bloecke_.data() + static_cast<std::ptrdiff_t>(i) * kBloecke;
-    for (int j = von; j <= bis;) {
-      // A block that the cell spans whole and that the curve keeps off is passed at once.
-      const Strecke& b = bloecke[j / kBlock];
-      if (j % kBlock == 0 && j + kBlock - 1 <= bis && !(b.Oben < k.Unten && k.Oben <= b.Unten)) {
-        j += kBlock;
-        continue;
-      }
-      const Strecke& s = spalten[j];
-      if (s.Oben < k.Unten && k.Oben <= s.Unten && ++n >= hoechstens) return n;
-      ++j;
-    }
+    const std::int16_t* oben = oben_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
+    const std::int16_t* unten = unten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
+    // Without a stop inside, so that the columns are counted several at a time.
+    for (int j = von; j <= bis; ++j) n += (oben[j] < zellUnten) & (zellOben <= unten[j]);
+    if (n >= hoechstens) return hoechstens;
   }
   return n;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,25 +29,20 @@ class Kurvenbelegung {
   Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w);
   Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d);
   // How many columns of curves `k` covers (a column counted once per curve), counted up to
-  // `hoechstens`; 0: it meets none.
+  // `hoechstens` (at least 1); 0: it meets none.
   int Ueberdeckt(const Kasten& k, int hoechstens = std::numeric_limits<int>::max()) const;
   // The row of curve `kurve` (of Lage::Kurven) on plot column j; nullopt where it has none.
   std::optional<int> Zeile(int kurve, int j) const;
 
  private:
-  // The rows a curve spans on a column or a block of columns; a column it has no point on spans
-  // none (Oben above Unten), so that no cell meets it.
-  struct Strecke {
-    int Oben = std::numeric_limits<int>::max(), Unten = std::numeric_limits<int>::min();  // rows, both included
-    int Zeile = 0;  // the curve's point on the column
-  };
+  // The rows, both included, that each curve spans on each plot column, a curve's columns side by
+  // side so that a cell's columns are tested in one pass; a column it has no point on spans none
+  // (Oben below Unten), so that no cell meets it. Rows of held heights fit.
   static constexpr int kSpalten = PlotBreite + 1;
-  static constexpr int kBlock = 8;  // columns of a block
-  static constexpr int kBloecke = PlotBreite / kBlock + 1;
-  // One array for all curves, so that a chart's curves take two allocations, not two each.
-  std::vector<Strecke> spalten_;  // [curve * kSpalten + plot column]
-  std::vector<Strecke> bloecke_;  // [curve * kBloecke + column / kBlock]: the rows it spans there
+  static constexpr int kKeineZeile = std::numeric_limits<int>::min();
   int kurven_ = 0;
+  std::vector<std::int16_t> oben_, unten_;  // [curve * kSpalten + plot column]
+  std::vector<int> zeilen_;                 // the same: its point; kKeineZeile: none
 };
 
 // A mark as placed: its tick from (X, StrichVon) next to the curve to (X, StrichBis) at the
