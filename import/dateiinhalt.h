@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <iosfwd>
 #include <memory>
 #include <string_view>
 
@@ -23,8 +22,8 @@ class Dateiinhalt {
   std::string_view Text() const { return {bytes_.get(), groesse_}; }
 
  private:
-  // Reads `in` to its end, starting with room for `platz` bytes.
-  void Lesen(std::istream& in, std::size_t platz);
+  // Reads the open file `fd` to its end, starting with room for `platz` bytes.
+  void Lesen(int fd, std::size_t platz);
 
   std::unique_ptr<char[]> bytes_;
   std::size_t groesse_ = 0;
