@@ -9,12 +9,10 @@ namespace velmora::alle {
 
 namespace {
 
-// A row as Kurvenbelegung holds it, in 16 bits so that a pass tests many columns at once: a
+// Rows as Kurvenbelegung holds them, in 16 bits so that a pass tests many columns at once: a
 // cell's rows far off the chart meet nothing there either way, and "no rows" stays met by none.
-std::int16_t Bahnzeile(int zeile) {
-  constexpr int kGrenze = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(zeile, -kGrenze, kGrenze));
-}
+constexpr int kGrenze = std::numeric_limits<std::int16_t>::max() - 1;
+std::int16_t Bahnzeile(int zeile) { return static_cast<std::int16_t>(std::clamp(zeile, -kGrenze, kGrenze)); }
 
 }  // namespace
 
@@ -24,7 +22,9 @@ Kurvenbelegung::Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w
       unten_(w.size() * kSpalten, std::numeric_limits<std::int16_t>::min()),
       zeilen_(w.size() * kSpalten, kKeineZeile) {
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const std::size_t anfang = i * kSpalten;
+    std::int16_t* oben = oben_.data() + i * kSpalten;
+    std::int16_t* unten = unten_.data() + i * kSpalten;
+    int* zeilen = zeilen_.data() + i * kSpalten;
     const werte::Spaltenwert* vorher = nullptr;  // on the column before
     int zeileVorher = 0;
     for (std::size_t j = 0; j < kSpalten; ++j) {
@@ -33,14 +33,16 @@ Kurvenbelegung::Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w
         vorher = nullptr;
         continue;
       }
-      const int zeile = ZeileVonHoehe(Runde(p->Hoehe));
+      // (Held heights give rows far inside the bounds; held once more, the row and the one
+      // below it fit.)
+      const int zeile = std::clamp(ZeileVonHoehe(Runde(p->Hoehe)), -kGrenze, kGrenze - 1);
       // The line from the column before, unless an angle wraps round between them; 2 pixels wide
       // (a point is stamped over its row and the one below).
       const bool verbunden = vorher && !(d.Winkel && std::fabs(p->Wert - vorher->Wert) > 180);
       const int nachbar = verbunden ? zeileVorher : zeile;
-      oben_[anfang + j] = Bahnzeile(std::min(zeile, nachbar));
-      unten_[anfang + j] = Bahnzeile(std::max(zeile, nachbar) + 1);
-      zeilen_[anfang + j] = zeile;
+      oben[j] = static_cast<std::int16_t>(std::min(zeile, nachbar));
+      unten[j] = static_cast<std::int16_t>(std::max(zeile, nachbar) + 1);
+      zeilen[j] = zeile;
       vorher = &*p;
       zeileVorher = zeile;
     }
@@ -56,11 +58,13 @@ std::optional<int> Kurvenbelegung::Zeile(int kurve, int j) const {
   return z == kKeineZeile ? std::nullopt : std::optional<int>(z);
 }
 
-int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens) const {
+int Kurvenbelegung::Ueberdeckt(const Kasten& k, int hoechstens, int zuerst) const {
   const int von = std::max(k.Links - RandLinks, 0), bis = std::min(k.Rechts - RandLinks, PlotBreite);
   const std::int16_t zellOben = Bahnzeile(k.Oben), zellUnten = Bahnzeile(k.Unten);
+  if (zuerst < 0 || zuerst >= kurven_) zuerst = 0;
   int n = 0;
-  for (int i = 0; i < kurven_; ++i) {
+  for (int r = 0; r < kurven_; ++r) {
+    const int i = r == 0 ? zuerst : r <= zuerst ? r - 1 : r;  // `zuerst`, then the others in order
     const std::int16_t* oben = oben_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
     const std::int16_t* unten = unten_.data() + static_cast<std::ptrdiff_t>(i) * kSpalten;
     // Without a stop inside, so that the columns are counted several at a time.

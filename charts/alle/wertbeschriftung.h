@@ -29,8 +29,9 @@ class Kurvenbelegung {
   Kurvenbelegung(const werte::Wertdiagramm& d, const Wertkurven& w);
   Kurvenbelegung(const Lage& lage, const werte::Wertdiagramm& d);
   // How many columns of curves `k` covers (a column counted once per curve), counted up to
-  // `hoechstens` (at least 1); 0: it meets none.
-  int Ueberdeckt(const Kasten& k, int hoechstens = std::numeric_limits<int>::max()) const;
+  // `hoechstens` (at least 1); 0: it meets none. Curve `zuerst` is counted first, which reaches
+  // the limit sooner where a cell beside that curve mostly covers it; the count is the same.
+  int Ueberdeckt(const Kasten& k, int hoechstens = std::numeric_limits<int>::max(), int zuerst = 0) const;
   // The row of curve `kurve` (of Lage::Kurven) on plot column j; nullopt where it has none.
   std::optional<int> Zeile(int kurve, int j) const;
 
@@ -171,7 +172,7 @@ std::vector<Planetenname> Kurvennamen(const Lage& lage, const werte::Wertdiagram
         const Kasten zelle{x - w / 2, unten - kNamenHoehe, x - w / 2 + w, unten};
         if (zelle.Oben < RandOben || zelle.Unten > RandOben + PlotHoehe || !plaetze.Frei(zelle))
           continue;
-        const int deckt = belegung.Ueberdeckt(zelle, beste ? bestDeckt : std::numeric_limits<int>::max());
+        const int deckt = belegung.Ueberdeckt(zelle, beste ? bestDeckt : std::numeric_limits<int>::max(), i);
         if (!beste || deckt < bestDeckt) {
           beste = zelle;
           bestDeckt = deckt;
