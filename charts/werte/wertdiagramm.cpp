@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -126,7 +127,10 @@ constexpr std::array<Wertdiagramm, 5> kWertdiagramme{{
 }  // namespace
 
 std::string Wertachse::Beschriftung(double wert) const {
-  // The fixed axes have always written a minus as the hyphen of std::to_string.
+  // The fixed axes have always written a minus as the hyphen of std::to_string. Their whole
+  // numbers, some fifty labels every year change, are written the short way.
+  if (Stellen == 0 && wert == std::trunc(wert) && std::fabs(wert) < 1e15)
+    return MitBlanks(std::to_string(static_cast<long long>(wert)) + Nachsatz, Mindestlaenge);
   std::string zahl = ZahlText(wert, Stellen);
   if (constexpr std::string_view kMinus = "−"; zahl.starts_with(kMinus)) zahl.replace(0, kMinus.size(), "-");
   return MitBlanks(zahl + Nachsatz, Mindestlaenge);
