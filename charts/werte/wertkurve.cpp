@@ -16,22 +16,9 @@ void ZeichneWertkurve(Zeichenflaeche& c, const Lage& lage, const Wertdiagramm& d
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, const Wertskala& skala,
                bool winkel) {
   const ImPlot imPlot(c);
-  Kurvenzug zug(c, stift);
-  const Spaltenwert* vorher = nullptr;
-  int xVorher = 0;
-  for (std::size_t j = 0; j < s.size(); ++j) {
-    if (!s[j]) continue;
-    const Spaltenwert& p = *s[j];
-    const int x = RandLinks + static_cast<int>(j);
-    if (winkel && vorher && std::fabs(p.Wert - vorher->Wert) > 180) {
-      const double umlauf = vorher->Wert > 0 ? 360 : -360;
-      zug.Punkt(x, skala.HoeheGenau(p.Wert + umlauf));
-      zug.Ansetzen(xVorher, skala.HoeheGenau(vorher->Wert - umlauf));
-    }
-    zug.Punkt(x, p.Hoehe);
-    vorher = &p;
-    xVorher = x;
-  }
+  Wertkurvenzug zug(c, stift, skala, winkel);
+  for (std::size_t j = 0; j < s.size(); ++j)
+    if (s[j]) zug.Punkt(RandLinks + static_cast<int>(j), s[j]->Wert, s[j]->Hoehe);
   zug.Abschliessen();
 }
 

@@ -76,32 +76,70 @@ struct Spaltenwert {
 // it serves both the curve and whatever is kept off it.
 using Kurvenspalten = std::array<std::optional<Spaltenwert>, PlotBreite + 1>;
 
-// Column `spalte` of `tab` on the plot columns of the year of `z`, in one walk along the table;
-// heights on `skala`, `winkel` as in KurvenwertAm.
+// Calls f(x, value, height) for each plot column x of the year of `z` on which column `spalte`
+// of `tab` has a value, in one walk along the table; heights on `skala`, `winkel` as in
+// KurvenwertAm.
+template <class Tab, class Spalte, class F>
+void JedeSpalteMitWert(const Zeitraum& z, const Tab& tab, Spalte spalte, const Wertskala& skala, bool winkel,
+                       F f) {
+  Laeufer lauf(tab);
+  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
+    if (const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel)) f(x, *v, skala.HoeheGenau(*v));
+  });
+}
+
+// The same kept for every plot column.
 template <class Tab, class Spalte>
 Kurvenspalten KurvenspaltenVon(const Zeitraum& z, const Tab& tab, Spalte spalte, const Wertskala& skala,
                                bool winkel) {
   Kurvenspalten s{};
-  Laeufer lauf(tab);
-  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    if (const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel))
-      s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{*v, skala.HoeheGenau(*v)};
+  JedeSpalteMitWert(z, tab, spalte, skala, winkel, [&](int x, double wert, double hoehe) {
+    s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{wert, hoehe};
   });
   return s;
 }
 
-// Draws the curve `s` with `stift` on `skala`. With `winkel` the values
-// are angles (WinkelAm), and the chart is a cylinder cut at ±180°: where the curve wraps between
-// two columns it runs on past the edge it leaves and comes back in from beyond the opposite edge,
-// so both pieces reach their edge and no line crosses the chart.
+// A value curve drawn point by point with `stift` on `skala`. With `winkel` the values are angles
+// (WinkelAm), and the chart is a cylinder cut at ±180°: where the curve wraps between two
+// columns it runs on past the edge it leaves and comes back in from beyond the opposite edge, so
+// both pieces reach their edge and no line crosses the chart.
+class Wertkurvenzug {
+ public:
+  Wertkurvenzug(Zeichenflaeche& c, const Stift& stift, const Wertskala& skala, bool winkel)
+      : zug_(c, stift), skala_(skala), winkel_(winkel) {}
+  void Punkt(int x, double wert, double hoehe) {
+    if (winkel_ && vorher_ && std::fabs(wert - *vorher_) > 180) {
+      const double umlauf = *vorher_ > 0 ? 360 : -360;
+      zug_.Punkt(x, skala_.HoeheGenau(wert + umlauf));
+      zug_.Ansetzen(xVorher_, skala_.HoeheGenau(*vorher_ - umlauf));
+    }
+    zug_.Punkt(x, hoehe);
+    vorher_ = wert;
+    xVorher_ = x;
+  }
+  void Abschliessen() { zug_.Abschliessen(); }
+
+ private:
+  Kurvenzug zug_;
+  const Wertskala& skala_;
+  bool winkel_;
+  std::optional<double> vorher_;
+  int xVorher_ = 0;
+};
+
+// Draws the curve `s` with `stift` on `skala` (Wertkurvenzug): the overview's, whose values
+// are kept for its labels too.
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Kurvenspalten& s, const Wertskala& skala,
                bool winkel);
 
-// The same for column `spalte` of `tab` across the year of `z`.
+// The same for column `spalte` of `tab` across the year of `z`, drawn as the table is walked.
 template <class Tab, class Spalte>
 void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const Tab& tab, Spalte spalte,
                const Wertskala& skala, bool winkel) {
-  Wertkurve(c, stift, KurvenspaltenVon(z, tab, spalte, skala, winkel), skala, winkel);
+  const ImPlot imPlot(c);
+  Wertkurvenzug zug(c, stift, skala, winkel);
+  JedeSpalteMitWert(z, tab, spalte, skala, winkel, [&](int x, double wert, double hoehe) { zug.Punkt(x, wert, hoehe); });
+  zug.Abschliessen();
 }
 
 }  // namespace velmora::werte
