@@ -177,10 +177,14 @@ std::vector<Zeichenschritt> WertSchritte(Markenquelle marken) {
 }
 
 std::vector<Zeichenschritt> KurvenWertSchritte(Markenquelle marken) {
-  // A chart's curves are worked out once for drawing them and keeping the labels off them.
+  // A chart's curves are worked out once for drawing them and keeping the labels off them, and
+  // where the columns' dates stand in the tables once for all charts.
+  const auto stuetzen = std::make_shared<Geteilt<alle::Kurvenstuetzen>>();
   const auto kurven = std::make_shared<std::array<Geteilt<alle::Wertkurven>, kAnzahlDiagramme>>();
-  const auto kurvenVon = [kurven](const Lage& lage, const werte::Wertdiagramm& d) -> const auto& {
-    return (*kurven)[static_cast<std::size_t>(d.Ziel)].Von([&] { return alle::WertkurvenVon(lage, d); });
+  const auto kurvenVon = [stuetzen, kurven](const Lage& lage, const werte::Wertdiagramm& d) -> const auto& {
+    return (*kurven)[static_cast<std::size_t>(d.Ziel)].Von([&] {
+      return alle::WertkurvenVon(lage, d, stuetzen->Von([&] { return alle::KurvenstuetzenVon(lage); }));
+    });
   };
   return Wertdiagrammschritte(
       std::move(marken),

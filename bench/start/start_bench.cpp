@@ -103,17 +103,23 @@ BENCHMARK(BM_JahresereignisseMond)->Unit(benchmark::kMillisecond);
 void BM_NeuberechnungAlle(benchmark::State& state) { Jahreswechsel(state, Objekt::Alle); }
 BENCHMARK(BM_NeuberechnungAlle)->Unit(benchmark::kMillisecond);
 
-void BM_Neuzeichnung(benchmark::State& state) {
+// Month changes back and forth between the year and March with `objekt` selected: the
+// visibility chart alone.
+void Monatswechsel(benchmark::State& state, Objekt objekt) {
   if (!BeispielDa(state)) return;
   Still ui;
-  auto m = Gestartet(ui);
+  auto m = Gestartet(ui, objekt);
   int monat = 0;
   for (auto _ : state) {
     monat = monat == 0 ? 3 : 0;
     m->MonatWaehlen(monat);
   }
 }
+void BM_Neuzeichnung(benchmark::State& state) { Monatswechsel(state, Objekt::Jupiter); }
 BENCHMARK(BM_Neuzeichnung)->Unit(benchmark::kMillisecond);
+// The same for the overview: its planets' lines and names.
+void BM_NeuzeichnungAlle(benchmark::State& state) { Monatswechsel(state, Objekt::Alle); }
+BENCHMARK(BM_NeuzeichnungAlle)->Unit(benchmark::kMillisecond);
 
 // The six charts drawn anew at scale k (1 to 4), as for print and export (velmora-render
 // --scale, --pdf): the pixels grow with k², and so should the time, no faster.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "charts/geometrie.h"
 #include "charts/kurvenzug.h"
@@ -14,6 +15,8 @@
 #include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "charts/werte/wertdiagramm.h"
+#include "sky/interpolation.h"
+#include "sky/suche.h"
 #include "sky/zeitraum.h"
 
 namespace velmora::werte {
@@ -30,16 +33,31 @@ inline double AufHalbenUmlauf(double x) {
   return x >= -180 && x <= 180 ? x : std::remainder(x, 360.0);
 }
 
-// An angle column in degrees at `datum`, in [−180, 180]. Two rows on either side of ±180° (a
-// planet passing opposition) are interpolated the short way round, through 180° and not
-// through 0°. nullopt for a date the rows do not hold.
+// Where the date of a plot column stands in a table: the rows that bracket it and the fraction
+// between them, the same for every column of those rows.
+struct Stuetze {
+  Nachbarn Zeilen;
+  velmora::Anteil Anteil;
+};
+
+// Column `spalte` of `tab` at `s` as its curve draws it: linear, or with `winkel` as an angle in
+// degrees in [−180, 180]; two rows on either side of ±180° (a planet passing opposition) are then
+// interpolated the short way round, through 180° and not through 0°.
+template <class Tab, class Spalte>
+double KurvenwertBei(const Tab& tab, const Stuetze& s, Spalte spalte, bool winkel) {
+  const double e1 = spalte(tab[s.Zeilen.k1]);
+  const double e2 = spalte(tab[s.Zeilen.k2]);
+  if (!winkel) return Interpoliere(s.Anteil, e1, e2);
+  return AufHalbenUmlauf(Interpoliere(s.Anteil, e1, e1 + AufHalbenUmlauf(e2 - e1)));
+}
+
+// An angle column at `datum` (KurvenwertBei), between the rows `k` that bracket it; nullopt for
+// a date the rows do not hold.
 template <class Tab, class Spalte>
 std::optional<double> WinkelAm(const Tab& tab, Nachbarn k, double datum, Spalte spalte) {
   const auto [k1, k2] = k;
   if (k1 == 0 || !Abgedeckt(tab, datum)) return std::nullopt;
-  const double e1 = spalte(tab[k1]);
-  const double e2 = e1 + AufHalbenUmlauf(spalte(tab[k2]) - e1);
-  return AufHalbenUmlauf(Interpoliere(datum, tab[k1].Datum, tab[k2].Datum, e1, e2));
+  return KurvenwertBei(tab, Stuetze{k, AnteilZwischen(datum, tab[k1].Datum, tab[k2].Datum)}, spalte, true);
 }
 
 // The value of column `spalte` of `tab` at `datum` as its curve draws it, between the rows `k`
@@ -88,14 +106,33 @@ void JedeSpalteMitWert(const Zeitraum& z, const Tab& tab, Spalte spalte, const W
   });
 }
 
-// The same kept for every plot column.
-template <class Tab, class Spalte>
-Kurvenspalten KurvenspaltenVon(const Zeitraum& z, const Tab& tab, Spalte spalte, const Wertskala& skala,
-                               bool winkel) {
-  Kurvenspalten s{};
-  JedeSpalteMitWert(z, tab, spalte, skala, winkel, [&](int x, double wert, double hoehe) {
-    s[static_cast<std::size_t>(x - RandLinks)] = Spaltenwert{wert, hoehe};
+// Where the date of each plot column j (0..PlotBreite) of the year of `z` stands in `tab`, in one
+// walk along the table; nullopt where its rows do not hold the date. Found once, it serves the
+// curves of all the table's columns (the overview's five charts).
+using Spaltenstuetzen = std::vector<std::optional<Stuetze>>;
+template <class Tab>
+Spaltenstuetzen StuetzenVon(const Zeitraum& z, const Tab& tab) {
+  Spaltenstuetzen s(PlotBreite + 1);
+  Laeufer lauf(tab);
+  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
+    const Nachbarn k = lauf.Klammer(datum);
+    if (k.k1 == 0 || !Abgedeckt(tab, datum)) return;
+    s[static_cast<std::size_t>(x - RandLinks)] = Stuetze{k, AnteilZwischen(datum, tab[k.k1].Datum, tab[k.k2].Datum)};
   });
+  return s;
+}
+
+// Column `spalte` of `tab` on the plot columns of `stuetzen`, heights on `skala`, `winkel` as in
+// KurvenwertBei.
+template <class Tab, class Spalte>
+Kurvenspalten KurvenspaltenVon(const Spaltenstuetzen& stuetzen, const Tab& tab, Spalte spalte,
+                               const Wertskala& skala, bool winkel) {
+  Kurvenspalten s{};
+  for (std::size_t j = 0; j < s.size() && j < stuetzen.size(); ++j)
+    if (stuetzen[j]) {
+      const double v = KurvenwertBei(tab, *stuetzen[j], spalte, winkel);
+      s[j] = Spaltenwert{v, skala.HoeheGenau(v)};
+    }
   return s;
 }
 
