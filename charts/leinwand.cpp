@@ -306,10 +306,10 @@ void Leinwand::Ellipse(int l0, int t0, int r0, int b0, const velmora::Stift& ran
 }
 
 void Leinwand::Flaeche(const Spaltenflaeche& f) {
-  const Pixelgrenze grenze = GrenzeFuer(1);
   if (k_ != 1) {
     // Scaled charts are drawn for print and export, not while the user waits: each stroke is a
     // rectangle k columns wide.
+    const Pixelgrenze grenze = GrenzeFuer(1);
     for (int x = f.Von(); x < f.Bis(); ++x) {
       const Spaltenflaeche::Spalte& s = f.An(x);
       for (int i = 0; i < s.anzahl; ++i)
@@ -318,6 +318,16 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
     }
     return;
   }
+  Zeilenweise(f, nullptr);
+}
+
+void Leinwand::FlaecheUeber(const Spaltenflaeche& f, const Spaltenflaeche& darunter) {
+  if (k_ != 1) return Zeichenflaeche::FlaecheUeber(f, darunter);
+  Zeilenweise(f, &darunter);
+}
+
+void Leinwand::Zeilenweise(const Spaltenflaeche& f, const Spaltenflaeche* darunter) {
+  const Pixelgrenze grenze = GrenzeFuer(1);
   const int x0 = std::max(f.Von(), grenze.l), x1 = std::min(f.Bis(), grenze.r);
   const int hoehe = grenze.b;
   if (x0 >= x1 || hoehe <= grenze.t) return;
@@ -326,26 +336,33 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   // sort) and each row is painted as the runs of covered columns, recounted only after a row
   // with an end. The Moon's steep edges make nearly every pixel of a 16-column block an edge
   // pixel, so testing each pixel against its column's strokes cost three times as much.
+  // The strokes of `darunter` change only a column's colour where they begin and end, so they
+  // are ends of the same sort that leave the runs as they are.
   constexpr int n = Spaltenflaeche::kSpalten;
   constexpr int kWoerter = (n + 63) / 64;
   // The ends sorted by row, `abZeile` counting them; a stroke may end on row `hoehe`, just below
   // the bitmap, and the sort's passes use two slots more.
   std::vector<int> abZeile(static_cast<std::size_t>(hoehe) + 3, 0);
-  // A stroke end: the column times two, plus one where the stroke begins.
-  std::array<std::uint16_t, n * Spaltenflaeche::kHoechstens * 2> enden;
-  std::array<Farbe, n> farbe{};
+  // A stroke end: the column times two, plus one where the stroke begins; 2n more for one of
+  // `darunter`.
+  std::array<std::uint16_t, n * Spaltenflaeche::kHoechstens * 4> enden;
+  std::array<Farbe, n> farbe{};  // each column's colour in the current row
   int y0 = hoehe, y1 = 0;
   const auto jedesEnde = [&](auto&& g) {
-    for (int x = x0; x < x1; ++x) {
-      const Spaltenflaeche::Spalte& s = f.An(x);
-      for (int k = 0; k < s.anzahl; ++k) {
-        const auto ki = static_cast<std::size_t>(k);
-        const int oben = std::max(s.oben[ki], grenze.t), unten = std::min(s.unten[ki], hoehe);
-        if (oben >= unten) continue;
-        g(oben, 2 * x + 1);
-        g(unten, 2 * x);
+    const auto von = [&](const Spaltenflaeche& a, int versatz) {
+      for (int x = x0; x < std::min(x1, a.Bis()); ++x) {
+        const Spaltenflaeche::Spalte& s = a.An(x);
+        for (int k = 0; k < s.anzahl; ++k) {
+          const auto ki = static_cast<std::size_t>(k);
+          const int oben = std::max(s.oben[ki], grenze.t), unten = std::min(s.unten[ki], hoehe);
+          if (oben >= unten) continue;
+          g(oben, versatz + 2 * x + 1);
+          g(unten, versatz + 2 * x);
+        }
       }
-    }
+    };
+    von(f, 0);
+    if (darunter) von(*darunter, 2 * n);
   };
   jedesEnde([&](int zeile, int) { ++abZeile[static_cast<std::size_t>(zeile) + 2]; });
   for (std::size_t i = 2; i < abZeile.size(); ++i) abZeile[i] += abZeile[i - 1];
@@ -369,13 +386,22 @@ void Leinwand::Flaeche(const Spaltenflaeche& f) {
   for (int y = y0; y < y1; ++y) {
     const auto von = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y)]);
     const auto bis = static_cast<std::size_t>(abZeile[static_cast<std::size_t>(y) + 1]);
-    if (von != bis) {
-      for (std::size_t e = von; e < bis; ++e) {
-        const auto x = static_cast<std::size_t>(enden[e] / 2);
-        const int an = (enden[e] & 1) ? ++spannen[x] : --spannen[x];
-        const std::uint64_t bit = std::uint64_t{1} << (x % 64);
-        innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
+    bool neu = false;
+    for (std::size_t e = von; e < bis; ++e) {
+      if (enden[e] >= 2 * n) {
+        // Over a stroke of `darunter`, the AND of both columns' colours.
+        const auto x = static_cast<std::size_t>((enden[e] - 2 * n) / 2);
+        farbe[x] = (enden[e] & 1) ? f.An(static_cast<int>(x)).farbe & darunter->An(static_cast<int>(x)).farbe
+                                  : f.An(static_cast<int>(x)).farbe;
+        continue;
       }
+      const auto x = static_cast<std::size_t>(enden[e] / 2);
+      const int an = (enden[e] & 1) ? ++spannen[x] : --spannen[x];
+      const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+      innen[x / 64] = an > 0 ? innen[x / 64] | bit : innen[x / 64] & ~bit;
+      neu = true;
+    }
+    if (neu) {
       anzahl = 0;
       for (int w = 0; w < kWoerter; ++w) {
         std::uint64_t wort = innen[static_cast<std::size_t>(w)];

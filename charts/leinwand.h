@@ -52,6 +52,7 @@ class Leinwand final : public Zeichenflaeche {
   void FillRect(int l, int t, int r, int b, Farbe farbe) override;
   void Ellipse(int l, int t, int r, int b, const velmora::Stift& rand, std::optional<Farbe> fuellung) override;
   void Flaeche(const Spaltenflaeche& flaeche) override;
+  void FlaecheUeber(const Spaltenflaeche& flaeche, const Spaltenflaeche& darunter) override;
   void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) override;
   // In chart units, whatever the scale.
   int TextWidth(std::string_view text) const override;
@@ -70,6 +71,9 @@ class Leinwand final : public Zeichenflaeche {
   // What a call may paint: the bitmap, or the Ausschnitt in bitmap pixels with the stamp of a
   // pen `breite` pixels wide hanging right and below its last points (0 for fills and labels).
   Pixelgrenze GrenzeFuer(int breite) const;
+  // The strokes of `flaeche` at scale 1, row by row; over those of `darunter`, when given, in
+  // the AND of both columns' colours.
+  void Zeilenweise(const Spaltenflaeche& flaeche, const Spaltenflaeche* darunter);
   // Bresenham.
   void LineTo(int x, int y) {
     if (Kurvenstueck(x, y)) return;

@@ -102,6 +102,13 @@ class Zeichenflaeche {
   virtual void Ellipse(int l, int t, int r, int b, const Stift& rand, std::optional<Farbe> fuellung) = 0;
   // The strokes of an area, each in its column's colour, over what lies below.
   virtual void Flaeche(const Spaltenflaeche& flaeche) = 0;
+  // The strokes of `flaeche` over those of `darunter`: where both cover a pixel, in the AND of
+  // their columns' colours (what shows through a tinted glass), elsewhere in flaeche's. Here as
+  // the area and then the overlap over it; the raster paints each pixel once.
+  virtual void FlaecheUeber(const Spaltenflaeche& flaeche, const Spaltenflaeche& darunter) {
+    Flaeche(flaeche);
+    Flaeche(Spaltenflaeche::Schnitt(flaeche, darunter));
+  }
   // UTF-8 text with its top-left corner at (x, y).
   virtual void TextOut(int x, int y, std::string_view text, const Schreibweise& weise) = 0;
   // Advance width in chart units, the same on every back end, so labels are placed alike.

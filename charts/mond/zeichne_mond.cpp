@@ -40,10 +40,8 @@ void ZeichneMond(Zeichenflaeche& c, const Lage& lage) {
 
 void ZeichneMondUeber(Zeichenflaeche& c, const Lage& lage, const Spaltenflaeche& sichtbar) {
   const ImPlot imPlot(c);
-  const Spaltenflaeche schatten = Mondschatten(lage);
-  c.Flaeche(schatten);
   // Where the shade lies over a visibility area, that area's colour shows through it.
-  c.Flaeche(Spaltenflaeche::Schnitt(schatten, sichtbar));
+  c.FlaecheUeber(Mondschatten(lage), sichtbar);
 }
 
 }  // namespace velmora

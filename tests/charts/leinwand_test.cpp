@@ -228,9 +228,9 @@ TEST(LeinwandFlaechen, FlaecheWieEinzelneSenkrechteLinien) {
 }
 
 // Two areas laid one after the other and then where they overlap (Schnitt) give what a filter
-// would: the pixels of both in the AND of their colours, those of one alone in its colour. Each
-// area has up to two strokes a column that do not overlap, as Strecken gives them, so their
-// overlap can have three.
+// would: the pixels of both in the AND of their colours, those of one alone in its colour; so
+// does the one pass of FlaecheUeber. Each area has up to two strokes a column that do not
+// overlap, as Strecken gives them, so their overlap can have three.
 TEST(LeinwandFlaechen, SchnittZweierFlaechenInDerUndFarbe) {
   constexpr int kHoehe = 60;
   unsigned zufall = 4242;
@@ -256,22 +256,28 @@ TEST(LeinwandFlaechen, SchnittZweierFlaechenInDerUndFarbe) {
   constexpr Farbe kFa = Rgb(248, 200, 24), kFb = Rgb(192, 255, 128);
   flaeche(a, ra, kFa);
   flaeche(b, rb, kFb);
-  Bitmap bild(150, kHoehe + 2);
-  Leinwand c(bild, TestSchrift());
-  c.Flaeche(b);
-  c.Flaeche(a);
-  c.Flaeche(Spaltenflaeche::Schnitt(a, b));
   const auto drin = [](const Reihen& r, int x, int y) {
     for (const auto& [oben, unten] : r[static_cast<std::size_t>(x)])
       if (y >= oben && y < unten) return true;
     return false;
   };
-  for (int x = 0; x < 150; ++x)
-    for (int y = 0; y < bild.Hoehe(); ++y) {
-      const bool inA = drin(ra, x, y), inB = drin(rb, x, y);
-      const Farbe soll = inA && inB ? (kFa & kFb) : inA ? kFa : inB ? kFb : kWeiss;
-      ASSERT_EQ(bild.Pixel(x, y), soll) << x << "," << y;
+  for (const bool einPass : {false, true}) {
+    Bitmap bild(150, kHoehe + 2);
+    Leinwand c(bild, TestSchrift());
+    c.Flaeche(b);
+    if (einPass) {
+      c.FlaecheUeber(a, b);
+    } else {
+      c.Flaeche(a);
+      c.Flaeche(Spaltenflaeche::Schnitt(a, b));
     }
+    for (int x = 0; x < 150; ++x)
+      for (int y = 0; y < bild.Hoehe(); ++y) {
+        const bool inA = drin(ra, x, y), inB = drin(rb, x, y);
+        const Farbe soll = inA && inB ? (kFa & kFb) : inA ? kFa : inB ? kFb : kWeiss;
+        ASSERT_EQ(bild.Pixel(x, y), soll) << x << "," << y << (einPass ? " in einem Pass" : "");
+      }
+  }
 }
 
 TEST(LeinwandFlaechen, FillRectOhneRechteUndUntereKante) {
