@@ -20,10 +20,11 @@ struct Nachtgrenzen {
   }
 };
 
-// The column at `datum`, the rows of each table found by `klammer(tabelle)`.
+// The lines of column `s` (its points daylight, as made) at its date, the rows of each table
+// found by `klammer(tabelle)`.
 template <class Klammer>
-Linienspalte Spalte(const Lage& lage, int x, double datum, Klammer klammer) {
-  Linienspalte s{x, datum, {}};
+void Fuellen(Linienspalte& s, const Lage& lage, Klammer klammer) {
+  const double datum = s.Datum;
   const SonnenTabelle& sonne = lage.Tabellen.Sonne;
   const Nachbarn ks = klammer(sonne, 0);
   const NachtKorrektur korrektur = Zeitkorrektur(false, datum, lage.Zeitskala, lage.Zeitraum);
@@ -40,10 +41,9 @@ Linienspalte Spalte(const Lage& lage, int x, double datum, Klammer klammer) {
     for (int k = PlanetTag::Aufgang; k <= PlanetTag::Untergang; ++k) {
       const double genau = p.HoeheGenauVon(k);
       const int h = Runde(genau);
-      s.Punkte[i][static_cast<std::size_t>(k - 1)] = {h, genau, grenzen.Bei(h)};
+      s.Punkte[i][static_cast<std::size_t>(k - 1)] = {genau, h, grenzen.Bei(h)};
     }
   }
-  return s;
 }
 
 }  // namespace
@@ -55,16 +55,22 @@ std::vector<Linienspalte> Linienspalten(const Lage& lage) {
   Laeufer<SonnenTabelle> sonnenLauf(lage.Tabellen.Sonne);
   std::vector<Laeufer<PlanetTabelle>> planetenLauf;
   for (const Kurve& k : lage.Kurven) planetenLauf.emplace_back(*k.Tabelle);
-  spalten.reserve(PlotBreite + 1);
+  // Each column made in its place: a column is some 400 bytes.
+  spalten.resize(PlotBreite + 1);
+  std::size_t n = 0;
   JedeSpalteIn(
       SichtbarAnsicht(lage.Zeitraum),
       [&](int x, double datum) {
-        spalten.push_back(Spalte(lage, x, datum, [&](const auto&, int tabelle) {
+        Linienspalte& s = spalten[n++];
+        s.X = x;
+        s.Datum = datum;
+        Fuellen(s, lage, [&](const auto&, int tabelle) {
           return tabelle == 0 ? sonnenLauf.Klammer(datum)
                               : planetenLauf[static_cast<std::size_t>(tabelle - 1)].Klammer(datum);
-        }));
+        });
       },
       lage.Tabellen.Sonne);
+  spalten.resize(n);
   return spalten;
 }
 
@@ -74,7 +80,9 @@ std::optional<Linienspalte> LinienspalteAn(const Lage& lage, int x) {
   if (lage.Tabellen.Sonne.Leer() || j < 0 || j > PlotBreite) return std::nullopt;
   const double datum = a.SpaltenDatum(j);
   if (datum > a.Ende || !Abgedeckt(lage.Tabellen.Sonne, datum)) return std::nullopt;
-  return Spalte(lage, x, datum, [&](const auto& tabelle, int) { return Klammer(tabelle, datum); });
+  Linienspalte s{x, datum, {}};
+  Fuellen(s, lage, [&](const auto& tabelle, int) { return Klammer(tabelle, datum); });
+  return s;
 }
 
 void ZeichnePlanetenlinien(Zeichenflaeche& c, const Lage& lage, const std::vector<Linienspalte>& spalten) {

@@ -27,8 +27,8 @@ enum class Himmel { Tag, Daemmerung, Dunkel };
 // A line's point on one plot column: its height above the plot's bottom line in pixels (which
 // decides the sky there and where a name stands) and where it truly lies, and the sky there.
 struct Linienpunkt {
+  double Genau = 0;  // first, so that a point takes 16 bytes and a year's columns less memory
   int Hoehe = 0;
-  double Genau = 0;
   velmora::alle::Himmel Himmel = Himmel::Tag;
 };
 
