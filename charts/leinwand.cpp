@@ -231,54 +231,55 @@ void Leinwand::Linienzug(std::span<const Zugpunkt> punkte, const velmora::Stift&
   Folge(punkte.subspan(1));
 }
 
-void Leinwand::Folge(std::span<const Zugpunkt> zug) {
-  if (!Kurvenstift()) {
-    for (const Zugpunkt& z : zug) LineTo(z.Pixel.x, z.Pixel.y);
-    return;
-  }
-  // A segment between two points whose stamps lie inside is inside: it is stamped here at once.
-  // Any other, which may leave the bitmap or the clip, takes LineTo's checks. The points are
-  // read once, in order: the curves' hundreds of points a polyline are the most of a chart.
-  const int w = stift_.Breite;
-  const int links = grenze_.l, oben = grenze_.t, rechts = grenze_.r - w, unten = grenze_.b - w;
-  const auto innen = [&](int px, int py) { return px >= links && py >= oben && px <= rechts && py <= unten; };
-  // Locals, not members: the pixel stores could otherwise change them for all the compiler
-  // knows, and it would load them again after every stamp.
-  const int breite = bitmap_.Breite();
-  const bool breit = w == 2;
-  const Farbe farbe = stift_.Farbe;
-  Farbe* const daten = bitmap_.Daten();
-  int x = stiftX_, y = stiftY_;
-  std::int64_t weg = musterWeg_;
-  bool vorherInnen = innen(x, y);
-  for (const Zugpunkt& z : zug) {
-    const Punkt& q = z.Pixel;
-    const bool qInnen = innen(q.x, q.y);
-    if (vorherInnen && qInnen) {
-      const int dx = std::abs(q.x - x), dy = std::abs(q.y - y);
-      if ((dx | dy) == 1) {
-        // A step to a neighbouring pixel: the path is its first point alone.
-        Farbe* p = daten + static_cast<std::ptrdiff_t>(y) * breite + x;
-        p[0] = farbe;
-        if (breit) p[1] = p[breite] = p[breite + 1] = farbe;
-      } else {
-        Pfad(x, y, q.x, q.y);
+void Leinwand::Folge(std::span<const Zugpunkt> punkte) {
+  // In pieces, so that a curve that leaves the bitmap somewhere is checked point by point only
+  // in the piece where it does.
+  constexpr std::size_t kStueck = 128;
+  for (std::size_t i = 0; i < punkte.size(); i += kStueck)
+    Stueck(punkte.subspan(i, std::min(kStueck, punkte.size() - i)));
+}
+
+void Leinwand::Stueck(std::span<const Zugpunkt> zug) {
+  if (Kurvenstift()) {
+    // With the pen and every point inside (stamps included), every segment is inside.
+    int links = stiftX_, oben = stiftY_, rechts = stiftX_, unten = stiftY_;
+    for (const Zugpunkt& z : zug) {
+      const Punkt& q = z.Pixel;
+      links = std::min(links, q.x), rechts = std::max(rechts, q.x);
+      oben = std::min(oben, q.y), unten = std::max(unten, q.y);
+    }
+    if (links >= grenze_.l && oben >= grenze_.t && rechts <= grenze_.r - stift_.Breite &&
+        unten <= grenze_.b - stift_.Breite) {
+      // Locals, not members: the pixel stores could otherwise change them for all the compiler
+      // knows, and it would load them again after every stamp.
+      const int breite = bitmap_.Breite();
+      const bool breit = stift_.Breite == 2;
+      const Farbe farbe = stift_.Farbe;
+      Farbe* const daten = bitmap_.Daten();
+      int x = stiftX_, y = stiftY_;
+      std::int64_t weg = musterWeg_;
+      for (const Zugpunkt& z : zug) {
+        const Punkt& q = z.Pixel;
+        const int dx = std::abs(q.x - x), dy = std::abs(q.y - y);
+        if ((dx | dy) == 1) {
+          // A step to a neighbouring pixel: the path is its first point alone.
+          Farbe* p = daten + static_cast<std::ptrdiff_t>(y) * breite + x;
+          p[0] = farbe;
+          if (breit) p[1] = p[breite] = p[breite + 1] = farbe;
+        } else {
+          Pfad(x, y, q.x, q.y);
+        }
+        weg += std::max(dx, dy);
+        x = q.x;
+        y = q.y;
       }
-      weg += std::max(dx, dy);
-    } else {
       stiftX_ = x;
       stiftY_ = y;
       musterWeg_ = weg;
-      LineTo(q.x, q.y);
-      weg = musterWeg_;
+      return;
     }
-    x = q.x;
-    y = q.y;
-    vorherInnen = qInnen;
   }
-  stiftX_ = x;
-  stiftY_ = y;
-  musterWeg_ = weg;
+  for (const Zugpunkt& z : zug) LineTo(z.Pixel.x, z.Pixel.y);
 }
 
 void Leinwand::FillRect(int l, int t, int r, int b, Farbe farbe) {

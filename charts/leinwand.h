@@ -80,9 +80,10 @@ class Leinwand final : public Zeichenflaeche {
     if (k_ == 1) return LinieAllgemein(x, y);
     LinieSkaliert(x, y);
   }
-  // LineTo each point after the first in turn; a solid pen's segments that lie inside are
-  // stamped without LineTo's checks.
-  void Folge(std::span<const Zugpunkt> zug);
+  // LineTo each point after the first in turn, so that a solid pen on a curve inside the bitmap
+  // is checked once a piece (Stueck), not at every point.
+  void Folge(std::span<const Zugpunkt> punkte);
+  void Stueck(std::span<const Zugpunkt> zug);
   // Short lines inline, the grids' ticks and single curve segments: a solid pen of width 1 or 2
   // on a path whose stamps all lie inside the bitmap needs neither clipping nor
   // pattern per point. False, with nothing done, for every other line, which LinieAllgemein
