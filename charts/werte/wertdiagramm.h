@@ -13,7 +13,7 @@
 #include <string>
 
 #include "charts/diagramm.h"
-#include "charts/leinwand.h"
+#include "charts/zeichenflaeche.h"
 #include "charts/lage.h"
 #include "sky/objekte.h"
 #include "sky/tabellen.h"
