@@ -53,6 +53,7 @@ constexpr Zeile kZeilen[] = {
     {nullptr, "(von außen nach innen)", true},
     {"Werte:", "Grüne Kurve = Helligkeit, Durchmesser, Elongation, beleuchteter", false},
     {nullptr, "Teil oder Entfernung über das Jahr; beim Mond auf eigenen Achsen", true},
+    {nullptr, "Ansicht → Achsen anpassen = Wertachsen auf die Spanne des Jahres", false},
     {nullptr, "Silberne Kurve = Durchmesser der Saturnringe", false},
     {nullptr, "Kürzel an der Kurve = Ereignisse des Jahres: UK/OK untere/obere", false},
     {nullptr, "Konjunktion, GöE/GwE größte östl./westl. Elongation,", true},
