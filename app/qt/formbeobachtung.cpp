@@ -1,5 +1,6 @@
 #include "app/qt/formbeobachtung.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "app/qt/fenster.h"
@@ -65,8 +66,11 @@ Beobachtungsbedingungen TFormBeobachtung::Bedingungen() const {
 }
 
 void TFormBeobachtung::ProfilWaehlen() {
+  // Without a profile yet in the user's home folder, as the other file dialogs, not in the
+  // folder the program was started from.
+  const QString gewaehlt = profilDatei_.text().trimmed();
   const QString datei = QFileDialog::getOpenFileName(this, QString::fromUtf8("Horizontprofil öffnen"),
-                                                     profilDatei_.text(),
+                                                     gewaehlt.isEmpty() ? QDir::homePath() : gewaehlt,
                                                      QStringLiteral("Textdateien (*.txt *.hzn);;Alle Dateien (*)"));
   if (!datei.isEmpty()) profilDatei_.setText(datei);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -170,7 +171,7 @@ void TFormHimmelsjahr::Drucken() {
 void TFormHimmelsjahr::KalenderSpeichern() {
   const QString datei = QFileDialog::getSaveFileName(
       this, QString::fromUtf8("Als Kalender speichern"),
-      QStringLiteral("himmelsjahr%1.ics").arg(jahr_ ? jahr_->Jahr.Jahr : 0),
+      QDir::home().filePath(QStringLiteral("himmelsjahr%1.ics").arg(jahr_ ? jahr_->Jahr.Jahr : 0)),
       QStringLiteral("iCalendar (*.ics)"));
   if (datei.isEmpty()) return;
   if (const auto geschrieben = velmora::KalenderSpeichern(Gezeigte(), datei.toStdString()); !geschrieben)

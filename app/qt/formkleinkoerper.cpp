@@ -1,5 +1,6 @@
 #include "app/qt/formkleinkoerper.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "app/kleinkoerper.h"
@@ -102,7 +103,7 @@ void TFormKleinkoerper::Vorbereiten(int jahr) {
 
 void TFormKleinkoerper::DateiWaehlen() {
   const auto gemerkt = ElementdateiLesen(einstellungsdatei_);
-  const QString ordner = gemerkt ? QString::fromStdString(gemerkt->parent_path().string()) : QString();
+  const QString ordner = gemerkt ? QString::fromStdString(gemerkt->parent_path().string()) : QDir::homePath();
   const QString datei = QFileDialog::getOpenFileName(
       this, QStringLiteral("Bahnelemente laden"), ordner,
       QStringLiteral("Bahnelemente (*.txt *.TXT *.dat *.DAT);;Alle Dateien (*)"));

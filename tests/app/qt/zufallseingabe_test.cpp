@@ -342,8 +342,12 @@ class ZufallseingabeTest : public QObject {
     // Home, settings, data and caches in a temporary folder; the working folder is an empty one
     // of its own, the year files lie in a third.
     Zuhause zuhause;
-    for (const char* name : {"HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    // The file dialogs open in the home folder, which must exist (else Qt opens the working
+    // folder, where a click on "new folder" or "save" would leave something).
+    for (const char* name : {"HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+      std::filesystem::create_directories(zuhause.Pfad() / name);
       qputenv(name, QByteArray::fromStdString((zuhause.Pfad() / name).string()));
+    }
     TempVerzeichnis arbeitsordner, ausgabe, jahre;
     for (const char* datei : {"_2026.txt", "_2027.txt", "OBJEKTE.TXT"})
       std::filesystem::copy_file(std::filesystem::path(VELMORA_BEISPIELE) / datei, jahre / datei);
@@ -373,7 +377,9 @@ class ZufallseingabeTest : public QObject {
     }
 
     QVERIFY(QDir::setCurrent(vorher));
-    QVERIFY2(Bestand(arbeitsordner.Pfad()).empty(), "Im Arbeitsordner ist etwas entstanden.");
+    std::string entstanden;
+    for (const auto& [name, stand] : Bestand(arbeitsordner.Pfad())) entstanden += " " + name;
+    QVERIFY2(entstanden.empty(), ("Im Arbeitsordner ist etwas entstanden:" + entstanden).c_str());
     QVERIFY2(Bestand(jahre.Pfad()) == jahreVorher, "Der Ordner der Jahresdateien hat sich geändert.");
   }
 };
