@@ -122,11 +122,7 @@ void Planetenmodell::AchsenWaehlen(bool angepasst) {
   achsenAngepasst_ = angepasst;
   ui_.Status("Andere Achsen wurden gewählt.");
   AchsenRechnen();
-  ui_.Status(kStatusLoeschen);
-  DiagrammeLoeschen([](Diagramm d) { return !NachtDiagramm(d); });
-  ui_.JetztNeuzeichnen();
-  WerteZeichnen();
-  Bereit();
+  Neuzeichnung(true);
 }
 
 void Planetenmodell::AchsenRechnen() {
@@ -159,12 +155,13 @@ void Planetenmodell::Neuberechnung(bool mitSonneUndMond, const std::optional<Feh
   Bereit();
 }
 
-void Planetenmodell::Neuzeichnung() {
+void Planetenmodell::Neuzeichnung(bool werte) {
   ZeitraumSetzen();
   ui_.Status(kStatusLoeschen);
-  DiagrammeLoeschen(NachtDiagramm);
+  DiagrammeLoeschen(werte ? JahresDiagramm : NachtDiagramm);
   ui_.JetztNeuzeichnen();
-  SichtbarZeichnen();
+  if (werte) WerteZeichnen();
+  else SichtbarZeichnen();
   Bereit();
 }
 
@@ -187,7 +184,7 @@ void Planetenmodell::JahresereignisseSetzen(std::shared_ptr<const velmora::Jahre
       auswahl_->Ephemeridenkoerper().empty())
     return;
   // Silently: it comes between the user's sequences, whose status it leaves as it is.
-  DiagrammeLoeschen([](Diagramm d) { return !NachtDiagramm(d); });
+  DiagrammeLoeschen(JahresDiagramm);
   WerteZeichnen(false);
 }
 

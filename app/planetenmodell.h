@@ -129,7 +129,9 @@ class Planetenmodell {
   // The sequence of a new selection; nullptr changes nothing.
   void Waehlen(velmora::Auswahl auswahl);
   void Neuberechnung(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt = std::nullopt);
-  void Neuzeichnung();
+  // The charts of the night drawn again (a new month, time scale or conditions), or with
+  // `werte` the year's value charts (fitted or fixed axes).
+  void Neuzeichnung(bool werte = false);
   void Einlesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);
   // The steps of Einlesen that read the year's own file; whether it is a valid year file.
   bool JahresdateiLesen(bool mitSonneUndMond, const std::optional<Fehler>& nichtErzeugt);

@@ -43,6 +43,7 @@ constexpr const char* DiagrammName(Diagramm d) { return NamenVon(d).Titel; }
 // The charts of the night, drawn again when the month, the time scale or the observing
 // conditions change: the visibility chart and the observing time. The others are the year's.
 constexpr bool NachtDiagramm(Diagramm d) { return d == Diagramm::Sichtbarkeit || d == Diagramm::Beobachtungszeit; }
+constexpr bool JahresDiagramm(Diagramm d) { return !NachtDiagramm(d); }
 // The charts drawn only once they are looked at (shown, saved, printed) after a change, not in
 // the sequences: the observing time sums up a whole year night by night, costs as much as the
 // visibility chart, and no status text of a sequence names it.

@@ -94,31 +94,25 @@ struct Spaltenwert {
 // it serves both the curve and whatever is kept off it.
 using Kurvenspalten = std::array<std::optional<Spaltenwert>, PlotBreite + 1>;
 
-// Calls f(x, value, height) for each plot column x of the year of `z` on which column `spalte`
-// of `tab` has a value, in one walk along the table; heights on `skala`, `winkel` as in
-// KurvenwertAm.
-template <class Tab, class Spalte, class F>
-void JedeSpalteMitWert(const Zeitraum& z, const Tab& tab, Spalte spalte, const Wertskala& skala, bool winkel,
-                       F f) {
-  Laeufer lauf(tab);
-  JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
-    if (const auto v = KurvenwertAm(tab, lauf.Klammer(datum), datum, spalte, winkel)) f(x, *v, skala.HoeheGenau(*v));
-  });
-}
-
-// Where the date of each plot column j (0..PlotBreite) of the year of `z` stands in `tab`, in one
-// walk along the table; nullopt where its rows do not hold the date. Found once, it serves the
-// curves of all the table's columns (the overview's five charts).
-using Spaltenstuetzen = std::vector<std::optional<Stuetze>>;
-template <class Tab>
-Spaltenstuetzen StuetzenVon(const Zeitraum& z, const Tab& tab) {
-  Spaltenstuetzen s(PlotBreite + 1);
+// Calls f(x, stuetze) for each plot column x of the year of `z` whose date the rows of `tab`
+// hold, with where that date stands in them, in one walk along the table.
+template <class Tab, class F>
+void JedeStuetze(const Zeitraum& z, const Tab& tab, F f) {
   Laeufer lauf(tab);
   JedeSpalte(JahresAnsicht(z), [&](int x, double datum) {
     const Nachbarn k = lauf.Klammer(datum);
     if (k.k1 == 0 || !Abgedeckt(tab, datum)) return;
-    s[static_cast<std::size_t>(x - RandLinks)] = Stuetze{k, AnteilZwischen(datum, tab[k.k1].Datum, tab[k.k2].Datum)};
+    f(x, Stuetze{k, AnteilZwischen(datum, tab[k.k1].Datum, tab[k.k2].Datum)});
   });
+}
+
+// The same kept for each plot column j (0..PlotBreite); nullopt where the rows do not hold the
+// date. Found once, it serves the curves of all the table's columns (the overview's five charts).
+using Spaltenstuetzen = std::vector<std::optional<Stuetze>>;
+template <class Tab>
+Spaltenstuetzen StuetzenVon(const Zeitraum& z, const Tab& tab) {
+  Spaltenstuetzen s(PlotBreite + 1);
+  JedeStuetze(z, tab, [&](int x, const Stuetze& stuetze) { s[static_cast<std::size_t>(x - RandLinks)] = stuetze; });
   return s;
 }
 
@@ -175,7 +169,10 @@ void Wertkurve(Zeichenflaeche& c, const Stift& stift, const Zeitraum& z, const T
                const Wertskala& skala, bool winkel) {
   const ImPlot imPlot(c);
   Wertkurvenzug zug(c, stift, skala, winkel);
-  JedeSpalteMitWert(z, tab, spalte, skala, winkel, [&](int x, double wert, double hoehe) { zug.Punkt(x, wert, hoehe); });
+  JedeStuetze(z, tab, [&](int x, const Stuetze& stuetze) {
+    const double wert = KurvenwertBei(tab, stuetze, spalte, winkel);
+    zug.Punkt(x, wert, skala.HoeheGenau(wert));
+  });
   zug.Abschliessen();
 }
 
